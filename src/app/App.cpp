@@ -1,0 +1,16 @@
+#include "app/App.h"
+
+#include "db/db_routines.h"
+#include "ui/message.h"
+
+App::App(int& argc, char** argv) : QApplication(argc, argv) {
+    setApplicationName(QStringLiteral("Brevanto"));
+    setApplicationDisplayName(QStringLiteral("Brevanto"));
+    setOrganizationDomain(QStringLiteral("brevanto.org"));
+    setApplicationVersion(QStringLiteral("1"));
+    // Ties the windows to the desktop entry, so the taskbar shows the program's own icon.
+    setDesktopFileName(QString::fromLatin1(db_routines::kAppId));
+    Constructor();
+}
+
+void App::Event_Open() { show_message(db_routines::create_db()); }

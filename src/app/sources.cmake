@@ -1,0 +1,4 @@
+list(APPEND CORE_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/resources.cpp)
+list(APPEND UI_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/App.cpp)

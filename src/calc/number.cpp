@@ -1,0 +1,87 @@
+#include "calc/number.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace number {
+
+std::optional<double> parse(QStringView text) {
+    const QStringView t = text.trimmed();
+    if (t.isEmpty()) return std::nullopt;
+
+    // Check the grammar and copy the text into plain ASCII for from_chars, which reads the
+    // decimal point only (never the locale's) and rounds correctly.
+    std::string ascii;
+    ascii.reserve(size_t(t.size()));
+    qsizetype i = 0;
+    bool negative = false;
+    if (t[i] == u'+' || t[i] == u'-') {
+        negative = t[i] == u'-';
+        ++i;
+    }
+    if (negative) ascii.push_back('-');
+    int digits = 0;
+    bool separator = false;
+    int leading_exponent = 0;  // decimal exponent of the first significant digit, before 'e'
+    bool significant = false;
+    for (; i < t.size(); ++i) {
+        const char16_t c = t[i].unicode();
+        if (c >= u'0' && c <= u'9') {
+            ++digits;
+            if (c != u'0' && !significant) significant = true;
+            if (!separator && significant) ++leading_exponent;
+            if (separator && !significant) --leading_exponent;
+            ascii.push_back(char(c));
+        } else if ((c == u'.' || c == u',') && !separator) {
+            separator = true;
+            ascii.push_back('.');
+        } else {
+            break;
+        }
+    }
+    if (digits == 0) return std::nullopt;
+    long long exponent = 0;
+    if (i < t.size() && (t[i] == u'e' || t[i] == u'E')) {
+        ascii.push_back('e');
+        ++i;
+        bool exp_negative = false;
+        if (i < t.size() && (t[i] == u'+' || t[i] == u'-')) {
+            exp_negative = t[i] == u'-';
+            ascii.push_back(char(t[i].unicode()));
+            ++i;
+        }
+        int exp_digits = 0;
+        for (; i < t.size() && t[i] >= u'0' && t[i] <= u'9'; ++i, ++exp_digits) {
+            ascii.push_back(char(t[i].unicode()));
+            if (exponent < 100000) exponent = exponent * 10 + (t[i].unicode() - u'0');
+        }
+        if (exp_digits == 0) return std::nullopt;
+        if (exp_negative) exponent = -exponent;
+    }
+    if (i != t.size()) return std::nullopt;
+
+    double result = 0.0;
+    const auto [end, ec] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), result);
+    if (end != ascii.data() + ascii.size()) return std::nullopt;
+    if (ec == std::errc::result_out_of_range) {
+        if (!significant) return negative ? -0.0 : 0.0;
+        // Out of range towards zero is a tiny number; out of range upwards is no number.
+        if (leading_exponent + exponent <= 0) return negative ? -0.0 : 0.0;
+        return std::nullopt;
+    }
+    if (ec != std::errc() || !std::isfinite(result)) return std::nullopt;
+    return result;
+}
+
+double value(QStringView text) { return parse(text).value_or(0.0); }
+
+QString text(double value) {
+    if (!std::isfinite(value)) return QStringLiteral("0");
+    char buffer[64];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    if (ec != std::errc()) return QStringLiteral("0");
+    return QString::fromLatin1(buffer, end - buffer);
+}
+
+}  // namespace number

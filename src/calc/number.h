@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+// The one number parse and the one number text of the program. Figures are stored as text and
+// parsed where they are used, so the text of every finite double must parse back to it exactly.
+//
+// The parse reads a decimal number, independent of the user's locale:
+//   - surrounding white space is ignored;
+//   - an optional sign ("+" or "-"), then digits with at most one decimal point ("2.5", ".5",
+//     "5."), then an optional exponent ("1e3", "2.5E-2");
+//   - a decimal comma is read like a decimal point ("2,5" is 2.5) when it is the only
+//     separator; digit grouping ("1,000.5", "1 000") is not a number;
+//   - only ASCII digits count; hexadecimal, "nan", "inf", and values beyond the double range
+//     ("1e400") are not numbers. A value too small for a double ("1e-400") reads as zero.
+namespace number {
+
+std::optional<double> parse(QStringView text);
+
+// The parse as the figures use it: empty text and text that is not a number read as 0.
+double value(QStringView text);
+
+// Shortest text that parses back to the same double ("120", "0.1", "1e+22", "-0").
+// Non-finite values have no text of their own and come out as "0".
+QString text(double value);
+
+}  // namespace number

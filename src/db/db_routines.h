@@ -1,0 +1,56 @@
+#pragma once
+
+#include "db/sqlite.h"
+
+#include <QString>
+
+#include <optional>
+
+// The data file: where it lives, how it is made, and the one way every operation opens it.
+namespace db_routines {
+
+// The reverse-domain identifier that names the data folder (and the desktop entry and icon).
+inline constexpr const char* kAppId = "org.brevanto.Brevanto";
+
+inline constexpr const char* kSchema[] = {
+    "CREATE TABLE options (ID INTEGER NOT NULL, rec_daily_leuc   TEXT NULL);",
+    "CREATE UNIQUE INDEX options_idx ON options(ID);",
+    "CREATE TABLE foods (ID INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT, entry_dt   DATE  NULL, "
+    "food_nm  TEXT  NULL, food_ctg  TEXT  NULL, food_srv   TEXT  NULL, food_leu   TEXT  NULL, "
+    "food_pro  TEXT  NULL, leuc_exc   TEXT  NULL);",
+    "CREATE UNIQUE INDEX food_idx ON foods(entry_dt, food_nm, food_ctg, food_srv, food_leu, "
+    "food_pro, leuc_exc);",
+};
+
+inline const QString kCreateFailed = QStringLiteral("Database could not be created.");
+inline const QString kOpenFailedPrefix = QStringLiteral("The database couldn't be opened. Error: ");
+
+namespace system {
+// The per-user application-data folder, or nothing when the platform has none.
+std::optional<QString> user_space();
+}  // namespace system
+
+// The data file's location; creates the data folder when it is missing. Empty when the
+// platform has no application-data folder.
+QString db_path();
+
+// Creates the data file with its schema when no file exists yet. The schema is built under a
+// temporary name and moved into place only when every statement succeeded, so a half-made file
+// never takes the data file's place. Returns the message for the user, or a null string.
+QString create_db();
+
+// How long a connection waits for another process's lock before giving up, in milliseconds.
+int busy_timeout_ms();
+void set_busy_timeout_ms(int ms);
+
+// Opens the existing data file read-write (never creating it). On failure gives nothing and
+// sets `message` to "The database couldn't be opened. Error: " and SQLite's text.
+std::optional<brevanto::Connection> open_db(QString& message);
+
+struct DailyLeuc {
+    std::optional<QString> value;  // empty text when no row or NULL; nothing on failure
+    QString message;               // "Error: ..." on failure
+};
+DailyLeuc read_daily_leuc(brevanto::Connection& conn);
+
+}  // namespace db_routines

@@ -1,0 +1,117 @@
+#include "db/sqlite.h"
+
+#include <sqlite3.h>
+
+#include <utility>
+
+namespace brevanto {
+
+QString error_message(const QString& sqlite_text) {
+    return QStringLiteral("Error: ") + sqlite_text;
+}
+
+Connection& Connection::operator=(Connection&& other) noexcept {
+    if (this != &other) {
+        sqlite3_close_v2(db_);
+        db_ = std::exchange(other.db_, nullptr);
+    }
+    return *this;
+}
+
+Connection::~Connection() { sqlite3_close_v2(db_); }
+
+QString Connection::error_text() const {
+    return db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QStringLiteral("out of memory");
+}
+
+bool Connection::exec(const char* sql) {
+    return db_ && sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+DbOutcome Connection::write(const char* sql, std::initializer_list<Binding> values, int* changes) {
+    if (changes) *changes = 0;
+    if (!exec("BEGIN TRANSACTION")) return {false, error_message(error_text())};
+
+    QString failure;
+    {
+        Statement stmt(*this, sql);
+        if (!stmt.prepared() || !stmt.bind_all(values) || stmt.step() == Statement::Step::Error) {
+            failure = error_text();
+        } else if (changes) {
+            *changes = sqlite3_changes(db_);
+        }
+    }
+    if (failure.isNull() && !exec("COMMIT")) failure = error_text();
+    if (!failure.isNull()) {
+        // A failed COMMIT may leave the transaction open; after some errors SQLite has already
+        // rolled back, and then this ROLLBACK fails harmlessly.
+        if (!sqlite3_get_autocommit(db_)) exec("ROLLBACK");
+        if (changes) *changes = 0;
+        return {false, error_message(failure)};
+    }
+    return {};
+}
+
+Statement::Statement(Connection& conn, const char* sql) {
+    if (conn.is_open()) sqlite3_prepare_v2(conn.handle(), sql, -1, &stmt_, nullptr);
+}
+
+Statement::~Statement() { sqlite3_finalize(stmt_); }
+
+bool Statement::bind(int index, const Binding& value) {
+    if (!stmt_) return false;
+    int rc = SQLITE_OK;
+    if (std::holds_alternative<std::nullptr_t>(value)) {
+        rc = sqlite3_bind_null(stmt_, index);
+    } else if (const auto* number = std::get_if<qint64>(&value)) {
+        rc = sqlite3_bind_int64(stmt_, index, *number);
+    } else {
+        const QByteArray utf8 = std::get<QString>(value).toUtf8();
+        // An empty text is stored as empty text, never as NULL: a null data pointer would bind
+        // NULL.
+        rc = sqlite3_bind_text64(stmt_, index, utf8.isEmpty() ? "" : utf8.constData(),
+                                 sqlite3_uint64(utf8.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
+    }
+    return rc == SQLITE_OK;
+}
+
+bool Statement::bind_all(std::initializer_list<Binding> values) {
+    int index = 1;
+    for (const auto& value : values) {
+        if (!bind(index++, value)) return false;
+    }
+    return true;
+}
+
+Statement::Step Statement::step() {
+    if (!stmt_) return Step::Error;
+    switch (sqlite3_step(stmt_)) {
+        case SQLITE_ROW:
+            return Step::Row;
+        case SQLITE_DONE:
+            return Step::Done;
+        default:
+            return Step::Error;
+    }
+}
+
+int Statement::column_count() const { return stmt_ ? sqlite3_column_count(stmt_) : 0; }
+
+int Statement::column_index(const char* name) const {
+    for (int i = 0; i < column_count(); ++i) {
+        if (sqlite3_stricmp(sqlite3_column_name(stmt_, i), name) == 0) return i;
+    }
+    return -1;
+}
+
+bool Statement::column_is_null(int column) const {
+    return sqlite3_column_type(stmt_, column) == SQLITE_NULL;
+}
+
+QString Statement::column_text(int column) const {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
+    const int bytes = sqlite3_column_bytes(stmt_, column);
+    return text ? QString::fromUtf8(text, bytes) : QStringLiteral("");
+}
+
+}  // namespace brevanto

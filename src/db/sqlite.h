@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <variant>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace brevanto {
+
+// A value bound to a statement parameter. User input only ever reaches SQL this way.
+using Binding = std::variant<std::nullptr_t, qint64, QString>;
+
+// Outcome of a write or a read: ok, or the one message for the user ("Error: " and SQLite's text).
+struct DbOutcome {
+    bool ok = true;
+    QString message;
+    explicit operator bool() const { return ok; }
+};
+
+class Statement;
+
+// One connection to an SQLite file, closed when the object goes.
+class Connection {
+  public:
+    Connection() = default;
+    explicit Connection(sqlite3* db) : db_(db) {}
+    Connection(Connection&& other) noexcept : db_(std::exchange(other.db_, nullptr)) {}
+    Connection& operator=(Connection&& other) noexcept;
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+    ~Connection();
+
+    sqlite3* handle() const { return db_; }
+    bool is_open() const { return db_ != nullptr; }
+
+    // SQLite's text for the last failure on this connection.
+    QString error_text() const;
+
+    // Runs one statement without rows; false on failure (error_text() tells why).
+    bool exec(const char* sql);
+
+    // The one write path: BEGIN, the statement with its bound values, COMMIT; on any failure
+    // the transaction is rolled back and the outcome carries "Error: " and SQLite's text.
+    // `changes` receives the number of rows the statement changed.
+    DbOutcome write(const char* sql, std::initializer_list<Binding> values, int* changes = nullptr);
+
+  private:
+    sqlite3* db_ = nullptr;
+};
+
+// A prepared statement, finalised when the object goes.
+class Statement {
+  public:
+    enum class Step { Row, Done, Error };
+
+    Statement(Connection& conn, const char* sql);
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    ~Statement();
+
+    bool prepared() const { return stmt_ != nullptr; }
+    bool bind(int index, const Binding& value);  // index from 1, as SQLite counts
+    bool bind_all(std::initializer_list<Binding> values);
+    Step step();
+    int column_count() const;
+    int column_index(const char* name) const;  // -1 when absent
+    bool column_is_null(int column) const;
+    // The column as text, byte for byte as stored (embedded NULs included); NULL reads as empty.
+    QString column_text(int column) const;
+
+  private:
+    sqlite3_stmt* stmt_ = nullptr;
+};
+
+QString error_message(const QString& sqlite_text);  // "Error: " + text
+
+}  // namespace brevanto

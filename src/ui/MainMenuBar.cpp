@@ -1,0 +1,41 @@
+#include "ui/MainMenuBar.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+
+MainMenuBar::MainMenuBar() : QMenuBar(nullptr) {
+    setObjectName(QStringLiteral("MainMenuBar"));
+    Untitled0();
+    Untitled1();
+}
+
+void MainMenuBar::Untitled0() {
+    FileMenu = addMenu(QStringLiteral("&File"));
+    FileMenu->setObjectName(QStringLiteral("FileMenu"));
+
+    mnuOptions = FileMenu->addAction(QStringLiteral("Options"));
+    mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
+
+    FileQuit = FileMenu->addAction(QStringLiteral("&Quit"));
+    FileQuit->setObjectName(QStringLiteral("FileQuit"));
+    FileQuit->setMenuRole(QAction::QuitRole);
+    // Ctrl+Q everywhere (Qt maps Ctrl to Cmd on a Mac), also where the platform theme binds no
+    // Quit key, and from every window of the program.
+    FileQuit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    FileQuit->setShortcutContext(Qt::ApplicationShortcut);
+    connect(FileQuit, &QAction::triggered, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+void MainMenuBar::Untitled1() {
+    AboutMenu = addMenu(QStringLiteral("Help"));
+    AboutMenu->setObjectName(QStringLiteral("AboutMenu"));
+
+    HelpAbout = AboutMenu->addAction(QStringLiteral("Legal and About"));
+    HelpAbout->setObjectName(QStringLiteral("HelpAbout"));
+}
+
+class MainMenuBar* MainMenuBar() {
+    static QPointer<class MainMenuBar> instance;
+    if (!instance) instance = new class MainMenuBar();
+    return instance;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+// The one menu bar of the application: File (Options, Quit) and Help (Legal and About).
+class MainMenuBar : public QMenuBar {
+    Q_OBJECT
+  public:
+    MainMenuBar();
+
+    QMenu* FileMenu = nullptr;
+    QAction* mnuOptions = nullptr;
+    QAction* FileQuit = nullptr;
+    QMenu* AboutMenu = nullptr;
+    QAction* HelpAbout = nullptr;
+
+  private:
+    void Untitled0();
+    void Untitled1();
+};
+
+// The shared instance, created on first use and kept for the process.
+class MainMenuBar* MainMenuBar();

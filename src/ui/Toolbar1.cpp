@@ -1,0 +1,22 @@
+#include "ui/Toolbar1.h"
+
+#include "ui/pictures.h"
+
+Toolbar1::Toolbar1(QWidget* parent) : QToolBar(parent) {
+    setMovable(false);
+    setFloatable(false);
+    setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    setIconSize(QSize(32, 32));
+
+    const auto make = [this](const char* name, const QString& caption, const QIcon& icon) {
+        auto* button = new QAction(icon, caption, this);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setCheckable(false);
+        button->setEnabled(true);
+        button->setToolTip(QString());
+        addAction(button);
+        return button;
+    };
+    viewCalc = make("viewCalc", QStringLiteral("Calculator"), toolbarCalc());
+    viewMeals = make("viewMeals", QStringLiteral("Meals"), toolbarFood());
+}

@@ -1,0 +1,341 @@
+#include "ui/mainWin.h"
+
+#include "app/App.h"
+#include "calc/allowance.h"
+#include "calc/calc_leucine.h"
+#include "ui/MainMenuBar.h"
+#include "ui/Toolbar1.h"
+#include "ui/anchors.h"
+#include "ui/message.h"
+#include "ui/shapes.h"
+
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QLayout>
+#include <QPointer>
+#include <QScreen>
+
+namespace {
+
+const QString kProteinTip = QStringLiteral(
+    "Enter the protein in grams from the product’s nutritional labeling. This is typically the "
+    "amount per serving so if the product has 3 servings and list 2 grams or protein the total "
+    "for all three would be 6 grams of protein.");
+const QString kServingTip = QStringLiteral(
+    "Enter the servings from the product’s nutritional labeling or the amount you plan to "
+    "consume.");
+const QString kAddFoodTip = QStringLiteral(
+    "Add a food in the meal database. I recommend only calculating actual amounts that you will "
+    "eat for that product not the total servings listed the product.");
+
+QFont system_font() { return QApplication::font(); }
+
+QFont times_font() {
+    QFont font(QStringLiteral("Times"));
+    font.setStyleHint(QFont::Serif);
+    return font;
+}
+
+void set_background(QWidget* w, QPalette::ColorRole role, QColor colour) {
+    QPalette p = w->palette();
+    p.setColor(role, colour);
+    w->setPalette(p);
+}
+
+QLabel* make_label(const QString& text, QWidget* parent, bool opaque, const QFont& font,
+                   Qt::Alignment align) {
+    auto* label = new QLabel(text, parent);
+    label->setFont(font);
+    label->setAlignment(align | Qt::AlignVCenter);
+    label->setAutoFillBackground(opaque);
+    label->setTextInteractionFlags(Qt::NoTextInteraction);
+    set_background(label, QPalette::WindowText, Qt::black);
+    return label;
+}
+
+QLineEdit* make_field(const QString& cue, QWidget* parent, bool editable, QColor background) {
+    auto* field = new QLineEdit(parent);
+    field->setPlaceholderText(cue);
+    field->setReadOnly(!editable);
+    field->setFrame(true);
+    field->setFont(system_font());
+    set_background(field, QPalette::Base, background);
+    set_background(field, QPalette::Text, Qt::black);
+    return field;
+}
+
+QPushButton* make_button(const QString& caption, QWidget* parent) {
+    auto* button = new QPushButton(caption, parent);
+    button->setFont(system_font());
+    button->setDefault(true);
+    return button;
+}
+
+QPointer<class mainWin> g_instance;
+
+}  // namespace
+
+mainWin::mainWin() {
+    setObjectName(QStringLiteral("mainWin"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    Layout();
+    CreateControls();
+    AddMenuHandlers();
+    show();
+    // Centre on the main screen once the window knows its full size.
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect frame = frameGeometry();
+        move(screen->availableGeometry().center() - frame.center() + pos());
+    }
+    Event_Open();
+}
+
+mainWin::~mainWin() = default;
+
+void mainWin::Layout() {
+    setMenuBar(MainMenuBar());
+    menuBar()->setVisible(true);
+    setWindowTitle(QStringLiteral("Brevanto"));
+    // A document window that only the Quit command ends: no close button, minimise only.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowMinimizeButtonHint);
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    setUnifiedTitleAndToolBarOnMac(true);
+
+    auto* content = new QWidget(this);
+    content->setObjectName(QStringLiteral("content"));
+    setCentralWidget(content);
+    anchors_ = new Anchors(content, kCalcSize);
+    content->setMinimumSize(kCalcSize);
+    content->setMaximumSize(kCalcSize);
+}
+
+void mainWin::CreateControls() {
+    QWidget* content = centralWidget();
+    using A = Anchors;
+
+    PagePanel1_ = new QStackedWidget(content);
+    PagePanel1_->setObjectName(QStringLiteral("PagePanel1"));
+    auto* page1 = new QWidget(PagePanel1_);
+    auto* page2 = new QWidget(PagePanel1_);
+    page1->setObjectName(QStringLiteral("page1"));
+    page2->setObjectName(QStringLiteral("page2"));
+    PagePanel1_->addWidget(page1);
+    PagePanel1_->addWidget(page2);
+    anchors_->add(PagePanel1_, {0, 0, 318, 370}, A::All);
+
+    lstData_ = new QTableView(page2);
+    lstData_->setObjectName(QStringLiteral("lstData"));
+    lstData_->setFrameShape(QFrame::NoFrame);
+    lstData_->setAttribute(Qt::WA_MacShowFocusRect, false);
+    lstData_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    lstData_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    lstData_->setShowGrid(true);
+    lstData_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lstData_->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstData_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lstData_->setDragEnabled(false);
+    lstData_->setDragDropMode(QAbstractItemView::NoDragDrop);
+    lstData_->horizontalHeader()->setVisible(true);
+    lstData_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    lstData_->horizontalHeader()->setSectionsMovable(false);
+    lstData_->verticalHeader()->setVisible(false);
+    lstData_->setFont(system_font());
+    anchors_->add(lstData_, {0, 0, 318, 280}, A::All);
+
+    RoundRectangle1_ =
+        new Shape(QColor(0xFF, 0xFF, 0xFF), QColor(0x90, 0x90, 0x90), 1, QSize(16, 16), page1);
+    RoundRectangle1_->setObjectName(QStringLiteral("RoundRectangle1"));
+    anchors_->add(RoundRectangle1_, {20, 23, 278, 44}, A::Left | A::Top | A::Right);
+
+    lblOutput_ =
+        make_label(QStringLiteral("0"), RoundRectangle1_, false, system_font(), Qt::AlignLeft);
+    lblOutput_->setObjectName(QStringLiteral("lblOutput"));
+    anchors_->add(lblOutput_, {32, 35, 254, 20}, A::Left | A::Top | A::Right);
+
+    btnCalc_ = make_button(QStringLiteral("Calculate"), page1);
+    btnCalc_->setObjectName(QStringLiteral("btnCalc"));
+    anchors_->add(btnCalc_, {183, 314, 115, 35}, A::Right | A::Bottom);
+
+    PushButton2_ = make_button(QStringLiteral("Add As Food"), page1);
+    PushButton2_->setObjectName(QStringLiteral("PushButton2"));
+    PushButton2_->setToolTip(kAddFoodTip);
+    anchors_->add(PushButton2_, {20, 315, 115, 35}, A::Left | A::Bottom);
+
+    GroupBox1_ = new QGroupBox(QStringLiteral("Calculator"), page1);
+    GroupBox1_->setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox1_->setFont(system_font());
+    anchors_->add(GroupBox1_, {20, 90, 278, 107}, A::Left | A::Top | A::Right);
+
+    Label1_ = make_label(QStringLiteral("Protein(g) per Serving:"), GroupBox1_, true, system_font(),
+                         Qt::AlignLeft);
+    Label1_->setObjectName(QStringLiteral("Label1"));
+    anchors_->add(Label1_, {39, 157, 161, 20}, A::Left | A::Top);
+
+    txtProtein_ = make_field(QStringLiteral("0 g"), GroupBox1_, true, QColor(0xFF, 0xFF, 0xFF));
+    txtProtein_->setObjectName(QStringLiteral("txtProtein"));
+    txtProtein_->setToolTip(kProteinTip);
+    anchors_->add(txtProtein_, {185, 157, 95, 22}, A::Top | A::Right);
+
+    txtServing_ = make_field(QStringLiteral("0"), GroupBox1_, true, QColor(0xFF, 0xFF, 0xFF));
+    txtServing_->setObjectName(QStringLiteral("txtServing"));
+    txtServing_->setToolTip(kServingTip);
+    anchors_->add(txtServing_, {185, 120, 95, 22}, A::Top | A::Right);
+
+    Label2_ = make_label(QStringLiteral("Enter Serving Amount:"), GroupBox1_, true, system_font(),
+                         Qt::AlignLeft);
+    Label2_->setObjectName(QStringLiteral("Label2"));
+    anchors_->add(Label2_, {39, 121, 139, 20}, A::Left | A::Top);
+
+    GroupBox2_ = new QGroupBox(QStringLiteral("Recommended Mg Leucine Per Day"), page1);
+    GroupBox2_->setObjectName(QStringLiteral("GroupBox2"));
+    GroupBox2_->setFont(system_font());
+    anchors_->add(GroupBox2_, {20, 216, 278, 79}, A::Left | A::Right | A::Bottom);
+
+    Label3_ = make_label(QStringLiteral("Leucine Remaining:"), GroupBox2_, true, system_font(),
+                         Qt::AlignLeft);
+    Label3_->setObjectName(QStringLiteral("Label3"));
+    anchors_->add(Label3_, {40, 252, 135, 20}, A::Left | A::Top);
+
+    txtAlotted_ = make_field(QStringLiteral("0 mg"), page1, false, QColor(0xE2, 0xE2, 0xE2));
+    txtAlotted_->setObjectName(QStringLiteral("txtAlotted"));
+    anchors_->add(txtAlotted_, {185, 253, 95, 22}, A::Right | A::Bottom);
+
+    Rectangle1_ = new Shape(QColor(0xBA, 0xBA, 0xBA), QColor(), 0, QSize(), page2);
+    Rectangle1_->setObjectName(QStringLiteral("Rectangle1"));
+    anchors_->add(Rectangle1_, {-1, 279, 320, 91}, A::Left | A::Right | A::Bottom);
+
+    const auto total_label = [&](QLabel*& label, const char* name, const QString& text,
+                                 QRect design) {
+        label = make_label(text, Rectangle1_, false, times_font(), Qt::AlignHCenter);
+        label->setObjectName(QString::fromLatin1(name));
+        anchors_->add(label, design, A::Right | A::Bottom);
+    };
+    total_label(Label4_, "Label4", QStringLiteral("Meal Total Protein(g):"), {45, 289, 203, 20});
+    total_label(Label5_, "Label5", QStringLiteral("Meal Total Leucine(mg):"), {45, 314, 203, 20});
+    total_label(Label6_, "Label6", QStringLiteral("Total Exchange:"), {45, 338, 203, 20});
+    total_label(lblTotalProtein_, "lblTotalProtein", QStringLiteral("0"), {244, 290, 55, 20});
+    total_label(lblTotalLeucine_, "lblTotalLeucine", QStringLiteral("0"), {244, 314, 55, 20});
+    total_label(lblTotalExchange_, "lblTotalExchange", QStringLiteral("0"), {244, 338, 55, 20});
+
+    mainToolbar_ = new Toolbar1(this);
+    mainToolbar_->setObjectName(QStringLiteral("mainToolbar"));
+    addToolBar(Qt::TopToolBarArea, mainToolbar_);
+
+    PagePanel1_->setCurrentIndex(0);
+
+    // Keyboard order: the list, then the calculator's buttons, its two fields and the allowance.
+    setTabOrder(lstData_, btnCalc_);
+    setTabOrder(btnCalc_, PushButton2_);
+    setTabOrder(PushButton2_, txtServing_);
+    setTabOrder(txtServing_, txtProtein_);
+    setTabOrder(txtProtein_, txtAlotted_);
+
+    connect(btnCalc_, &QPushButton::clicked, this, &mainWin::btnCalc_Action);
+    connect(PushButton2_, &QPushButton::clicked, this, &mainWin::PushButton2_Action);
+    connect(mainToolbar_, &QToolBar::actionTriggered, this, &mainWin::mainToolbar_Action);
+    // Return in either calculator field calculates.
+    connect(txtServing_, &QLineEdit::returnPressed, btnCalc_, &QPushButton::click);
+    connect(txtProtein_, &QLineEdit::returnPressed, btnCalc_, &QPushButton::click);
+}
+
+void mainWin::AddMenuHandlers() {
+    auto* bar = MainMenuBar();
+    connect(bar->mnuOptions, &QAction::triggered, this, &mainWin::_mnuOptions_Action);
+    connect(bar->HelpAbout, &QAction::triggered, this, &mainWin::_HelpAbout_Action);
+}
+
+void mainWin::Event_Open() {
+    txtServing_->setFocus(Qt::OtherFocusReason);
+    txtProtein_->clear();
+    txtServing_->clear();
+
+    const AllowanceRead read = read_allowance();
+    show_message(read.message);
+    if (read.value) {
+        App::DAILY_LEUC = *read.value;
+        txtAlotted_->setText(*read.value);
+    }
+
+    for (QLabel* label :
+         {lblTotalProtein_, lblTotalLeucine_, lblTotalExchange_, Label4_, Label5_, Label6_}) {
+        QFont font = label->font();
+        font.setPointSize(14);
+        label->setFont(font);
+    }
+    for (QLabel* label : {Label4_, Label5_, Label6_}) {
+        QFont font = label->font();
+        font.setBold(true);
+        label->setFont(font);
+    }
+}
+
+void mainWin::btnCalc_Action() {
+    const AllowanceRead read = read_allowance();
+    show_message(read.message);
+    if (read.value) App::DAILY_LEUC = *read.value;
+    // After a failed read the field shows the allowance last read, not an earlier remaining
+    // figure, so a failing data file cannot make the remaining fall from one calculation to the
+    // next.
+    txtAlotted_->setText(App::DAILY_LEUC);
+
+    const QString servings = txtServing_->text();
+    const QString protein = txtProtein_->text();
+    const LeucineResult result = calc_leucine(protein, servings, App::DAILY_LEUC);
+    lblOutput_->setText(QStringLiteral("0"));
+    if (!result.has_result) return;
+    App::CALC_LEUC = result.leucine_text;
+    App::CALC_EXCHG = result.exchanges_text;
+    App::CALC_SERVINGS = servings;
+    App::CALC_PROTEIN = protein;
+    lblOutput_->setText(result.output_text);
+    txtAlotted_->setText(result.remaining_text);
+}
+
+void mainWin::PushButton2_Action() {}
+
+void mainWin::mainToolbar_Action(QAction* item) {
+    const QString name = item ? item->objectName() : QString();
+    if (name == QLatin1String("viewCalc")) {
+        setContentSize(kCalcSize);
+        setContentMaximumSize(kCalcSize);
+        PagePanel1_->setCurrentIndex(0);
+        txtServing_->setFocus(Qt::OtherFocusReason);
+    } else if (name == QLatin1String("viewMeals")) {
+        setContentMaximumSize(kMealsMaximum);
+        setContentSize(kMealsSize);
+        PagePanel1_->setCurrentIndex(1);
+    }
+}
+
+bool mainWin::_mnuOptions_Action() { return true; }
+
+bool mainWin::_HelpAbout_Action() { return true; }
+
+QMenu* mainWin::AboutMenu() const { return MainMenuBar()->AboutMenu; }
+QAction* mainWin::HelpAbout() const { return MainMenuBar()->HelpAbout; }
+QMenu* mainWin::FileMenu() const { return MainMenuBar()->FileMenu; }
+QAction* mainWin::FileQuit() const { return MainMenuBar()->FileQuit; }
+QAction* mainWin::mnuOptions() const { return MainMenuBar()->mnuOptions; }
+
+QSize mainWin::chrome() const {
+    // Everything the window holds besides its content area: menu bar and toolbar.
+    layout()->activate();
+    return QSize(0, layout()->minimumSize().height() - centralWidget()->minimumSize().height());
+}
+
+QSize mainWin::contentSize() const { return centralWidget()->size(); }
+
+void mainWin::setContentSize(QSize size) { resize(size + chrome()); }
+
+void mainWin::setContentMaximumSize(QSize size) {
+    centralWidget()->setMaximumSize(size);
+    setMaximumSize(size + chrome());
+}
+
+void mainWin::closeEvent(QCloseEvent* event) { event->ignore(); }
+
+class mainWin* mainWin() {
+    if (!g_instance) g_instance = new class mainWin();
+    return g_instance;
+}

@@ -1,0 +1,93 @@
+#include "support/test_support.h"
+
+#include "db/db_routines.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include <sqlite3.h>
+
+TempDataHome::TempDataHome() {
+    if (qEnvironmentVariableIsSet("XDG_DATA_HOME")) previous_ = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dir_.path()));
+}
+
+TempDataHome::~TempDataHome() {
+    if (previous_) {
+        qputenv("XDG_DATA_HOME", *previous_);
+    } else {
+        qunsetenv("XDG_DATA_HOME");
+    }
+}
+
+QString TempDataHome::dataFolder() const {
+    return QDir(dir_.path()).filePath(QString::fromLatin1(db_routines::kAppId));
+}
+
+QString TempDataHome::dataFile() const {
+    return QDir(dataFolder()).filePath(QStringLiteral("data.sqlite"));
+}
+
+void TempDataHome::makeSchema() const {
+    const QString message = db_routines::create_db();
+    QVERIFY2(message.isNull(), qPrintable(message));
+}
+
+void TempDataHome::putFolderAtDataFile() const { QVERIFY(QDir().mkpath(dataFile())); }
+
+void TempDataHome::putNonDatabaseAtDataFile() const {
+    QDir().mkpath(dataFolder());
+    QFile file(dataFile());
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QByteArray("These are my notes, not a database.\n").repeated(64));
+}
+
+void TempDataHome::dropTable(const char* table) const {
+    exec(QStringLiteral("DROP TABLE %1;").arg(QString::fromLatin1(table)));
+}
+
+void TempDataHome::exec(const QString& sql) const {
+    sqlite3* raw = nullptr;
+    sqlite3_open_v2(QFile::encodeName(dataFile()).constData(), &raw, SQLITE_OPEN_READWRITE,
+                    nullptr);
+    brevanto::Connection conn(raw);
+    QVERIFY2(conn.exec(sql.toUtf8().constData()), qPrintable(conn.error_text()));
+}
+
+QByteArray TempDataHome::fileBytes() const {
+    QFile file(dataFile());
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.readAll();
+}
+
+HeldLock::HeldLock(const QString& file, bool exclusive) {
+    sqlite3* raw = nullptr;
+    sqlite3_open_v2(QFile::encodeName(file).constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    conn_ = brevanto::Connection(raw);
+    // A write lock taken and held: other writers wait for it, then give up with "database is
+    // locked". EXCLUSIVE keeps readers out as well.
+    held_ = conn_.exec(exclusive ? "BEGIN EXCLUSIVE" : "BEGIN IMMEDIATE");
+}
+
+BusyTimeout::BusyTimeout(int ms) : previous_(db_routines::busy_timeout_ms()) {
+    db_routines::set_busy_timeout_ms(ms);
+}
+
+BusyTimeout::~BusyTimeout() { db_routines::set_busy_timeout_ms(previous_); }
+
+QStringList queryRows(const QString& file, const QString& sql) {
+    sqlite3* raw = nullptr;
+    sqlite3_open_v2(QFile::encodeName(file).constData(), &raw, SQLITE_OPEN_READONLY, nullptr);
+    brevanto::Connection conn(raw);
+    brevanto::Statement stmt(conn, sql.toUtf8().constData());
+    QStringList rows;
+    while (stmt.step() == brevanto::Statement::Step::Row) {
+        QStringList cells;
+        for (int i = 0; i < stmt.column_count(); ++i) {
+            cells << (stmt.column_is_null(i) ? QStringLiteral("NULL") : stmt.column_text(i));
+        }
+        rows << cells.join(QLatin1Char('|'));
+    }
+    return rows;
+}

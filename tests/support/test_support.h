@@ -1,0 +1,60 @@
+#pragma once
+
+#include "db/sqlite.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <optional>
+
+// A data folder of the test's own: points XDG_DATA_HOME at a fresh temporary folder for the
+// lifetime of the object, so no test ever touches a real user's data.
+class TempDataHome {
+  public:
+    TempDataHome();
+    ~TempDataHome();
+    TempDataHome(const TempDataHome&) = delete;
+    TempDataHome& operator=(const TempDataHome&) = delete;
+
+    QString root() const { return dir_.path(); }
+    QString dataFolder() const;  // <root>/org.brevanto.Brevanto
+    QString dataFile() const;    // <root>/org.brevanto.Brevanto/data.sqlite
+
+    // Ways to make the data file fail for real.
+    void makeSchema() const;                  // the data file with its tables, as at first start
+    void putFolderAtDataFile() const;         // a folder where data.sqlite should be
+    void putNonDatabaseAtDataFile() const;    // a text file in data.sqlite's place
+    void dropTable(const char* table) const;  // the data file without one of its tables
+    void exec(const QString& sql) const;      // runs SQL on the data file (fails the test on error)
+    QByteArray fileBytes() const;             // the data file's bytes, for "unchanged" checks
+
+  private:
+    QTemporaryDir dir_;
+    std::optional<QByteArray> previous_;
+};
+
+// Another connection that holds the data file's write lock until it goes, as a second running
+// copy of the program might.
+class HeldLock {
+  public:
+    explicit HeldLock(const QString& file, bool exclusive = false);
+    bool held() const { return held_; }
+
+  private:
+    brevanto::Connection conn_;
+    bool held_ = false;
+};
+
+// Sets the busy timeout for the lifetime of the object (a held lock then fails quickly).
+class BusyTimeout {
+  public:
+    explicit BusyTimeout(int ms);
+    ~BusyTimeout();
+
+  private:
+    int previous_;
+};
+
+// Rows of a query on the data file, each row's columns joined by '|', for compact assertions.
+QStringList queryRows(const QString& file, const QString& sql);
