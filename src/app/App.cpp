@@ -1,6 +1,8 @@
 #include "app/App.h"
 
 #include "db/db_routines.h"
+#include "ui/MainMenuBar.h"
+#include "ui/mainWin.h"
 #include "ui/message.h"
 
 App::App(int& argc, char** argv) : QApplication(argc, argv) {
@@ -14,3 +16,9 @@ App::App(int& argc, char** argv) : QApplication(argc, argv) {
 }
 
 void App::Event_Open() { show_message(db_routines::create_db()); }
+
+void App::start() {
+    MainMenuBar();
+    Event_Open();
+    mainWin();
+}

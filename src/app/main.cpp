@@ -1,15 +1,12 @@
 #include "app/App.h"
-#include "ui/MainMenuBar.h"
 #include "ui/mainWin.h"
 
 #include <memory>
 
 int main(int argc, char** argv) {
     App app(argc, argv);
-    // The menu bar exists before anything else, the data file before the main window. The
-    // window takes the menu bar over and releases it at the end.
-    MainMenuBar();
-    app.Event_Open();
+    app.start();
+    // The main window owns the menu bar; both go when the event loop ends.
     const std::unique_ptr<class mainWin> window(mainWin());
     return app.exec();
 }

@@ -321,7 +321,7 @@ QAction* mainWin::mnuOptions() const { return MainMenuBar()->mnuOptions; }
 QSize mainWin::chrome() const {
     // Everything the window holds besides its content area: menu bar and toolbar.
     layout()->activate();
-    return QSize(0, layout()->minimumSize().height() - centralWidget()->minimumSize().height());
+    return size() - centralWidget()->size();
 }
 
 QSize mainWin::contentSize() const { return centralWidget()->size(); }

@@ -5,6 +5,7 @@
 
 // A filled rectangle, optionally bordered and with rounded corners; children draw on top.
 class Shape : public QWidget {
+    Q_OBJECT
   public:
     Shape(QColor fill, QColor border, int border_width, QSize corner, QWidget* parent);
 
