@@ -1,0 +1,19 @@
+#pragma once
+
+#include "dialogs/save_outcome.h"
+
+#include <QString>
+
+struct SaveOptionsResult {
+    SaveOutcome outcome = SaveOutcome::Stored;
+    QString message;
+};
+
+inline const QString kOptionsRejected = QStringLiteral("Please enter a value 0 to 10000");
+
+// Whether `text` is an acceptable recommended daily leucine: a number as the program reads
+// numbers everywhere (so "nan", "inf" and numbers beyond a double are refused), 0 to 10000.
+bool valid_daily_leuc(const QString& text);
+
+// Stores the recommended daily leucine, exactly as typed, in the one options row.
+SaveOptionsResult save_options(const QString& text);
