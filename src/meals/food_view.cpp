@@ -1,0 +1,134 @@
+#include "meals/food_view.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QTableView>
+
+namespace meals {
+
+namespace {
+
+FoodListView::MenuRunner& menu_runner() {
+    static FoodListView::MenuRunner runner;
+    return runner;
+}
+
+}  // namespace
+
+void FoodRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                            const QModelIndex& index) const {
+    if (!paint_ || !paint_(painter, option.rect, index.row(), index.column())) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
+    // The background is painted, the selection colour included: the style draws only the
+    // content, as on an unselected row, and no focus frame (the list has no focus ring).
+    QStyleOptionViewItem content = option;
+    content.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+    QStyledItemDelegate::paint(painter, content, index);
+}
+
+FoodListView::FoodListView(QTableView* view)
+    : QObject(view),
+      view_(view),
+      model_(new FoodModel(this)),
+      proxy_(new FoodSortProxy(model_, this)),
+      delegate_(new FoodRowDelegate(this)) {
+    view_->setModel(proxy_);
+    view_->setItemDelegate(delegate_);
+    view_->setAlternatingRowColors(false);
+    view_->setWordWrap(false);
+    view_->setContextMenuPolicy(Qt::CustomContextMenu);
+
+    // Rows of one height, which the view then never measures: a hundred thousand rows lay out
+    // as quickly as ten.
+    QHeaderView* rows = view_->verticalHeader();
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    rows->setDefaultSectionSize(rows->defaultSectionSize());
+
+    QHeaderView* columns = view_->horizontalHeader();
+    columns->setSectionResizeMode(QHeaderView::Fixed);
+    columns->setMinimumSectionSize(0);
+    for (int c = 0; c < ColumnCount; ++c) columns->resizeSection(c, kColumnWidths[c]);
+    hideIdColumn();
+    // Ordered by a heading click only: no column is the sort column at start.
+    columns->setSortIndicator(-1, Qt::AscendingOrder);
+    view_->setSortingEnabled(true);
+
+    view_->installEventFilter(this);
+    connect(model_, &FoodModel::tickChanged, this, [this](int row) {
+        const int view_row = proxy_->mapFromSource(model_->index(row, ColTick)).row();
+        emit cellAction(view_row, ColTick);
+    });
+    connect(view_, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        const QModelIndex index = view_->indexAt(pos);
+        if (!index.isValid()) return;
+        emit contextClick(index.row(), index.column(), view_->viewport()->mapToGlobal(pos));
+    });
+}
+
+int FoodListView::sourceRow(int view_row) const {
+    return proxy_->mapToSource(proxy_->index(view_row, 0)).row();
+}
+
+QString FoodListView::text(int view_row, int column) const {
+    const int row = sourceRow(view_row);
+    return row < 0 ? QString() : model_->text(row, column).toString();
+}
+
+bool FoodListView::ticked(int view_row) const {
+    const int row = sourceRow(view_row);
+    return row >= 0 && model_->ticked(row);
+}
+
+bool FoodListView::isRowSelected(int view_row) const {
+    return view_->selectionModel()->isRowSelected(view_row, {});
+}
+
+void FoodListView::selectRow(int view_row) { view_->selectRow(view_row); }
+
+void FoodListView::clearOrder() {
+    view_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    proxy_->sort(-1);
+}
+
+void FoodListView::hideIdColumn() {
+    QHeaderView* columns = view_->horizontalHeader();
+    columns->setSectionResizeMode(ColId, QHeaderView::Fixed);
+    columns->resizeSection(ColId, 0);
+    columns->setSectionHidden(ColId, true);
+}
+
+QMenu* FoodListView::buildRowMenu(QWidget* parent) {
+    auto* menu = new QMenu(parent);
+    menu->addAction(QStringLiteral("Delete"));
+    return menu;
+}
+
+FoodListView::MenuRunner FoodListView::setMenuRunner(MenuRunner runner) {
+    return std::exchange(menu_runner(), std::move(runner));
+}
+
+QAction* FoodListView::runMenu(QMenu& menu, const QPoint& global_pos) {
+    if (menu_runner()) return menu_runner()(menu, global_pos);
+    return menu.exec(global_pos);
+}
+
+bool FoodListView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == view_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QModelIndex current = view_->currentIndex();
+        if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier &&
+            current.isValid()) {
+            const QModelIndex tick = proxy_->index(current.row(), ColTick);
+            proxy_->setData(tick, ticked(current.row()) ? Qt::Unchecked : Qt::Checked,
+                            Qt::CheckStateRole);
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace meals
