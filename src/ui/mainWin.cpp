@@ -3,6 +3,9 @@
 #include "app/App.h"
 #include "calc/allowance.h"
 #include "calc/calc_leucine.h"
+#include "meals/food_delete.h"
+#include "meals/food_view.h"
+#include "meals/meal_totals.h"
 #include "ui/MainMenuBar.h"
 #include "ui/Toolbar1.h"
 #include "ui/anchors.h"
@@ -12,6 +15,8 @@
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QLayout>
+#include <QMenu>
+#include <QPainter>
 #include <QPointer>
 #include <QScreen>
 
@@ -141,6 +146,7 @@ void mainWin::CreateControls() {
     lstData_->horizontalHeader()->setSectionsMovable(false);
     lstData_->verticalHeader()->setVisible(false);
     lstData_->setFont(system_font());
+    foodList_ = new meals::FoodListView(lstData_);
     anchors_->add(lstData_, {0, 0, 318, 280}, A::All);
 
     RoundRectangle1_ =
@@ -234,6 +240,15 @@ void mainWin::CreateControls() {
     connect(btnCalc_, &QPushButton::clicked, this, &mainWin::btnCalc_Action);
     connect(PushButton2_, &QPushButton::clicked, this, &mainWin::PushButton2_Action);
     connect(mainToolbar_, &QToolBar::actionTriggered, this, &mainWin::mainToolbar_Action);
+    connect(foodList_, &meals::FoodListView::cellAction, this, &mainWin::lstData_CellAction);
+    connect(foodList_, &meals::FoodListView::contextClick, this, &mainWin::lstData_CellClick);
+    foodList_->proxy()->setCompareRows([this](int a, int b, int column, int& result) {
+        return lstData_CompareRows(a, b, column, result);
+    });
+    foodList_->delegate()->setPaintBackground(
+        [this](QPainter* g, const QRect& cell, int row, int column) {
+            return lstData_CellBackgroundPaint(g, cell, row, column);
+        });
     // Return in either calculator field calculates.
     connect(txtServing_, &QLineEdit::returnPressed, btnCalc_, &QPushButton::click);
     connect(txtProtein_, &QLineEdit::returnPressed, btnCalc_, &QPushButton::click);
@@ -302,10 +317,68 @@ void mainWin::mainToolbar_Action(QAction* item) {
         PagePanel1_->setCurrentIndex(0);
         txtServing_->setFocus(Qt::OtherFocusReason);
     } else if (name == QLatin1String("viewMeals")) {
+        foodList_->model()->clear();
+        // The maximum goes first: the window could not grow past the calculator's maximum.
         setContentMaximumSize(kMealsMaximum);
         setContentSize(kMealsSize);
+        App::MEAL_TOTAL_LEUC = 0;
+        App::MEAL_TOTAL_PROT = 0;
+        App::MEAL_TOTAL_EXCG = 0;
+        lblTotalProtein_->setText(QStringLiteral("0"));
+        lblTotalLeucine_->setText(QStringLiteral("0"));
+        lblTotalExchange_->setText(QStringLiteral("0"));
+        // The model carries the eight columns, their headings and the tick column; a rebuilt
+        // list comes in query order, so an earlier heading click's order goes.
+        lstData_->horizontalHeader()->setVisible(true);
+        foodList_->clearOrder();
+        foodList_->hideIdColumn();
+        show_message(foodList_->model()->load());
         PagePanel1_->setCurrentIndex(1);
     }
+}
+
+void mainWin::lstData_CellAction(int row, int /*column*/) {
+    const bool ticked = foodList_->ticked(row);
+    foodList_->selectRow(row);
+    if (row < 0 || !foodList_->isRowSelected(row)) return;
+    meals::MealTotals totals{App::MEAL_TOTAL_LEUC, App::MEAL_TOTAL_PROT, App::MEAL_TOTAL_EXCG};
+    const meals::TotalLabels labels = meals::apply_tick(
+        ticked, foodList_->text(row, meals::ColLeu), foodList_->text(row, meals::ColPrt),
+        foodList_->text(row, meals::ColExc), totals);
+    App::MEAL_TOTAL_LEUC = totals.leucine;
+    App::MEAL_TOTAL_PROT = totals.protein;
+    App::MEAL_TOTAL_EXCG = totals.exchanges;
+    lblTotalProtein_->setText(labels.protein);
+    lblTotalLeucine_->setText(labels.leucine);
+    lblTotalExchange_->setText(labels.exchanges);
+}
+
+// Called for contextual clicks only (a right click or the context-menu key); the list handles
+// every other click itself.
+bool mainWin::lstData_CellClick(int row, int /*column*/, const QPoint& global_pos) {
+    foodList_->selectRow(row);
+    const QPersistentModelIndex target(foodList_->proxy()->index(row, meals::ColTick));
+    const std::unique_ptr<QMenu> menu(meals::FoodListView::buildRowMenu(this));
+    if (!meals::FoodListView::runMenu(*menu, global_pos) || !target.isValid()) return true;
+
+    const meals::DeleteResult result = meals::delete_food(
+        foodList_->text(target.row(), meals::ColId), foodList_->text(target.row(), meals::ColCtg));
+    show_message(result.message);
+    // The row leaves the list whatever became of the stored food; if it is still stored, the
+    // next opening of the meals page lists it again.
+    if (target.isValid()) foodList_->model()->removeFood(foodList_->sourceRow(target.row()));
+    return true;
+}
+
+bool mainWin::lstData_CompareRows(int row1, int row2, int column, int& result) {
+    const meals::RowCompare compare = foodList_->model()->compareRows(row1, row2, column);
+    result = compare.result;
+    return compare.handled;
+}
+
+bool mainWin::lstData_CellBackgroundPaint(QPainter* g, const QRect& cell, int row, int /*column*/) {
+    g->fillRect(cell, QColor(QRgb(meals::row_background(row, foodList_->isRowSelected(row)))));
+    return true;
 }
 
 bool mainWin::_mnuOptions_Action() { return true; }

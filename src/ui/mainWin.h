@@ -11,8 +11,12 @@
 #include <QTableView>
 
 class Anchors;
+class QPainter;
 class Shape;
 class Toolbar1;
+namespace meals {
+class FoodListView;
+}
 
 // The application's only document window: the calculator page and the meals page on one page
 // panel, switched by a two-button toolbar. It cannot be closed; the program ends through Quit.
@@ -49,6 +53,8 @@ class mainWin : public QMainWindow {
     QLabel* lblTotalLeucine() const { return lblTotalLeucine_; }
     QLabel* lblTotalExchange() const { return lblTotalExchange_; }
     Toolbar1* mainToolbar() const { return mainToolbar_; }
+    // The food list's model, sort proxy and painter inside lstData.
+    meals::FoodListView* foodList() const { return foodList_; }
 
     // Menu items of the shared menu bar.
     QMenu* AboutMenu() const;
@@ -65,6 +71,12 @@ class mainWin : public QMainWindow {
     void btnCalc_Action();
     void PushButton2_Action();
     void mainToolbar_Action(QAction* item);
+    // The food list's events. Rows are the rows as the list shows them, except in
+    // lstData_CompareRows, which the sort asks about the model's rows in query order.
+    void lstData_CellAction(int row, int column);
+    bool lstData_CellClick(int row, int column, const QPoint& global_pos);
+    bool lstData_CompareRows(int row1, int row2, int column, int& result);
+    bool lstData_CellBackgroundPaint(QPainter* g, const QRect& cell, int row, int column);
     bool _mnuOptions_Action();
     bool _HelpAbout_Action();
 
@@ -101,6 +113,7 @@ class mainWin : public QMainWindow {
     QLabel* lblTotalLeucine_ = nullptr;
     QLabel* lblTotalExchange_ = nullptr;
     Toolbar1* mainToolbar_ = nullptr;
+    meals::FoodListView* foodList_ = nullptr;
 };
 
 // The shared main window: the open one, or a new one, built and shown. (The accessor carries
