@@ -1,3 +1,7 @@
 list(APPEND CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/save_food.cpp
     ${CMAKE_CURRENT_LIST_DIR}/save_options.cpp)
+list(APPEND UI_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/dialog_controls.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/formDBInfo.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/formOptions.cpp)

@@ -3,6 +3,9 @@
 #include "app/App.h"
 #include "calc/allowance.h"
 #include "calc/calc_leucine.h"
+#include "dialogs/dialog_controls.h"
+#include "dialogs/formDBInfo.h"
+#include "dialogs/formOptions.h"
 #include "meals/food_delete.h"
 #include "meals/food_view.h"
 #include "meals/meal_totals.h"
@@ -307,7 +310,9 @@ void mainWin::btnCalc_Action() {
     txtAlotted_->setText(result.remaining_text);
 }
 
-void mainWin::PushButton2_Action() {}
+// Opens the Add dialog and returns at once; whether there is a calculation to save is decided
+// when the user presses Save.
+void mainWin::PushButton2_Action() { dialog_controls::present(formDBInfo()); }
 
 void mainWin::mainToolbar_Action(QAction* item) {
     const QString name = item ? item->objectName() : QString();
@@ -381,7 +386,10 @@ bool mainWin::lstData_CellBackgroundPaint(QPainter* g, const QRect& cell, int ro
     return true;
 }
 
-bool mainWin::_mnuOptions_Action() { return true; }
+bool mainWin::_mnuOptions_Action() {
+    dialog_controls::present(formOptions());
+    return true;
+}
 
 bool mainWin::_HelpAbout_Action() { return true; }
 

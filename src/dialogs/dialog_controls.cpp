@@ -1,0 +1,52 @@
+#include "dialogs/dialog_controls.h"
+
+#include <QApplication>
+
+#include <limits>
+
+namespace dialog_controls {
+
+QFont system_font() { return QApplication::font(); }
+
+QFont times_font() {
+    QFont font(QStringLiteral("Times"));
+    font.setStyleHint(QFont::Serif);
+    return font;
+}
+
+QLabel* label(const QString& text, const QFont& font, QColor colour, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->setTextFormat(Qt::PlainText);
+    label->setTextInteractionFlags(Qt::NoTextInteraction);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    return label;
+}
+
+QLineEdit* field(const QFont& font, QWidget* parent) {
+    auto* field = new QLineEdit(parent);
+    field->setFont(font);
+    field->setFrame(true);
+    field->setReadOnly(false);
+    field->setMaxLength(std::numeric_limits<int>::max());
+    return field;
+}
+
+QPushButton* button(const QString& caption, QWidget* parent) {
+    auto* button = new QPushButton(caption, parent);
+    button->setFont(system_font());
+    button->setDefault(true);
+    return button;
+}
+
+void present(QWidget* window) {
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+}  // namespace dialog_controls

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+// The small windows share their controls' look: the "System" font is the application font,
+// "Times" a serif face; labels are plain text, fields bordered single lines.
+namespace dialog_controls {
+
+QFont system_font();
+QFont times_font();
+
+QLabel* label(const QString& text, const QFont& font, QColor colour, QWidget* parent);
+QLineEdit* field(const QFont& font, QWidget* parent);
+QPushButton* button(const QString& caption, QWidget* parent);
+
+// Shows a window and brings it in front of the others, ready for the keyboard.
+void present(QWidget* window);
+
+}  // namespace dialog_controls

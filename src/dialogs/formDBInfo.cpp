@@ -1,0 +1,127 @@
+#include "dialogs/formDBInfo.h"
+
+#include "app/App.h"
+#include "dialogs/dialog_controls.h"
+#include "dialogs/save_food.h"
+#include "ui/anchors.h"
+#include "ui/mainWin.h"
+#include "ui/message.h"
+
+#include <QDate>
+#include <QPointer>
+
+namespace {
+
+const QString kFoodNameTip = QStringLiteral(
+    "Name your food. You can have the same food with different serving amounts, just "
+    "recalculated and save with a identifying name; “potatoes two servings” for example.");
+
+QPointer<class formDBInfo> g_instance;
+
+}  // namespace
+
+formDBInfo::formDBInfo(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("formDBInfo"));
+    Layout();
+    CreateControls();
+}
+
+void formDBInfo::Layout() {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Add"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowMinMaxButtonsHint);
+    setMinimumSize(64, 64);
+    setMaximumSize(32000, 32000);
+    resize(kSize);
+    anchors_ = new Anchors(this, kSize);
+}
+
+void formDBInfo::CreateControls() {
+    using A = Anchors;
+    namespace dc = dialog_controls;
+
+    btnAddRec_ = dc::button(QStringLiteral("Save"), this);
+    btnAddRec_->setObjectName(QStringLiteral("btnAddRec"));
+    anchors_->add(btnAddRec_, {147, 127, 115, 35}, A::Right | A::Bottom);
+
+    PushButton2_ = dc::button(QStringLiteral("Close"), this);
+    PushButton2_->setObjectName(QStringLiteral("PushButton2"));
+    anchors_->add(PushButton2_, {20, 127, 115, 35}, A::Left | A::Bottom);
+
+    txtFoodName_ = dc::field(dc::times_font(), this);
+    txtFoodName_->setObjectName(QStringLiteral("txtFoodName"));
+    txtFoodName_->setToolTip(kFoodNameTip);
+    anchors_->add(txtFoodName_, {20, 38, 242, 22}, A::Left | A::Top | A::Right);
+
+    popFoodCtg_ = new QComboBox(this);
+    popFoodCtg_->setObjectName(QStringLiteral("popFoodCtg"));
+    popFoodCtg_->setFont(dc::times_font());
+    popFoodCtg_->addItems({QStringLiteral("Dinner"), QStringLiteral("Lunch"),
+                           QStringLiteral("Brunch"), QStringLiteral("Breakfast"),
+                           QStringLiteral("Snack"), QStringLiteral("Desert"),
+                           QStringLiteral("Beverage")});
+    popFoodCtg_->setCurrentIndex(0);
+    anchors_->add(popFoodCtg_, {20, 91, 242, 20}, A::Left | A::Top | A::Right);
+
+    Label1_ = dc::label(QStringLiteral("Food"), dc::times_font(), Qt::black, this);
+    Label1_->setObjectName(QStringLiteral("Label1"));
+    anchors_->add(Label1_, {20, 15, 242, 20}, A::Left | A::Top | A::Right);
+
+    Label2_ = dc::label(QStringLiteral("Category"), dc::times_font(), Qt::black, this);
+    Label2_->setObjectName(QStringLiteral("Label2"));
+    anchors_->add(Label2_, {20, 72, 242, 20}, A::Left | A::Top | A::Right);
+
+    setTabOrder(btnAddRec_, PushButton2_);
+    setTabOrder(PushButton2_, txtFoodName_);
+    setTabOrder(txtFoodName_, popFoodCtg_);
+    // The name is what the user came to type.
+    txtFoodName_->setFocus(Qt::OtherFocusReason);
+
+    connect(btnAddRec_, &QPushButton::clicked, this, &formDBInfo::btnAddRec_Action);
+    connect(PushButton2_, &QPushButton::clicked, this, &formDBInfo::PushButton2_Action);
+    // Both buttons carry the default flag; Return in the name field saves.
+    connect(txtFoodName_, &QLineEdit::returnPressed, btnAddRec_, &QPushButton::click);
+}
+
+void formDBInfo::btnAddRec_Action() {
+    class mainWin* main = mainWin();
+    const SaveFoodResult result = save_food({
+        .name = txtFoodName_->text(),
+        .category = popFoodCtg_->currentText(),
+        .servings = main->txtServing()->text(),
+        .protein = main->txtProtein()->text(),
+        .leucine = App::CALC_LEUC,
+        .exchanges = App::CALC_EXCHG,
+        .calc_servings = App::CALC_SERVINGS,
+        .calc_protein = App::CALC_PROTEIN,
+        .today = QDate::currentDate().toString(Qt::ISODate),
+    });
+    if (result.outcome != SaveOutcome::Stored) {
+        show_message(result.message);
+        return;
+    }
+    if (result.daily_leuc) {
+        App::DAILY_LEUC = *result.daily_leuc;
+        main->txtAlotted()->setText(*result.daily_leuc);
+    }
+    App::CALC_LEUC.clear();
+    App::CALC_EXCHG.clear();
+    App::CALC_SERVINGS.clear();
+    App::CALC_PROTEIN.clear();
+    main->txtServing()->clear();
+    main->txtProtein()->clear();
+    main->lblOutput()->setText(QStringLiteral("0"));
+    close();
+}
+
+void formDBInfo::PushButton2_Action() { close(); }
+
+class formDBInfo* formDBInfo() {
+    if (!g_instance) {
+        g_instance = new class formDBInfo(mainWin());
+        g_instance->show();
+    }
+    return g_instance;
+}

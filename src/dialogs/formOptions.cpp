@@ -1,0 +1,88 @@
+#include "dialogs/formOptions.h"
+
+#include "app/App.h"
+#include "dialogs/dialog_controls.h"
+#include "dialogs/save_options.h"
+#include "ui/anchors.h"
+#include "ui/mainWin.h"
+#include "ui/message.h"
+
+#include <QPointer>
+
+namespace {
+QPointer<class formOptions> g_instance;
+}
+
+formOptions::formOptions(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("formOptions"));
+    Layout();
+    CreateControls();
+}
+
+void formOptions::Layout() {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Options"));
+    // Only the dialog's own two buttons end it: no close, minimise or maximise button.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(kSize);
+    anchors_ = new Anchors(this, kSize);
+}
+
+void formOptions::CreateControls() {
+    using A = Anchors;
+    namespace dc = dialog_controls;
+
+    PushButton1_ = dc::button(QStringLiteral("Close"), this);
+    PushButton1_->setObjectName(QStringLiteral("PushButton1"));
+    anchors_->add(PushButton1_, {20, 102, 115, 35}, A::Left | A::Bottom);
+
+    PushButton2_ = dc::button(QStringLiteral("Save"), this);
+    PushButton2_->setObjectName(QStringLiteral("PushButton2"));
+    anchors_->add(PushButton2_, {147, 102, 115, 35}, A::Right | A::Bottom);
+
+    Label1_ = dc::label(QStringLiteral("Recommended Leucine(mg) Per Day:"), dc::system_font(),
+                        Qt::black, this);
+    Label1_->setObjectName(QStringLiteral("Label1"));
+    anchors_->add(Label1_, {20, 20, 242, 20}, A::Left | A::Top | A::Right);
+
+    txtRecLue_ = dc::field(dc::system_font(), this);
+    txtRecLue_->setObjectName(QStringLiteral("txtRecLue"));
+    anchors_->add(txtRecLue_, {20, 44, 242, 22}, A::Left | A::Top | A::Right);
+
+    Label2_ = dc::label(QStringLiteral("provided by physician/nutritionist"), dc::system_font(),
+                        QColor(0x3a, 0x3a, 0x3a), this);
+    Label2_->setObjectName(QStringLiteral("Label2"));
+    anchors_->add(Label2_, {20, 66, 242, 20}, A::Left | A::Top);
+
+    setTabOrder(PushButton1_, PushButton2_);
+    setTabOrder(PushButton2_, txtRecLue_);
+    // The figure is what the user came to type.
+    txtRecLue_->setFocus(Qt::OtherFocusReason);
+
+    connect(PushButton1_, &QPushButton::clicked, this, &formOptions::PushButton1_Action);
+    connect(PushButton2_, &QPushButton::clicked, this, &formOptions::PushButton2_Action);
+    // Both buttons carry the default flag; Return in the field saves.
+    connect(txtRecLue_, &QLineEdit::returnPressed, PushButton2_, &QPushButton::click);
+}
+
+void formOptions::PushButton1_Action() { close(); }
+
+void formOptions::PushButton2_Action() {
+    const QString text = txtRecLue_->text();
+    const SaveOptionsResult result = save_options(text);
+    if (result.outcome != SaveOutcome::Stored) {
+        show_message(result.message);
+        return;
+    }
+    App::DAILY_LEUC = text;
+    mainWin()->txtAlotted()->setText(text);
+    close();
+}
+
+class formOptions* formOptions() {
+    if (!g_instance) {
+        g_instance = new class formOptions(mainWin());
+        g_instance->show();
+    }
+    return g_instance;
+}
