@@ -5,6 +5,8 @@
 #include "ui/mainWin.h"
 #include "ui/message.h"
 
+#include <QIcon>
+
 App::App(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Brevanto"));
     setApplicationDisplayName(QStringLiteral("Brevanto"));
@@ -12,6 +14,9 @@ App::App(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationVersion(QStringLiteral("1"));
     // Ties the windows to the desktop entry, so the taskbar shows the program's own icon.
     setDesktopFileName(QString::fromLatin1(db_routines::kAppId));
+    // The installed icon also marks the windows themselves, for docks that do not read desktop
+    // entries.
+    setWindowIcon(QIcon::fromTheme(QString::fromLatin1(db_routines::kAppId)));
     Constructor();
 }
 
