@@ -12,6 +12,7 @@
 #include "ui/MainMenuBar.h"
 #include "ui/Toolbar1.h"
 #include "ui/anchors.h"
+#include "ui/formAbout.h"
 #include "ui/message.h"
 #include "ui/shapes.h"
 
@@ -391,7 +392,10 @@ bool mainWin::_mnuOptions_Action() {
     return true;
 }
 
-bool mainWin::_HelpAbout_Action() { return true; }
+bool mainWin::_HelpAbout_Action() {
+    dialog_controls::present(formAbout());
+    return true;
+}
 
 QMenu* mainWin::AboutMenu() const { return MainMenuBar()->AboutMenu; }
 QAction* mainWin::HelpAbout() const { return MainMenuBar()->HelpAbout; }

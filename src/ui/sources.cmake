@@ -5,4 +5,5 @@ list(APPEND UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/pictures.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Toolbar1.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainMenuBar.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/formAbout.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainWin.cpp)

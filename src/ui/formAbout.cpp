@@ -1,0 +1,74 @@
+#include "ui/formAbout.h"
+
+#include "dialogs/dialog_controls.h"
+#include "ui/anchors.h"
+#include "ui/legal_text.h"
+#include "ui/mainWin.h"
+
+#include <QPointer>
+
+namespace {
+QPointer<class formAbout> g_instance;
+}
+
+formAbout::formAbout(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("formAbout"));
+    Layout();
+    CreateControls();
+}
+
+void formAbout::Layout() {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Legal"));
+    // Its Close button is the one way out: no close, minimise or maximise button.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(kSize);
+    anchors_ = new Anchors(this, kSize);
+}
+
+void formAbout::CreateControls() {
+    using A = Anchors;
+    namespace dc = dialog_controls;
+
+    PushButton1_ = dc::button(QStringLiteral("Close"), this);
+    PushButton1_->setObjectName(QStringLiteral("PushButton1"));
+    anchors_->add(PushButton1_, {83, 191, 115, 35}, A::Left | A::Right | A::Bottom);
+
+    TextArea1_ = new QTextEdit(this);
+    TextArea1_->setObjectName(QStringLiteral("TextArea1"));
+    TextArea1_->setFont(dc::system_font());
+    TextArea1_->setReadOnly(false);
+    TextArea1_->setAcceptRichText(true);
+    TextArea1_->setLineWrapMode(QTextEdit::WidgetWidth);
+    TextArea1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    TextArea1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    TextArea1_->setTabChangesFocus(true);
+    QPalette palette = TextArea1_->palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Text, Qt::black);
+    // The selection shows only while the text has the focus.
+    palette.setColor(QPalette::Inactive, QPalette::Highlight, Qt::transparent);
+    palette.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::black);
+    TextArea1_->setPalette(palette);
+    TextArea1_->setPlainText(legal_text::full());
+    anchors_->add(TextArea1_, {20, 51, 242, 128}, A::All);
+
+    Label1_ = dc::label(QStringLiteral("Brevanto ver. 1"), dc::system_font(), Qt::black, this);
+    Label1_->setObjectName(QStringLiteral("Label1"));
+    Label1_->setAutoFillBackground(true);
+    anchors_->add(Label1_, {20, 18, 242, 20}, A::Left | A::Top | A::Right);
+
+    setTabOrder(PushButton1_, TextArea1_);
+
+    connect(PushButton1_, &QPushButton::clicked, this, &formAbout::PushButton1_Action);
+}
+
+void formAbout::PushButton1_Action() { close(); }
+
+class formAbout* formAbout() {
+    if (!g_instance) {
+        g_instance = new class formAbout(mainWin());
+        g_instance->show();
+    }
+    return g_instance;
+}
