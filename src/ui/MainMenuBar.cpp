@@ -23,7 +23,11 @@ void MainMenuBar::Untitled0() {
     // Quit key, and from every window of the program.
     FileQuit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     FileQuit->setShortcutContext(Qt::ApplicationShortcut);
-    connect(FileQuit, &QAction::triggered, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    // exit, not quit: quit first asks every window to close, and the main window refuses, as it
+    // has no close button of its own. Quit ends the program at once and asks nothing.
+    connect(
+        FileQuit, &QAction::triggered, qApp, [] { QCoreApplication::exit(0); },
+        Qt::QueuedConnection);
 }
 
 void MainMenuBar::Untitled1() {
