@@ -1,6 +1,7 @@
 #include "dialogs/dialog_controls.h"
 
 #include <QApplication>
+#include <QScreen>
 
 #include <limits>
 
@@ -40,6 +41,20 @@ QPushButton* button(const QString& caption, QWidget* parent) {
     button->setFont(system_font());
     button->setDefault(true);
     return button;
+}
+
+void place_over_parent(QWidget* window) {
+    QWidget* parent = window->parentWidget();
+    if (!parent) return;
+    const QRect over = parent->window()->frameGeometry();
+    QRect placed(QPoint(), window->size());
+    placed.moveCenter(over.center());
+    if (const QScreen* screen = parent->screen()) {
+        const QRect room = screen->availableGeometry();
+        placed.moveLeft(qBound(room.left(), placed.left(), room.right() - placed.width()));
+        placed.moveTop(qBound(room.top(), placed.top(), room.bottom() - placed.height()));
+    }
+    window->move(placed.topLeft());
 }
 
 void present(QWidget* window) {

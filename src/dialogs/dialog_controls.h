@@ -17,6 +17,10 @@ QLabel* label(const QString& text, const QFont& font, QColor colour, QWidget* pa
 QLineEdit* field(const QFont& font, QWidget* parent);
 QPushButton* button(const QString& caption, QWidget* parent);
 
+// Places a new dialog centred over the window it belongs to, as Qt's own dialogs are placed,
+// kept on that window's screen.
+void place_over_parent(QWidget* window);
+
 // Shows a window and brings it in front of the others, ready for the keyboard.
 void present(QWidget* window);
 

@@ -121,6 +121,7 @@ void formDBInfo::PushButton2_Action() { close(); }
 class formDBInfo* formDBInfo() {
     if (!g_instance) {
         g_instance = new class formDBInfo(mainWin());
+        dialog_controls::place_over_parent(g_instance);
         g_instance->show();
     }
     return g_instance;

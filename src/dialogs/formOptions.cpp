@@ -82,6 +82,7 @@ void formOptions::PushButton2_Action() {
 class formOptions* formOptions() {
     if (!g_instance) {
         g_instance = new class formOptions(mainWin());
+        dialog_controls::place_over_parent(g_instance);
         g_instance->show();
     }
     return g_instance;

@@ -68,6 +68,7 @@ void formAbout::PushButton1_Action() { close(); }
 class formAbout* formAbout() {
     if (!g_instance) {
         g_instance = new class formAbout(mainWin());
+        dialog_controls::place_over_parent(g_instance);
         g_instance->show();
     }
     return g_instance;

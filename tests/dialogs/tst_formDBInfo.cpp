@@ -77,7 +77,7 @@ class TestFormDBInfo : public QObject {
 
   private slots:
     void cleanup() {
-        delete mainWin();
+        if (home_) delete mainWin();  // only a test that started one has a main window
         flushDeletes();
         recorder_.reset();
         home_.reset();
@@ -101,6 +101,8 @@ class TestFormDBInfo : public QObject {
         QVERIFY(flags & Qt::WindowMinimizeButtonHint);
         QVERIFY(flags & Qt::WindowMaximizeButtonHint);
         QVERIFY(d->testAttribute(Qt::WA_DeleteOnClose));
+        // Placed over the main window, as Qt places its own dialogs (give or take the frame).
+        QVERIFY((d->frameGeometry().center() - w->frameGeometry().center()).manhattanLength() <= 8);
     }
 
     void controls_data() {

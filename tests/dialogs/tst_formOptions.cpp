@@ -63,7 +63,7 @@ class TestFormOptions : public QObject {
 
   private slots:
     void cleanup() {
-        delete mainWin();
+        if (home_) delete mainWin();  // only a test that started one has a main window
         flushDeletes();
         recorder_.reset();
         home_.reset();
