@@ -1,0 +1,396 @@
+#include "app/App.h"
+#include "calc/allowance.h"
+#include "db/db_routines.h"
+#include "dialogs/save_food.h"
+#include "dialogs/save_options.h"
+#include "meals/food_delete.h"
+#include "meals/food_list.h"
+#include "support/gui_support.h"
+#include "ui/mainWin.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
+#include <memory>
+#include <optional>
+#include <utility>
+
+// Every operation that touches the data file, against every way the file can fail for real:
+// the exact message, and the file afterwards either exactly as it was or holding exactly the
+// rows the operation committed.
+
+namespace {
+
+enum class Op { CreateDb, ReadAllowance, Calculate, FoodList, DeleteFood, SaveFood, SaveOptions };
+
+enum class Fault {
+    None,
+    FolderAtFile,
+    NotADatabase,
+    TruncatedToHalf,   // cut at a page boundary: the tables' pages are gone
+    TruncatedMidPage,  // cut inside a page: the size is no multiple of the page size
+    NoFoodsTable,
+    NoOptionsTable,
+    WriteLockHeld,      // another copy of the program in the middle of a write
+    ExclusiveLockHeld,  // another program holding the file shut, readers included
+    DiskFull,
+};
+
+const QString kNone;
+const QString kCannotOpen =
+    QStringLiteral("The database couldn't be opened. Error: unable to open database file");
+const QString kNotADatabase = QStringLiteral("Error: file is not a database");
+const QString kMalformed = QStringLiteral("Error: database disk image is malformed");
+const QString kNoFoods = QStringLiteral("Error: no such table: foods");
+const QString kNoOptions = QStringLiteral("Error: no such table: options");
+const QString kLocked = QStringLiteral("Error: database is locked");
+const QString kFull = QStringLiteral("Error: database or disk is full");
+const QString kCannotCreate = QStringLiteral("Database could not be created.");
+
+// A new file cannot grow past its first page, as on a disk without a free block: every
+// connection the program opens from now on gets a ceiling of one page.
+int one_page_only(sqlite3* db, char**, const void*) {
+    sqlite3_exec(db, "PRAGMA max_page_count = 1", nullptr, nullptr, nullptr);
+    return SQLITE_OK;
+}
+
+struct OnePageOnly {
+    OnePageOnly() { sqlite3_auto_extension(reinterpret_cast<void (*)()>(one_page_only)); }
+    ~OnePageOnly() { sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(one_page_only)); }
+};
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Op)
+Q_DECLARE_METATYPE(Fault)
+
+class TestFaultBattery : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TempDataHome> home_;
+    std::unique_ptr<MessageRecorder> recorder_;
+    bool window_ = false;
+
+    QStringList foods() const {
+        return queryRows(home_->dataFile(),
+                         "SELECT food_nm, food_ctg, food_srv, food_leu, food_pro, leuc_exc "
+                         "FROM foods ORDER BY ID");
+    }
+    QStringList options() const {
+        return queryRows(home_->dataFile(), "SELECT ID, rec_daily_leuc FROM options");
+    }
+
+    void truncate(qint64 size) const {
+        QFile file(home_->dataFile());
+        QVERIFY(file.resize(size));
+    }
+
+    // Runs the operation as its window handler would and gives back what the user sees
+    // besides the message: the figure read, the rows listed, the outcome of the write.
+    static QString run(Op op, QStringList& messages) {
+        const auto said = [&](const QString& message) {
+            if (!message.isNull()) messages << message;
+        };
+        switch (op) {
+            case Op::CreateDb:
+                said(db_routines::create_db());
+                return {};
+            case Op::ReadAllowance: {
+                const AllowanceRead read = read_allowance();
+                said(read.message);
+                return read.value.value_or(QStringLiteral("(nothing)"));
+            }
+            case Op::Calculate: {
+                auto* w = mainWin();
+                w->txtServing()->setText(QStringLiteral("1"));
+                w->txtProtein()->setText(QStringLiteral("2"));
+                QTest::mouseClick(w->btnCalc(), Qt::LeftButton);
+                return w->lblOutput()->text() + QStringLiteral(" / ") + w->txtAlotted()->text();
+            }
+            case Op::FoodList: {
+                const meals::FoodListRead read = meals::read_food_list();
+                said(read.message);
+                return QString::number(read.rows.size()) + QStringLiteral(" rows");
+            }
+            case Op::DeleteFood: {
+                const meals::DeleteResult result =
+                    meals::delete_food(QStringLiteral("1"), QStringLiteral("Dinner"));
+                said(result.message);
+                return result.outcome == meals::DeleteOutcome::Deleted ? QStringLiteral("deleted")
+                                                                       : QString();
+            }
+            case Op::SaveFood: {
+                const SaveFoodResult result = save_food({.name = QStringLiteral("Milk"),
+                                                         .category = QStringLiteral("Breakfast"),
+                                                         .servings = QStringLiteral("1"),
+                                                         .protein = QStringLiteral("2"),
+                                                         .leucine = QStringLiteral("120"),
+                                                         .exchanges = QStringLiteral("4"),
+                                                         .calc_servings = QStringLiteral("1"),
+                                                         .calc_protein = QStringLiteral("2"),
+                                                         .today = QStringLiteral("2024-05-01")});
+                said(result.message);
+                if (result.outcome != SaveOutcome::Stored) return {};
+                return QStringLiteral("stored, allowance ") +
+                       result.daily_leuc.value_or(QStringLiteral("(nothing)"));
+            }
+            case Op::SaveOptions: {
+                const SaveOptionsResult result = save_options(QStringLiteral("900"));
+                said(result.message);
+                return result.outcome == SaveOutcome::Stored ? QStringLiteral("stored") : QString();
+            }
+        }
+        return {};
+    }
+
+  private slots:
+    void init() {
+        home_ = std::make_unique<TempDataHome>();
+        home_->makeSchema();
+        home_->exec(
+            "INSERT INTO foods VALUES (1, '2024-04-30', 'Rice', 'Dinner', '1', '120', '2', '4'),"
+            " (2, '2024-04-30', 'Bread', 'Lunch', '2', '180', '1.5', '6');"
+            "INSERT INTO options VALUES (1, '1500');");
+        recorder_ = std::make_unique<MessageRecorder>();
+        App::DAILY_LEUC.clear();
+    }
+
+    void cleanup() {
+        if (std::exchange(window_, false)) delete mainWin();
+        recorder_.reset();
+        home_.reset();
+    }
+
+    void operationUnderFault_data() {
+        QTest::addColumn<Op>("op");
+        QTest::addColumn<Fault>("fault");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<bool>("committed");
+
+        const auto row = [](const char* name, Op op, Fault fault, const QString& message,
+                            const QString& result, bool committed = false) {
+            QTest::newRow(name) << op << fault << message << result << committed;
+        };
+        const QString calculated = QStringLiteral("Leu. 120mg, Exchange 4 / 1380");
+        const QString allRows = QStringLiteral("2 rows");
+        const QString noRows = QStringLiteral("0 rows");
+        const QString stored = QStringLiteral("stored, allowance 1500");
+
+        // Start-up creation leaves whatever it finds at the data file's place alone: it is not
+        // its to judge or replace (a damaged file may still be rescued by hand), and the main
+        // window's first read, right after it, says what is wrong.
+        row("create/none", Op::CreateDb, Fault::None, kNone, {});
+        row("create/folder", Op::CreateDb, Fault::FolderAtFile, kNone, {});
+        row("create/not a database", Op::CreateDb, Fault::NotADatabase, kNone, {});
+        row("create/truncated to half", Op::CreateDb, Fault::TruncatedToHalf, kNone, {});
+        row("create/truncated mid-page", Op::CreateDb, Fault::TruncatedMidPage, kNone, {});
+        row("create/no foods table", Op::CreateDb, Fault::NoFoodsTable, kNone, {});
+        row("create/no options table", Op::CreateDb, Fault::NoOptionsTable, kNone, {});
+        row("create/write lock", Op::CreateDb, Fault::WriteLockHeld, kNone, {});
+        row("create/exclusive lock", Op::CreateDb, Fault::ExclusiveLockHeld, kNone, {});
+        // On a full disk the first start cannot build the file, and leaves nothing behind.
+        row("create/disk full", Op::CreateDb, Fault::DiskFull, kCannotCreate, {});
+
+        row("allowance/none", Op::ReadAllowance, Fault::None, kNone, "1500");
+        row("allowance/folder", Op::ReadAllowance, Fault::FolderAtFile, kCannotOpen, "(nothing)");
+        row("allowance/not a database", Op::ReadAllowance, Fault::NotADatabase, kNotADatabase,
+            "(nothing)");
+        row("allowance/truncated to half", Op::ReadAllowance, Fault::TruncatedToHalf, kMalformed,
+            "(nothing)");
+        row("allowance/truncated mid-page", Op::ReadAllowance, Fault::TruncatedMidPage, kMalformed,
+            "(nothing)");
+        row("allowance/no foods table", Op::ReadAllowance, Fault::NoFoodsTable, kNone, "1500");
+        row("allowance/no options table", Op::ReadAllowance, Fault::NoOptionsTable, kNoOptions,
+            "(nothing)");
+        row("allowance/write lock", Op::ReadAllowance, Fault::WriteLockHeld, kNone, "1500");
+        row("allowance/exclusive lock", Op::ReadAllowance, Fault::ExclusiveLockHeld, kLocked,
+            "(nothing)");
+        row("allowance/disk full", Op::ReadAllowance, Fault::DiskFull, kNone, "1500");
+
+        // The calculation goes on whatever the file does, against the allowance last read.
+        row("calculate/none", Op::Calculate, Fault::None, kNone, calculated);
+        row("calculate/folder", Op::Calculate, Fault::FolderAtFile, kCannotOpen, calculated);
+        row("calculate/not a database", Op::Calculate, Fault::NotADatabase, kNotADatabase,
+            calculated);
+        row("calculate/truncated to half", Op::Calculate, Fault::TruncatedToHalf, kMalformed,
+            calculated);
+        row("calculate/truncated mid-page", Op::Calculate, Fault::TruncatedMidPage, kMalformed,
+            calculated);
+        row("calculate/no foods table", Op::Calculate, Fault::NoFoodsTable, kNone, calculated);
+        row("calculate/no options table", Op::Calculate, Fault::NoOptionsTable, kNoOptions,
+            calculated);
+        row("calculate/write lock", Op::Calculate, Fault::WriteLockHeld, kNone, calculated);
+        row("calculate/exclusive lock", Op::Calculate, Fault::ExclusiveLockHeld, kLocked,
+            calculated);
+        row("calculate/disk full", Op::Calculate, Fault::DiskFull, kNone, calculated);
+
+        row("food list/none", Op::FoodList, Fault::None, kNone, allRows);
+        row("food list/folder", Op::FoodList, Fault::FolderAtFile, kCannotOpen, noRows);
+        row("food list/not a database", Op::FoodList, Fault::NotADatabase, kNotADatabase, noRows);
+        row("food list/truncated to half", Op::FoodList, Fault::TruncatedToHalf, kMalformed,
+            noRows);
+        row("food list/truncated mid-page", Op::FoodList, Fault::TruncatedMidPage, kMalformed,
+            noRows);
+        row("food list/no foods table", Op::FoodList, Fault::NoFoodsTable, kNoFoods, noRows);
+        row("food list/no options table", Op::FoodList, Fault::NoOptionsTable, kNone, allRows);
+        row("food list/write lock", Op::FoodList, Fault::WriteLockHeld, kNone, allRows);
+        row("food list/exclusive lock", Op::FoodList, Fault::ExclusiveLockHeld, kLocked, noRows);
+        row("food list/disk full", Op::FoodList, Fault::DiskFull, kNone, allRows);
+
+        row("delete/none", Op::DeleteFood, Fault::None, kNone, "deleted", true);
+        row("delete/folder", Op::DeleteFood, Fault::FolderAtFile, kCannotOpen, {});
+        row("delete/not a database", Op::DeleteFood, Fault::NotADatabase, kNotADatabase, {});
+        row("delete/truncated to half", Op::DeleteFood, Fault::TruncatedToHalf, kMalformed, {});
+        row("delete/truncated mid-page", Op::DeleteFood, Fault::TruncatedMidPage, kMalformed, {});
+        row("delete/no foods table", Op::DeleteFood, Fault::NoFoodsTable, kNoFoods, {});
+        row("delete/no options table", Op::DeleteFood, Fault::NoOptionsTable, kNone, "deleted",
+            true);
+        row("delete/write lock", Op::DeleteFood, Fault::WriteLockHeld, kLocked, {});
+        row("delete/exclusive lock", Op::DeleteFood, Fault::ExclusiveLockHeld, kLocked, {});
+        row("delete/disk full", Op::DeleteFood, Fault::DiskFull, kFull, {});
+
+        row("save food/none", Op::SaveFood, Fault::None, kNone, stored, true);
+        row("save food/folder", Op::SaveFood, Fault::FolderAtFile, kCannotOpen, {});
+        row("save food/not a database", Op::SaveFood, Fault::NotADatabase, kNotADatabase, {});
+        row("save food/truncated to half", Op::SaveFood, Fault::TruncatedToHalf, kMalformed, {});
+        row("save food/truncated mid-page", Op::SaveFood, Fault::TruncatedMidPage, kMalformed, {});
+        row("save food/no foods table", Op::SaveFood, Fault::NoFoodsTable, kNoFoods, {});
+        // The food is stored; only the allowance shown afterwards cannot be read back, which
+        // is no reason to alarm the user about a save that worked.
+        row("save food/no options table", Op::SaveFood, Fault::NoOptionsTable, kNone,
+            "stored, allowance (nothing)", true);
+        row("save food/write lock", Op::SaveFood, Fault::WriteLockHeld, kLocked, {});
+        row("save food/exclusive lock", Op::SaveFood, Fault::ExclusiveLockHeld, kLocked, {});
+        row("save food/disk full", Op::SaveFood, Fault::DiskFull, kFull, {});
+
+        row("save options/none", Op::SaveOptions, Fault::None, kNone, "stored", true);
+        row("save options/folder", Op::SaveOptions, Fault::FolderAtFile, kCannotOpen, {});
+        row("save options/not a database", Op::SaveOptions, Fault::NotADatabase, kNotADatabase, {});
+        row("save options/truncated to half", Op::SaveOptions, Fault::TruncatedToHalf, kMalformed,
+            {});
+        row("save options/truncated mid-page", Op::SaveOptions, Fault::TruncatedMidPage, kMalformed,
+            {});
+        row("save options/no foods table", Op::SaveOptions, Fault::NoFoodsTable, kNone, "stored",
+            true);
+        row("save options/no options table", Op::SaveOptions, Fault::NoOptionsTable, kNoOptions,
+            {});
+        row("save options/write lock", Op::SaveOptions, Fault::WriteLockHeld, kLocked, {});
+        row("save options/exclusive lock", Op::SaveOptions, Fault::ExclusiveLockHeld, kLocked, {});
+        row("save options/disk full", Op::SaveOptions, Fault::DiskFull, kFull, {});
+    }
+
+    void operationUnderFault() {
+        QFETCH(Op, op);
+        QFETCH(Fault, fault);
+        QFETCH(QString, message);
+        QFETCH(QString, result);
+        QFETCH(bool, committed);
+
+        // The main window reads the allowance while the file is still sound, as at start-up.
+        if (op == Op::Calculate) {
+            mainWin();
+            window_ = true;
+            QCOMPARE(recorder_->messages, QStringList());
+        }
+
+        BusyTimeout quick(50);
+        std::optional<HeldLock> lock;
+        std::optional<OnePageOnly> onePage;
+        const qint64 size = QFileInfo(home_->dataFile()).size();
+        switch (fault) {
+            case Fault::None:
+                break;
+            case Fault::FolderAtFile:
+                QVERIFY(QFile::remove(home_->dataFile()));
+                home_->putFolderAtDataFile();
+                break;
+            case Fault::NotADatabase:
+                QVERIFY(QFile::remove(home_->dataFile()));
+                home_->putNonDatabaseAtDataFile();
+                break;
+            case Fault::TruncatedToHalf:
+                QCOMPARE(size % 4096, 0);
+                truncate(size / 2);
+                break;
+            case Fault::TruncatedMidPage:
+                truncate(size / 2 + 1000);
+                break;
+            case Fault::NoFoodsTable:
+                home_->dropTable("foods");
+                break;
+            case Fault::NoOptionsTable:
+                home_->dropTable("options");
+                break;
+            case Fault::WriteLockHeld:
+            case Fault::ExclusiveLockHeld:
+                lock.emplace(home_->dataFile(), fault == Fault::ExclusiveLockHeld);
+                QVERIFY(lock->held());
+                break;
+            case Fault::DiskFull:
+                if (op == Op::CreateDb) {
+                    // A first start: no data file yet, and the new one cannot grow.
+                    QVERIFY(QFile::remove(home_->dataFile()));
+                    onePage.emplace();
+                } else {
+                    // Every write first copies the old pages into the rollback journal; a journal
+                    // that is the kernel's "full" device answers each write with ENOSPC, as a
+                    // disk without a free block does, while reads go on.
+                    const QByteArray journal = QFile::encodeName(home_->dataFile() + "-journal");
+                    if (mknod(journal.constData(), S_IFCHR | 0600, makedev(1, 7)) != 0) {
+                        QSKIP("making the full device needs root (CAP_MKNOD)");
+                    }
+                }
+                break;
+        }
+        const QByteArray before = home_->fileBytes();
+        const QStringList filesBefore =
+            QDir(home_->dataFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        const QStringList foodsBefore = foods();
+        const QStringList optionsBefore = options();
+
+        QStringList messages;
+        const QString seen = run(op, messages);
+        messages << recorder_->messages;
+        onePage.reset();
+        lock.reset();
+
+        QCOMPARE(messages, message.isNull() ? QStringList() : QStringList{message});
+        QCOMPARE(seen, result);
+        // Nothing left behind: no half-made file, no journal, no temporary.
+        const QStringList filesAfter =
+            QDir(home_->dataFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        for (const QString& file : filesAfter)
+            QVERIFY2(filesBefore.contains(file), qPrintable(file));
+        if (!committed) {
+            QCOMPARE(home_->fileBytes(), before);
+            return;
+        }
+        QCOMPARE(queryRows(home_->dataFile(), "PRAGMA integrity_check"), QStringList{"ok"});
+        QStringList foodsAfter = foodsBefore;
+        QStringList optionsAfter = optionsBefore;
+        switch (op) {
+            case Op::DeleteFood:
+                foodsAfter.removeFirst();
+                break;
+            case Op::SaveFood:
+                foodsAfter << QStringLiteral("Milk|Breakfast|1|120|2|4");
+                break;
+            case Op::SaveOptions:
+                optionsAfter = QStringList{"1|900"};
+                break;
+            default:
+                QFAIL("a read committed nothing");
+        }
+        QCOMPARE(foods(), foodsAfter);
+        QCOMPARE(options(), optionsAfter);
+    }
+};
+
+QTEST_MAIN(TestFaultBattery)
+#include "tst_fault_battery.moc"
