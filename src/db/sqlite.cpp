@@ -114,4 +114,10 @@ QString Statement::column_text(int column) const {
     return text ? QString::fromUtf8(text, bytes) : QStringLiteral("");
 }
 
+QByteArrayView Statement::column_utf8(int column) const {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
+    const int bytes = sqlite3_column_bytes(stmt_, column);
+    return text ? QByteArrayView(text, bytes) : QByteArrayView("", 0);
+}
+
 }  // namespace brevanto

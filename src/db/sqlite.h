@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -73,6 +74,8 @@ class Statement {
     bool column_is_null(int column) const;
     // The column as text, byte for byte as stored (embedded NULs included); NULL reads as empty.
     QString column_text(int column) const;
+    // The same bytes without a copy, UTF-8 as SQLite gives them; valid until the next step.
+    QByteArrayView column_utf8(int column) const;
 
   private:
     sqlite3_stmt* stmt_ = nullptr;

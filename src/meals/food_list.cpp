@@ -4,7 +4,7 @@
 
 namespace meals {
 
-QString read_food_list(const std::function<void(FoodRecord&)>& row) {
+QString read_food_list(const std::function<void(const FoodBytes&)>& row) {
     QString message;
     auto conn = db_routines::open_db(message);
     if (!conn) return message;
@@ -15,12 +15,12 @@ QString read_food_list(const std::function<void(FoodRecord&)>& row) {
     std::array<int, FieldCount> column{};
     for (int f = 0; f < FieldCount; ++f) column[f] = stmt.column_index(kFoodColumns[f]);
 
-    FoodRecord record;
+    FoodBytes record;
     for (;;) {
         switch (stmt.step()) {
             case brevanto::Statement::Step::Row:
                 for (int f = 0; f < FieldCount; ++f) {
-                    record[f] = column[f] < 0 ? QString() : stmt.column_text(column[f]);
+                    record[f] = column[f] < 0 ? QByteArrayView() : stmt.column_utf8(column[f]);
                 }
                 row(record);
                 break;
@@ -34,7 +34,10 @@ QString read_food_list(const std::function<void(FoodRecord&)>& row) {
 
 FoodListRead read_food_list() {
     FoodListRead read;
-    read.message = read_food_list([&](FoodRecord& record) { read.rows.push_back(record); });
+    read.message = read_food_list([&](const FoodBytes& bytes) {
+        FoodRecord& record = read.rows.emplace_back();
+        for (int f = 0; f < FieldCount; ++f) record[f] = QString::fromUtf8(bytes[f]);
+    });
     return read;
 }
 

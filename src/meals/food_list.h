@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 
 #include <array>
@@ -23,15 +24,19 @@ using FoodRecord = std::array<QString, FieldCount>;
 inline constexpr std::array<const char*, FieldCount> kFoodColumns = {
     "food_nm", "food_ctg", "food_srv", "food_leu", "food_pro", "leuc_exc", "ID"};
 
+// A record's fields as the UTF-8 bytes SQLite hands over, valid only while `row` runs.
+using FoodBytes = std::array<QByteArrayView, FieldCount>;
+
 // Reads the foods in query order and hands each record to `row` as it arrives, so a caller can
-// keep them in whatever form it likes. Returns the one message for the user, or a null string:
+// keep them in whatever form it likes (the list keeps them compactly). Returns the one message for
+// the user, or a null string:
 //   - the data file cannot be opened: "The database couldn't be opened. Error: " and SQLite's
 //     text, and no row is read;
 //   - the query cannot be run at all (the foods table is missing, the file is not a database):
 //     "Error: " and SQLite's text, for example "Error: no such table: foods";
 //   - the read breaks off part way: "Error: " and SQLite's text; the rows handed over before
 //     the failure stand.
-QString read_food_list(const std::function<void(FoodRecord&)>& row);
+QString read_food_list(const std::function<void(const FoodBytes&)>& row);
 
 struct FoodListRead {
     std::vector<FoodRecord> rows;

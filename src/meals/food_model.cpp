@@ -9,12 +9,52 @@ namespace meals {
 
 namespace {
 
-// Texts are stored in blocks of this many UTF-16 units; a row longer than that gets a block of
-// its own. Blocks are never moved, so a growing list never copies what it already holds.
-constexpr size_t kBlockUnits = size_t(1) << 16;
+// Texts are stored in blocks of this many bytes; a row longer than that gets a block of its own.
+// Blocks are never moved, so a growing list never copies what it already holds.
+constexpr size_t kBlockBytes = size_t(1) << 16;
 
 const char* const kHeadings[ColumnCount] = {"Sel.", "Food", "Ctg",  "Srv.",
                                             "Leu.", "Prt.", "Exc.", nullptr};
+
+// A length as 7-bit groups, low first, the high bit marking that more follow.
+char* put_length(char* out, quint64 length) {
+    while (length >= 0x80) {
+        *out++ = char(quint8(length) | 0x80);
+        length >>= 7;
+    }
+    *out++ = char(length);
+    return out;
+}
+
+const char* get_length(const char* in, quint64& length) {
+    length = 0;
+    for (int shift = 0;; shift += 7) {
+        const quint8 byte = quint8(*in++);
+        length |= quint64(byte & 0x7F) << shift;
+        if (!(byte & 0x80)) return in;
+    }
+}
+
+size_t length_size(quint64 length) {
+    size_t bytes = 1;
+    while (length >= 0x80) {
+        length >>= 7;
+        ++bytes;
+    }
+    return bytes;
+}
+
+// The number parse's value of stored bytes. Figures are short ASCII, widened on the stack.
+double value_of(QByteArrayView bytes) {
+    char16_t wide[64];
+    if (bytes.size() > qsizetype(std::size(wide))) return number::value(QString::fromUtf8(bytes));
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto byte = quint8(bytes[i]);
+        if (byte >= 0x80) return number::value(QString::fromUtf8(bytes));
+        wide[i] = char16_t(byte);
+    }
+    return number::value(QStringView(wide, bytes.size()));
+}
 
 }  // namespace
 
@@ -24,8 +64,9 @@ FoodModel::~FoodModel() = default;
 
 void FoodModel::reset_storage() {
     // Swapped with empty vectors, so the memory goes back, not only the contents.
-    std::vector<Row>().swap(rows_);
-    std::vector<std::unique_ptr<char16_t[]>>().swap(blocks_);
+    std::vector<const char*>().swap(rows_);
+    std::vector<quint8>().swap(ticks_);
+    std::vector<std::unique_ptr<char[]>>().swap(blocks_);
     block_free_ = 0;
     block_next_ = nullptr;
     for (auto& column : numbers_) std::vector<double>().swap(column);
@@ -40,7 +81,7 @@ void FoodModel::clear() {
 QString FoodModel::load() {
     beginResetModel();
     reset_storage();
-    const QString message = read_food_list([this](FoodRecord& record) { append(record); });
+    const QString message = read_food_list([this](const FoodBytes& record) { append(record); });
     endResetModel();
     return message;
 }
@@ -48,50 +89,59 @@ QString FoodModel::load() {
 void FoodModel::setRecords(const std::vector<FoodRecord>& records) {
     beginResetModel();
     reset_storage();
-    for (const FoodRecord& record : records) append(record);
+    for (const FoodRecord& record : records) {
+        std::array<QByteArray, FieldCount> utf8;
+        FoodBytes bytes;
+        for (int f = 0; f < FieldCount; ++f) {
+            utf8[size_t(f)] = record[size_t(f)].toUtf8();
+            bytes[size_t(f)] = utf8[size_t(f)];
+        }
+        append(bytes);
+    }
     endResetModel();
 }
 
-void FoodModel::append(const FoodRecord& record) {
-    Row row;
-    size_t units = 0;
-    for (int f = 0; f < FieldCount; ++f) {
-        // SQLite limits a text to 1e9 bytes by default, well inside 32 bits.
-        row.size[size_t(f)] = quint32(record[size_t(f)].size());
-        units += size_t(record[size_t(f)].size());
+void FoodModel::append(const FoodBytes& record) {
+    size_t bytes = 0;
+    for (const QByteArrayView text : record) {
+        bytes += length_size(quint64(text.size())) + size_t(text.size());
     }
-    if (units > block_free_) {
-        const size_t size = std::max(units, kBlockUnits);
-        blocks_.push_back(std::make_unique_for_overwrite<char16_t[]>(size));
+    if (bytes > block_free_) {
+        const size_t size = std::max(bytes, kBlockBytes);
+        blocks_.push_back(std::make_unique_for_overwrite<char[]>(size));
         block_next_ = blocks_.back().get();
         block_free_ = size;
     }
-    row.text = block_next_;
-    for (const QString& text : record) {
-        std::memcpy(block_next_, text.utf16(), size_t(text.size()) * sizeof(char16_t));
+    rows_.push_back(block_next_);
+    ticks_.push_back(0);
+    for (const QByteArrayView text : record) {
+        block_next_ = put_length(block_next_, quint64(text.size()));
+        if (!text.isEmpty()) std::memcpy(block_next_, text.data(), size_t(text.size()));
         block_next_ += text.size();
     }
-    block_free_ -= units;
-    rows_.push_back(row);
+    block_free_ -= bytes;
 }
 
 void FoodModel::removeFood(int row) {
     if (row < 0 || size_t(row) >= rows_.size()) return;
     beginRemoveRows({}, row, row);
     rows_.erase(rows_.begin() + row);
+    ticks_.erase(ticks_.begin() + row);
     for (auto& column : numbers_) {
         if (!column.empty()) column.erase(column.begin() + row);
     }
     endRemoveRows();
 }
 
-QStringView FoodModel::text(int row, int column) const {
+QByteArrayView FoodModel::utf8(int row, int column) const {
     if (column < ColFood || column > ColId) return {};
-    const Row& r = rows_[size_t(row)];
-    const int field = column - ColFood;
-    const char16_t* begin = r.text;
-    for (int f = 0; f < field; ++f) begin += r.size[size_t(f)];
-    return QStringView(begin, qsizetype(r.size[size_t(field)]));
+    const char* at = rows_[size_t(row)];
+    quint64 length = 0;
+    for (int c = ColFood;; ++c) {
+        at = get_length(at, length);
+        if (c == column) return QByteArrayView(at, qsizetype(length));
+        at += length;
+    }
 }
 
 void FoodModel::ensure_numbers(int column) const {
@@ -99,7 +149,7 @@ void FoodModel::ensure_numbers(int column) const {
     if (values.size() == rows_.size()) return;
     values.resize(rows_.size());
     for (size_t row = 0; row < rows_.size(); ++row) {
-        values[row] = number::value(text(int(row), column));
+        values[row] = value_of(utf8(int(row), column));
     }
 }
 
@@ -110,8 +160,9 @@ double FoodModel::number(int row, int column) const {
 }
 
 RowCompare FoodModel::compareRows(int row_a, int row_b, int column) const {
-    return compare_rows(column, ticked(row_a), ticked(row_b), number(row_a, column),
-                        number(row_b, column));
+    // Only the tick column looks at the ticks: a sort by a figure stays within the figures.
+    if (column == ColTick) return compare_rows(column, ticked(row_a), ticked(row_b), 0.0, 0.0);
+    return compare_rows(column, false, false, number(row_a, column), number(row_b, column));
 }
 
 int FoodModel::rowCount(const QModelIndex& parent) const {
@@ -141,7 +192,7 @@ QVariant FoodModel::data(const QModelIndex& index, int role) const {
         }
         return {};
     }
-    if (role == Qt::DisplayRole) return text(index.row(), index.column()).toString();
+    if (role == Qt::DisplayRole) return text(index.row(), index.column());
     return {};
 }
 
@@ -151,9 +202,9 @@ bool FoodModel::setData(const QModelIndex& index, const QVariant& value, int rol
         return false;
     }
     const bool tick = value.value<Qt::CheckState>() == Qt::Checked;
-    Row& row = rows_[size_t(index.row())];
-    if (row.ticked == tick) return true;
-    row.ticked = tick;
+    quint8& ticked = ticks_[size_t(index.row())];
+    if (ticked == quint8(tick)) return true;
+    ticked = quint8(tick);
     emit dataChanged(index, index, {Qt::CheckStateRole});
     emit tickChanged(index.row(), tick);
     return true;
@@ -181,8 +232,29 @@ FoodSortProxy::FoodSortProxy(FoodModel* model, QObject* parent)
     // The order of a heading click lasts until the next one: a tick on the "Sel." column must
     // not move its row.
     setDynamicSortFilter(false);
-    collator_.setCaseSensitivity(Qt::CaseInsensitive);
     setSourceModel(model);
+}
+
+FoodSortProxy::~FoodSortProxy() = default;
+
+void FoodSortProxy::sort(int column, Qt::SortOrder order) {
+    // Text is compared as text: converted once for the sort, not in every comparison.
+    if (column == ColFood || column == ColCtg) {
+        keys_.reserve(size_t(model_->rowCount()));
+        for (int row = 0; row < model_->rowCount(); ++row)
+            keys_.push_back(model_->text(row, column));
+    }
+    QSortFilterProxyModel::sort(column, order);
+    std::vector<QString>().swap(keys_);
+}
+
+int FoodSortProxy::compare_text(int row_a, int row_b, int column) const {
+    if (!collator_) {
+        collator_ = std::make_unique<QCollator>();
+        collator_->setCaseSensitivity(Qt::CaseInsensitive);
+    }
+    if (!keys_.empty()) return collator_->compare(keys_[size_t(row_a)], keys_[size_t(row_b)]);
+    return collator_->compare(model_->text(row_a, column), model_->text(row_b, column));
 }
 
 bool FoodSortProxy::lessThan(const QModelIndex& left, const QModelIndex& right) const {
@@ -196,10 +268,7 @@ bool FoodSortProxy::lessThan(const QModelIndex& left, const QModelIndex& right) 
         handled = compare.handled;
         result = compare.result;
     }
-    if (!handled) {
-        result =
-            collator_.compare(model_->text(left.row(), column), model_->text(right.row(), column));
-    }
+    if (!handled) result = compare_text(left.row(), right.row(), column);
     return result < 0;
 }
 

@@ -4,9 +4,9 @@
 #include "meals/row_order.h"
 
 #include <QAbstractTableModel>
+#include <QByteArrayView>
 #include <QCollator>
 #include <QSortFilterProxyModel>
-#include <QStringView>
 
 #include <array>
 #include <functional>
@@ -17,10 +17,11 @@ namespace meals {
 
 // The food list's rows: the tick and the seven stored texts of each food, in query order.
 //
-// A hundred thousand foods must list, order and tick quickly, so the rows are kept compactly:
-// each row's texts lie side by side in large shared blocks, a row holds only where its texts
-// start and how long they are, and no cell is an object of its own. The figures a sort orders by
-// are parsed once per column, on the first sort by that column, and kept until the next fill.
+// A hundred thousand foods must list, order and tick quickly and in little memory, so the rows
+// are kept compactly: each row's texts lie side by side in large shared blocks as the UTF-8 bytes
+// SQLite hands over, each preceded by its length, and a row is only where its texts start. No
+// cell is an object of its own. The figures a sort orders by are parsed once per column, on the
+// first sort by that column, and kept until the list is filled again.
 class FoodModel : public QAbstractTableModel {
     Q_OBJECT
   public:
@@ -37,10 +38,11 @@ class FoodModel : public QAbstractTableModel {
     // Removes one row, its tick with it.
     void removeFood(int row);
 
-    // A cell's text as stored (column 1 to 7), the row's tick, and the value of a number column
-    // (3 to 7) as the number parse reads it.
-    QStringView text(int row, int column) const;
-    bool ticked(int row) const { return rows_[size_t(row)].ticked; }
+    // A cell's text as stored (column 1 to 7), as UTF-8 bytes or as text; the row's tick; and
+    // the value of a number column (3 to 7) as the number parse reads it.
+    QByteArrayView utf8(int row, int column) const;
+    QString text(int row, int column) const { return QString::fromUtf8(utf8(row, column)); }
+    bool ticked(int row) const { return ticks_[size_t(row)] != 0; }
     double number(int row, int column) const;
     RowCompare compareRows(int row_a, int row_b, int column) const;
 
@@ -57,20 +59,15 @@ class FoodModel : public QAbstractTableModel {
     void tickChanged(int row, bool ticked);
 
   private:
-    struct Row {
-        const char16_t* text = nullptr;        // the row's seven texts, one after the other
-        std::array<quint32, FieldCount> size;  // each text's length in UTF-16 units
-        bool ticked = false;
-    };
-
     void reset_storage();
-    void append(const FoodRecord& record);
+    void append(const FoodBytes& record);
     void ensure_numbers(int column) const;
 
-    std::vector<Row> rows_;
-    std::vector<std::unique_ptr<char16_t[]>> blocks_;
+    std::vector<const char*> rows_;  // where each row's texts start
+    std::vector<quint8> ticks_;
+    std::vector<std::unique_ptr<char[]>> blocks_;
     size_t block_free_ = 0;
-    char16_t* block_next_ = nullptr;
+    char* block_next_ = nullptr;
     mutable std::array<std::vector<double>, ColumnCount> numbers_;
 };
 
@@ -85,18 +82,25 @@ class FoodSortProxy : public QSortFilterProxyModel {
     using CompareRows = std::function<bool(int row_a, int row_b, int column, int& result)>;
 
     explicit FoodSortProxy(FoodModel* model, QObject* parent = nullptr);
+    ~FoodSortProxy() override;
 
     FoodModel* food() const { return model_; }
     void setCompareRows(CompareRows compare) { compare_ = std::move(compare); }
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
   protected:
     bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
     bool filterAcceptsRow(int, const QModelIndex&) const override { return true; }
 
   private:
+    int compare_text(int row_a, int row_b, int column) const;
+
     FoodModel* model_;
     CompareRows compare_;
-    QCollator collator_;
+    // Made on the first ordering by text: opening the collator costs start-up time.
+    mutable std::unique_ptr<QCollator> collator_;
+    // The sorted text column as text, for the length of one sort.
+    std::vector<QString> keys_;
 };
 
 }  // namespace meals

@@ -75,7 +75,7 @@ int FoodListView::sourceRow(int view_row) const {
 
 QString FoodListView::text(int view_row, int column) const {
     const int row = sourceRow(view_row);
-    return row < 0 ? QString() : model_->text(row, column).toString();
+    return row < 0 ? QString() : model_->text(row, column);
 }
 
 bool FoodListView::ticked(int view_row) const {
