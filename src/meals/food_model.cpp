@@ -153,6 +153,12 @@ void FoodModel::ensure_numbers(int column) const {
     }
 }
 
+const double* FoodModel::numbers(int column) const {
+    if (!orders_by_number(column)) return nullptr;
+    ensure_numbers(column);
+    return numbers_[size_t(column)].data();
+}
+
 double FoodModel::number(int row, int column) const {
     if (!orders_by_number(column)) return 0.0;
     ensure_numbers(column);
@@ -238,13 +244,15 @@ FoodSortProxy::FoodSortProxy(FoodModel* model, QObject* parent)
 FoodSortProxy::~FoodSortProxy() = default;
 
 void FoodSortProxy::sort(int column, Qt::SortOrder order) {
-    // Text is compared as text: converted once for the sort, not in every comparison.
+    // Each cell is read once for the sort, not in every comparison.
     if (column == ColFood || column == ColCtg) {
         keys_.reserve(size_t(model_->rowCount()));
         for (int row = 0; row < model_->rowCount(); ++row)
             keys_.push_back(model_->text(row, column));
     }
+    numbers_ = model_->numbers(column);
     QSortFilterProxyModel::sort(column, order);
+    numbers_ = nullptr;
     std::vector<QString>().swap(keys_);
 }
 
@@ -258,18 +266,16 @@ int FoodSortProxy::compare_text(int row_a, int row_b, int column) const {
 }
 
 bool FoodSortProxy::lessThan(const QModelIndex& left, const QModelIndex& right) const {
-    const int column = left.column();
-    int result = 0;
-    bool handled = false;
-    if (compare_) {
-        handled = compare_(left.row(), right.row(), column, result);
+    const int a = left.row(), b = right.row(), column = left.column();
+    RowCompare compare;
+    if (column == ColTick) {
+        compare = compare_rows(column, model_->ticked(a), model_->ticked(b), 0.0, 0.0);
+    } else if (numbers_) {
+        compare = compare_rows(column, false, false, numbers_[a], numbers_[b]);
     } else {
-        const RowCompare compare = model_->compareRows(left.row(), right.row(), column);
-        handled = compare.handled;
-        result = compare.result;
+        compare = model_->compareRows(a, b, column);
     }
-    if (!handled) result = compare_text(left.row(), right.row(), column);
-    return result < 0;
+    return (compare.handled ? compare.result : compare_text(a, b, column)) < 0;
 }
 
 }  // namespace meals

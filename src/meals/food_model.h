@@ -9,7 +9,6 @@
 #include <QSortFilterProxyModel>
 
 #include <array>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -44,6 +43,9 @@ class FoodModel : public QAbstractTableModel {
     QString text(int row, int column) const { return QString::fromUtf8(utf8(row, column)); }
     bool ticked(int row) const { return ticks_[size_t(row)] != 0; }
     double number(int row, int column) const;
+    // All rows' values of a number column (3 to 7), parsed now if not yet; valid until the rows
+    // change.
+    const double* numbers(int column) const;
     RowCompare compareRows(int row_a, int row_b, int column) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -71,21 +73,17 @@ class FoodModel : public QAbstractTableModel {
     mutable std::array<std::vector<double>, ColumnCount> numbers_;
 };
 
-// Orders the food list when a heading is clicked. Rows compare through the window's
-// compare-rows handler (by default the model's own comparison); what that leaves to the list,
-// the name and category, is ordered by the user's locale ignoring letter case. Equal rows keep
-// the order they had, so a click on a second heading orders within the first.
+// Orders the food list when a heading is clicked: the list's compare-rows handler. Rows compare
+// through the core's comparison on the figures parsed once for the sort; what that leaves to the
+// list, the name and category, is ordered by the user's locale ignoring letter case. Equal rows
+// keep the order they had, so a click on a second heading orders within the first.
 class FoodSortProxy : public QSortFilterProxyModel {
     Q_OBJECT
   public:
-    // Rows are the model's rows; gives true when it wrote `result` (-1, 0 or 1).
-    using CompareRows = std::function<bool(int row_a, int row_b, int column, int& result)>;
-
     explicit FoodSortProxy(FoodModel* model, QObject* parent = nullptr);
     ~FoodSortProxy() override;
 
     FoodModel* food() const { return model_; }
-    void setCompareRows(CompareRows compare) { compare_ = std::move(compare); }
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
   protected:
@@ -96,10 +94,10 @@ class FoodSortProxy : public QSortFilterProxyModel {
     int compare_text(int row_a, int row_b, int column) const;
 
     FoodModel* model_;
-    CompareRows compare_;
     // Made on the first ordering by text: opening the collator costs start-up time.
     mutable std::unique_ptr<QCollator> collator_;
-    // The sorted text column as text, for the length of one sort.
+    // For the length of one sort: the sorted column's figures, or its texts as text.
+    const double* numbers_ = nullptr;
     std::vector<QString> keys_;
 };
 

@@ -4,15 +4,6 @@
 
 namespace meals {
 
-RowCompare compare_rows(int column, bool tick_a, bool tick_b, double a, double b) {
-    if (column == ColTick) return {true, int(tick_a) - int(tick_b)};
-    if (!orders_by_number(column)) return {};
-    // Both values are finite, so the difference is never NaN (it may be infinite, which
-    // still has the right sign).
-    const double difference = a - b;
-    return {true, difference > 0 ? 1 : difference < 0 ? -1 : 0};
-}
-
 RowCompare compare_rows(int column, bool tick_a, bool tick_b, QStringView a, QStringView b) {
     if (!orders_by_number(column)) return compare_rows(column, tick_a, tick_b, 0.0, 0.0);
     return compare_rows(column, tick_a, tick_b, number::value(a), number::value(b));

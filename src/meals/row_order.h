@@ -25,8 +25,15 @@ struct RowCompare {
 RowCompare compare_rows(int column, bool tick_a, bool tick_b, QStringView a, QStringView b);
 
 // The same with the cells of a number column already parsed, for a list that parses each cell
-// once instead of in every comparison of a sort.
-RowCompare compare_rows(int column, bool tick_a, bool tick_b, double a, double b);
+// once instead of in every comparison of a sort. Inline: a sort calls it two million times.
+inline RowCompare compare_rows(int column, bool tick_a, bool tick_b, double a, double b) {
+    if (column == ColTick) return {true, int(tick_a) - int(tick_b)};
+    if (!orders_by_number(column)) return {};
+    // Both values are finite, so the difference is never NaN (it may be infinite, which still
+    // has the right sign).
+    const double difference = a - b;
+    return {true, difference > 0 ? 1 : difference < 0 ? -1 : 0};
+}
 
 // The background of a row by its position in the list as shown, as 0xRRGGBB: stripes of
 // #D8D8D8 (even rows, the first row included) and #F8F8F8 (odd rows); #707070 when selected.

@@ -246,9 +246,6 @@ void mainWin::CreateControls() {
     connect(mainToolbar_, &QToolBar::actionTriggered, this, &mainWin::mainToolbar_Action);
     connect(foodList_, &meals::FoodListView::cellAction, this, &mainWin::lstData_CellAction);
     connect(foodList_, &meals::FoodListView::contextClick, this, &mainWin::lstData_CellClick);
-    foodList_->proxy()->setCompareRows([this](int a, int b, int column, int& result) {
-        return lstData_CompareRows(a, b, column, result);
-    });
     foodList_->delegate()->setPaintBackground(
         [this](QPainter* g, const QRect& cell, int row, int column) {
             return lstData_CellBackgroundPaint(g, cell, row, column);
@@ -374,12 +371,6 @@ bool mainWin::lstData_CellClick(int row, int /*column*/, const QPoint& global_po
     // next opening of the meals page lists it again.
     if (target.isValid()) foodList_->model()->removeFood(foodList_->sourceRow(target.row()));
     return true;
-}
-
-bool mainWin::lstData_CompareRows(int row1, int row2, int column, int& result) {
-    const meals::RowCompare compare = foodList_->model()->compareRows(row1, row2, column);
-    result = compare.result;
-    return compare.handled;
 }
 
 bool mainWin::lstData_CellBackgroundPaint(QPainter* g, const QRect& cell, int row, int /*column*/) {

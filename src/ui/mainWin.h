@@ -71,11 +71,10 @@ class mainWin : public QMainWindow {
     void btnCalc_Action();
     void PushButton2_Action();
     void mainToolbar_Action(QAction* item);
-    // The food list's events. Rows are the rows as the list shows them, except in
-    // lstData_CompareRows, which the sort asks about the model's rows in query order.
+    // The food list's events, with rows as the list shows them. Comparing rows for a sort is
+    // the sort proxy's own (meals::FoodSortProxy).
     void lstData_CellAction(int row, int column);
     bool lstData_CellClick(int row, int column, const QPoint& global_pos);
-    bool lstData_CompareRows(int row1, int row2, int column, int& result);
     bool lstData_CellBackgroundPaint(QPainter* g, const QRect& cell, int row, int column);
     bool _mnuOptions_Action();
     bool _HelpAbout_Action();

@@ -139,25 +139,6 @@ class TestFoodModel : public QObject {
         proxy.sort(ColLeu);
         QCOMPARE(shown(proxy, ColId), (QStringList{"8", "7"}));
     }
-
-    // The window's compare-rows handler decides; what it leaves goes to the text order.
-    void compareHandlerDecides() {
-        FoodModel model;
-        FoodSortProxy proxy(&model);
-        model.setRecords(kFoods);
-        QList<int> asked;
-        proxy.setCompareRows([&](int a, int b, int column, int& result) {
-            asked << column;
-            if (column == ColFood) return false;
-            result = model.text(b, column).compare(model.text(a, column));  // reversed
-            return true;
-        });
-        proxy.sort(ColCtg);
-        QCOMPARE(shown(proxy, ColId), (QStringList{"3", "1", "2", "5", "6", "4"}));
-        proxy.sort(ColFood);
-        QCOMPARE(shown(proxy, ColId), (QStringList{"2", "4", "1", "3", "5", "6"}));
-        QVERIFY(asked.contains(ColCtg) && asked.contains(ColFood));
-    }
 };
 
 QTEST_GUILESS_MAIN(TestFoodModel)

@@ -1,0 +1,409 @@
+// Measures the meals page with a hundred thousand foods against floors taken in the same run.
+// Run without arguments it makes the data file, then runs each measurement in a fresh child
+// process of its own (itself, with a mode argument) and prints one line per figure.
+
+#include "app/App.h"
+#include "db/db_routines.h"
+#include "meals/food_view.h"
+#include "ui/Toolbar1.h"
+#include "ui/mainWin.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolBar>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kFoods = 100000;
+constexpr int kRepeats = 9;
+
+double ms_since(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// Nanoseconds on the system-wide monotonic clock, comparable between processes.
+qint64 monotonic_ns() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// Peak resident memory of this process in kB.
+long peak_rss_kb() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
+}
+
+// --- the data file --------------------------------------------------------------------------
+
+int make_data() {
+    const QString message = db_routines::create_db();
+    if (!message.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+        return 1;
+    }
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(db_routines::db_path()).constData(), &db,
+                    SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_stmt* insert = nullptr;
+    sqlite3_prepare_v2(db,
+                       "INSERT INTO foods (entry_dt, food_nm, food_ctg, food_srv, food_leu, "
+                       "food_pro, leuc_exc) VALUES (?, ?, ?, ?, ?, ?, ?)",
+                       -1, &insert, nullptr);
+    const char* const kinds[] = {"Low-protein bread",  "Rice milk",     "Apple sauce",
+                                 "Carrots, cooked",    "Strawberries",  "Potato chips",
+                                 "Tomato soup",        "Pasta, cooked", "Banana",
+                                 "Green beans, canned"};
+    const char* const categories[] = {"Breakfast", "Lunch", "Dinner", "Snack"};
+    QRandomGenerator random(20240501);
+    for (int i = 0; i < kFoods; ++i) {
+        const double protein = random.bounded(1000) / 100.0;
+        const double servings = 0.5 + random.bounded(6) / 2.0;
+        const double leucine = protein * servings * 60.0;
+        const std::string fields[] = {
+            "2024-05-" + std::to_string(1 + i % 28),
+            std::string(kinds[random.bounded(10)]) + " " + std::to_string(i),
+            categories[random.bounded(4)],
+            QByteArray::number(servings).toStdString(),
+            QByteArray::number(leucine).toStdString(),
+            QByteArray::number(protein).toStdString(),
+            QByteArray::number(leucine / 30.0).toStdString(),
+        };
+        for (int f = 0; f < 7; ++f) {
+            sqlite3_bind_text(insert, f + 1, fields[f].c_str(), int(fields[f].size()),
+                              SQLITE_TRANSIENT);
+        }
+        if (sqlite3_step(insert) != SQLITE_DONE) {
+            std::fprintf(stderr, "insert: %s\n", sqlite3_errmsg(db));
+            return 1;
+        }
+        sqlite3_reset(insert);
+    }
+    sqlite3_finalize(insert);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    return 0;
+}
+
+// The floor: "SELECT * FROM foods" read into memory with the SQLite C API, as tightly as it
+// goes: every cell's bytes appended to one buffer, with the offset where each cell ends. Both are
+// reserved from the file's size, which bounds what they can hold, so nothing is ever copied to
+// grow them; reserved pages cost no memory until they are written.
+struct FloorRows {
+    std::string bytes;
+    std::vector<quint32> ends;
+};
+
+FloorRows read_floor() {
+    FloorRows rows;
+    const QString path = db_routines::db_path();
+    const auto file_size = size_t(QFileInfo(path).size());
+    rows.bytes.reserve(file_size);
+    rows.ends.reserve(file_size / 2);
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, "SELECT * FROM foods", -1, &stmt, nullptr);
+    const int columns = sqlite3_column_count(stmt);
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+        for (int c = 0; c < columns; ++c) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
+            rows.bytes.append(text ? text : "", size_t(sqlite3_column_bytes(stmt, c)));
+            rows.ends.push_back(quint32(rows.bytes.size()));
+        }
+    }
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return rows;
+}
+
+int floor_time() {
+    const auto start = Clock::now();
+    const FloorRows rows = read_floor();
+    std::printf("floor_ms %.3f\ncells %zu\n", ms_since(start), rows.ends.size());
+    return 0;
+}
+
+// --- the program's meals page ---------------------------------------------------------------
+
+// Runs the event loop until `widget` has been painted once more.
+class PaintWatch : public QObject {
+  public:
+    explicit PaintWatch(QWidget* widget) : widget_(widget) { widget->installEventFilter(this); }
+    void wait() {
+        painted_ = false;
+        while (!painted_) QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == widget_ && event->type() == QEvent::Paint) painted_ = true;
+        return false;
+    }
+
+  private:
+    QWidget* widget_;
+    bool painted_ = false;
+};
+
+// One fresh process, as the user meets it: the first switch to the meals page, then the
+// first order by "Leu." (which parses that column), then ticks.
+int list_times(int argc, char** argv) {
+    App app(argc, argv);
+    app.start();
+    class mainWin* w = mainWin();
+    QTableView* list = w->lstData();
+    PaintWatch painted(list->viewport());
+    QCoreApplication::processEvents();
+
+    auto start = Clock::now();
+    w->mainToolbar()->viewMeals->trigger();
+    painted.wait();
+    const double show = ms_since(start);
+    if (list->model()->rowCount() != kFoods) {
+        std::fprintf(stderr, "listed %d rows\n", list->model()->rowCount());
+        return 1;
+    }
+
+    start = Clock::now();
+    list->horizontalHeader()->setSortIndicator(4, Qt::AscendingOrder);  // a click on "Leu."
+    painted.wait();
+    const double order = ms_since(start);
+
+    std::vector<double> tick;
+    QAbstractItemModel* model = list->model();
+    for (int t = 0; t < 21; ++t) {
+        start = Clock::now();
+        model->setData(model->index(t, 0), Qt::Checked, Qt::CheckStateRole);
+        painted.wait();
+        tick.push_back(ms_since(start));
+    }
+    std::printf("show_ms %.3f\norder_ms %.3f\ntick_ms %.4f\n", show, order, median(tick));
+    delete w;
+    return 0;
+}
+
+// --- memory ---------------------------------------------------------------------------------
+
+int floor_memory(int argc, char** argv) {
+    // The same application object, with no window: what the list itself costs is the difference.
+    App app(argc, argv);
+    const auto cells = read_floor();
+    std::printf("floor_kb %ld\ncells %zu\n", peak_rss_kb(), cells.ends.size());
+    return 0;
+}
+
+int list_memory(int argc, char** argv) {
+    App app(argc, argv);
+    app.start();
+    class mainWin* w = mainWin();
+    PaintWatch painted(w->lstData()->viewport());
+    w->mainToolbar()->viewMeals->trigger();
+    painted.wait();
+    std::printf("list_kb %ld\nrows %d\n", peak_rss_kb(), w->lstData()->model()->rowCount());
+    delete w;
+    return 0;
+}
+
+// --- start-up -------------------------------------------------------------------------------
+
+// Prints the monotonic time once the first window has been painted, then quits. Watches every
+// widget from before the first window exists, so no early paint is missed.
+class FirstPaint : public QObject {
+  public:
+    explicit FirstPaint(QCoreApplication* app) : QObject(app) { app->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() && !seen_) {
+            seen_ = true;
+            // Queued, so it runs once the paint is done.
+            QTimer::singleShot(0, [] {
+                std::printf("painted_ns %lld\n", static_cast<long long>(monotonic_ns()));
+                std::fflush(stdout);
+                QCoreApplication::exit(0);  // quit() would ask the windows to close
+            });
+        }
+        return false;
+    }
+
+  private:
+    bool seen_ = false;
+};
+
+int start_program(int argc, char** argv) {
+    // What main() does.
+    App app(argc, argv);
+    new FirstPaint(&app);
+    app.start();
+    class mainWin* w = mainWin();
+    const int rc = app.exec();
+    delete w;
+    return rc;
+}
+
+int start_bare(int argc, char** argv) {
+    QApplication app(argc, argv);
+    new FirstPaint(&app);
+    QMainWindow window;
+    window.menuBar()->addMenu(QStringLiteral("&File"))->addAction(QStringLiteral("Quit"));
+    window.menuBar()->addMenu(QStringLiteral("&Help"))->addAction(QStringLiteral("About"));
+    QToolBar* bar = window.addToolBar(QStringLiteral("Views"));
+    bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    bar->addAction(QStringLiteral("Calculator"));
+    bar->addAction(QStringLiteral("Meals"));
+    window.setCentralWidget(new QWidget);
+    window.resize(318, 440);
+    window.show();
+    return app.exec();
+}
+
+// --- the orchestrator -----------------------------------------------------------------------
+
+struct Child {
+    QString out;
+    bool ok = false;
+    double value(const char* key) const {
+        for (const QString& line : out.split(QLatin1Char('\n'))) {
+            if (line.startsWith(QLatin1String(key) + QLatin1Char(' '))) {
+                return line.section(QLatin1Char(' '), 1).toDouble();
+            }
+        }
+        return -1;
+    }
+};
+
+Child run_child(const QString& mode) {
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(QCoreApplication::applicationFilePath(), {mode});
+    Child child;
+    child.ok = process.waitForFinished(600000) && process.exitStatus() == QProcess::NormalExit &&
+               process.exitCode() == 0;
+    child.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    if (!child.ok) std::fprintf(stderr, "bench: %s failed\n", qPrintable(mode));
+    return child;
+}
+
+// The median of one figure over kRepeats fresh processes.
+double median_of(const QString& mode, const char* key) {
+    std::vector<double> values;
+    for (int i = 0; i < kRepeats; ++i) {
+        const Child child = run_child(mode);
+        if (!child.ok) return -1;
+        values.push_back(child.value(key));
+    }
+    return median(values);
+}
+
+// Time from asking for the process to its first painted window; the median of several starts.
+double start_ms(const QString& mode) {
+    std::vector<double> times;
+    for (int i = 0; i < kRepeats; ++i) {
+        const qint64 start = monotonic_ns();
+        const Child child = run_child(mode);
+        if (!child.ok) return -1;
+        times.push_back((child.value("painted_ns") - double(start)) / 1e6);
+    }
+    return median(times);
+}
+
+int orchestrate(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QTemporaryDir home;
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path() + QStringLiteral("/data")));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + QStringLiteral("/config")));
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    if (!run_child(QStringLiteral("make-data")).ok) return 1;
+
+    // Each figure from fresh processes, the floor's and the program's taken in turn, so both
+    // meet the same machine: same cold memory, same disk cache, same neighbours.
+    std::vector<double> floor_runs, show_runs, order_runs, tick_runs;
+    for (int i = 0; i < kRepeats; ++i) {
+        const Child floor = run_child(QStringLiteral("floor-time"));
+        const Child list = run_child(QStringLiteral("list-times"));
+        if (!floor.ok || !list.ok) return 1;
+        floor_runs.push_back(floor.value("floor_ms"));
+        show_runs.push_back(list.value("show_ms"));
+        order_runs.push_back(list.value("order_ms"));
+        tick_runs.push_back(list.value("tick_ms"));
+    }
+    const double floor_kb = median_of(QStringLiteral("floor-memory"), "floor_kb");
+    const double list_kb = median_of(QStringLiteral("list-memory"), "list_kb");
+    const double program_start = start_ms(QStringLiteral("start-program"));
+    const double bare_start = start_ms(QStringLiteral("start-bare"));
+    if (floor_kb < 0 || list_kb < 0 || program_start < 0 || bare_start < 0) return 1;
+    const double show_ms = median(show_runs), order_ms = median(order_runs),
+                 tick_ms = median(tick_runs);
+
+    const double floor_ms = median(floor_runs);
+    std::printf("%d foods, medians of %d fresh processes each, platform %s\n", kFoods, kRepeats,
+                qgetenv("QT_QPA_PLATFORM").constData());
+    std::printf(
+        "(a) meals page shown and painted: %.1f ms vs reading the foods into memory %.1f ms = "
+        "%.2fx (target <= 1.3x)\n",
+        show_ms, floor_ms, show_ms / floor_ms);
+    std::printf(
+        "(b) ordered by Leu. and painted: %.1f ms vs the same floor %.1f ms = %.2fx "
+        "(target <= 0.25x)\n",
+        order_ms, floor_ms, order_ms / floor_ms);
+    std::printf(
+        "(c) one tick with the labels updated and painted: %.3f ms = %.4fx the floor "
+        "(target < 1 ms)\n",
+        tick_ms, tick_ms / floor_ms);
+    std::printf(
+        "(d) peak memory with the list shown: %.1f MB vs a process that only reads the "
+        "foods %.1f MB = %.2fx (target <= 1.2x)\n",
+        list_kb / 1024, floor_kb / 1024, list_kb / floor_kb);
+    std::printf(
+        "(e) start-up to the first painted window: %.1f ms vs a bare window with menu bar "
+        "and toolbar %.1f ms = %.2fx (target <= 1.1x)\n",
+        program_start, bare_start, program_start / bare_start);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();
+    if (mode == "make-data") return make_data();
+    if (mode == "floor-time") return floor_time();
+    if (mode == "list-times") return list_times(argc, argv);
+    if (mode == "floor-memory") return floor_memory(argc, argv);
+    if (mode == "list-memory") return list_memory(argc, argv);
+    if (mode == "start-program") return start_program(argc, argv);
+    if (mode == "start-bare") return start_bare(argc, argv);
+    return orchestrate(argc, argv);
+}
