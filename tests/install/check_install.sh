@@ -8,7 +8,7 @@
 #   window    the installed program, on a virtual X display, shows a window whose class the
 #             desktop entry names, carries the icon, and makes the data file under the identifier
 set -euo pipefail
-step=$1 build=$2 stage=$3
+step=$1 build=$2 stage=$(realpath -m "$3")
 id=org.brevanto.Brevanto
 share=$stage/usr/share
 desktop=$share/applications/$id.desktop
@@ -68,27 +68,30 @@ validate)
 
 window)
     home=$(mktemp -d)
-    trap 'rm -rf "$home"' EXIT
+    pid= xpid=
+    trap 'kill $pid $xpid 2>/dev/null || true; wait; rm -rf "$home"' EXIT
     mkdir -m 700 "$home/runtime"
-    cat >"$home/run.sh" <<'INNER'
-set -euo pipefail
-"$BREVANTO" 2>"$HOME/stderr.txt" &
-pid=$!
-trap 'kill $pid 2>/dev/null; wait $pid 2>/dev/null || true' EXIT
-win=
-for _ in $(seq 100); do
-    win=$(xdotool search --onlyvisible --pid $pid 2>/dev/null | head -n1) && [ -n "$win" ] && break
-    kill -0 $pid 2>/dev/null || { cat "$HOME/stderr.txt" >&2; echo "the program ended" >&2; exit 1; }
-    sleep 0.2
-done
-[ -n "$win" ] || { echo "no window appeared" >&2; exit 1; }
-xprop -id "$win" WM_CLASS _NET_WM_ICON | head -n2
-INNER
-    props=$(env -u QT_QPA_PLATFORM -u XDG_DATA_DIRS HOME="$home" XDG_DATA_HOME="$home/data" \
-            XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home/runtime" \
-            XDG_DATA_DIRS="$share:/usr/share" BREVANTO="$stage/usr/bin/brevanto" \
-            xvfb-run -a -s "-screen 0 1024x768x24" bash "$home/run.sh") || fail "the installed program did not show its window"
-    echo "$props"
+    # Xvfb picks a free display itself, so parallel runs cannot race for one; without -noreset it
+    # would reset when our first probe disconnects, and refuse the program that connects then.
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$home/display" 2>"$home/xvfb.log" &
+    xpid=$!
+    for _ in $(seq 100); do [ -s "$home/display" ] && break; sleep 0.1; done
+    [ -s "$home/display" ] || fail "Xvfb did not start: $(cat "$home/xvfb.log")"
+    display=:$(cat "$home/display")
+    env -u QT_QPA_PLATFORM HOME="$home" XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" \
+        XDG_RUNTIME_DIR="$home/runtime" XDG_DATA_DIRS="$share:/usr/share" DISPLAY="$display" \
+        "$stage/usr/bin/brevanto" 2>"$home/stderr.txt" &
+    pid=$!
+    export DISPLAY=$display
+    win=
+    for _ in $(seq 100); do
+        win=$(xdotool search --onlyvisible --pid $pid 2>/dev/null) && [ -n "$win" ] && break
+        kill -0 $pid 2>/dev/null || fail "the installed program ended: $(cat "$home/stderr.txt")"
+        sleep 0.2
+    done
+    [ -n "$win" ] || fail "the installed program showed no window"
+    props=$(xprop -id "${win%%$'\n'*}" WM_CLASS _NET_WM_ICON)
+    head -n2 <<<"$props"
     class=$(sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\([^"]*\)"$/\1/p' <<<"$props")
     [ -n "$class" ] && [ "$class" = "$(entry StartupWMClass)" ] ||
         fail "window class '$class' but the desktop entry expects '$(entry StartupWMClass)'"
