@@ -215,11 +215,26 @@ int list_times(int argc, char** argv) {
     return 0;
 }
 
+void show_bare_window(QMainWindow& window);
+
 // --- memory ---------------------------------------------------------------------------------
 
 int floor_memory(int argc, char** argv) {
     // The same application object, with no window: what the list itself costs is the difference.
     App app(argc, argv);
+    const auto cells = read_floor();
+    std::printf("floor_kb %ld\ncells %zu\n", peak_rss_kb(), cells.ends.size());
+    return 0;
+}
+
+// The floor again, in a process that also shows a bare window: what the list costs beyond the
+// rows themselves and beyond having a window at all.
+int floor_window_memory(int argc, char** argv) {
+    App app(argc, argv);
+    QMainWindow window;
+    show_bare_window(window);
+    PaintWatch painted(&window);
+    painted.wait();
     const auto cells = read_floor();
     std::printf("floor_kb %ld\ncells %zu\n", peak_rss_kb(), cells.ends.size());
     return 0;
@@ -272,10 +287,8 @@ int start_program(int argc, char** argv) {
     return rc;
 }
 
-int start_bare(int argc, char** argv) {
-    QApplication app(argc, argv);
-    new FirstPaint(&app);
-    QMainWindow window;
+// A bare Qt window with a menu bar and a toolbar, shown.
+void show_bare_window(QMainWindow& window) {
     window.menuBar()->addMenu(QStringLiteral("&File"))->addAction(QStringLiteral("Quit"));
     window.menuBar()->addMenu(QStringLiteral("&Help"))->addAction(QStringLiteral("About"));
     QToolBar* bar = window.addToolBar(QStringLiteral("Views"));
@@ -283,8 +296,15 @@ int start_bare(int argc, char** argv) {
     bar->addAction(QStringLiteral("Calculator"));
     bar->addAction(QStringLiteral("Meals"));
     window.setCentralWidget(new QWidget);
-    window.resize(318, 440);
+    window.resize(800, 454);
     window.show();
+}
+
+int start_bare(int argc, char** argv) {
+    QApplication app(argc, argv);
+    new FirstPaint(&app);
+    QMainWindow window;
+    show_bare_window(window);
     return app.exec();
 }
 
@@ -362,9 +382,11 @@ int orchestrate(int argc, char** argv) {
     }
     const double floor_kb = median_of(QStringLiteral("floor-memory"), "floor_kb");
     const double list_kb = median_of(QStringLiteral("list-memory"), "list_kb");
+    const double floor_window_kb = median_of(QStringLiteral("floor-window-memory"), "floor_kb");
     const double program_start = start_ms(QStringLiteral("start-program"));
     const double bare_start = start_ms(QStringLiteral("start-bare"));
-    if (floor_kb < 0 || list_kb < 0 || program_start < 0 || bare_start < 0) return 1;
+    if (floor_kb < 0 || list_kb < 0 || floor_window_kb < 0 || program_start < 0 || bare_start < 0)
+        return 1;
     const double show_ms = median(show_runs), order_ms = median(order_runs),
                  tick_ms = median(tick_runs);
 
@@ -388,6 +410,10 @@ int orchestrate(int argc, char** argv) {
         "foods %.1f MB = %.2fx (target <= 1.2x)\n",
         list_kb / 1024, floor_kb / 1024, list_kb / floor_kb);
     std::printf(
+        "(d) the same against a process that shows a bare window with menu bar and toolbar and "
+        "reads the foods: %.1f MB vs %.1f MB = %.2fx\n",
+        list_kb / 1024, floor_window_kb / 1024, list_kb / floor_window_kb);
+    std::printf(
         "(e) start-up to the first painted window: %.1f ms vs a bare window with menu bar "
         "and toolbar %.1f ms = %.2fx (target <= 1.1x)\n",
         program_start, bare_start, program_start / bare_start);
@@ -403,6 +429,7 @@ int main(int argc, char** argv) {
     if (mode == "list-times") return list_times(argc, argv);
     if (mode == "floor-memory") return floor_memory(argc, argv);
     if (mode == "list-memory") return list_memory(argc, argv);
+    if (mode == "floor-window-memory") return floor_window_memory(argc, argv);
     if (mode == "start-program") return start_program(argc, argv);
     if (mode == "start-bare") return start_bare(argc, argv);
     return orchestrate(argc, argv);

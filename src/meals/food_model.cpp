@@ -3,6 +3,7 @@
 #include "calc/number.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 
 namespace meals {
@@ -44,18 +45,28 @@ size_t length_size(quint64 length) {
     return bytes;
 }
 
-// The number parse's value of stored bytes. Figures are short ASCII, widened on the stack.
+// The number parse's value of stored bytes. A plain decimal ("120", "-2.5") is what the parse
+// itself hands to from_chars unchanged, so it is read here directly; anything else (spaces, a
+// comma, an exponent, letters, non-ASCII) goes through the parse.
 double value_of(QByteArrayView bytes) {
-    char16_t wide[64];
-    if (bytes.size() > qsizetype(std::size(wide))) return number::value(QString::fromUtf8(bytes));
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const auto byte = quint8(bytes[i]);
-        if (byte >= 0x80) return number::value(QString::fromUtf8(bytes));
-        wide[i] = char16_t(byte);
+    const char* const begin = bytes.data();
+    const char* const end = begin + bytes.size();
+    if (bytes.size() <= 32) {
+        const char* p = begin;
+        if (p != end && *p == '-') ++p;
+        const char* const digits = p;
+        while (p != end && *p >= '0' && *p <= '9') ++p;
+        bool plain = p != digits;
+        if (plain && p != end && *p == '.') {
+            const char* const fraction = ++p;
+            while (p != end && *p >= '0' && *p <= '9') ++p;
+            plain = p != fraction;
+        }
+        double value = 0.0;
+        if (plain && p == end && std::from_chars(begin, end, value).ptr == end) return value;
     }
-    return number::value(QStringView(wide, bytes.size()));
+    return number::value(QString::fromUtf8(bytes));
 }
-
 }  // namespace
 
 FoodModel::FoodModel(QObject* parent) : QAbstractTableModel(parent) {}

@@ -1,8 +1,11 @@
+#include "calc/number.h"
 #include "meals/food_model.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <cstring>
 
 using namespace meals;
 
@@ -114,6 +117,38 @@ class TestFoodModel : public QObject {
         model.setData(model.index(3, ColTick), Qt::Checked, Qt::CheckStateRole);
         proxy.sort(column, order);
         QCOMPARE(shown(proxy, ColId), ids);
+    }
+
+    // The figures a sort orders by are exactly what the number parse reads from the cell.
+    void figuresAreTheParse() {
+        const QStringList texts = {"120",
+                                   "-2.5",
+                                   "0.1",
+                                   "007",
+                                   "-0",
+                                   "1.",
+                                   ".5",
+                                   " 7",
+                                   "2,5",
+                                   "1e3",
+                                   "1e400",
+                                   "abc",
+                                   "",
+                                   "--1",
+                                   "1.2.3",
+                                   "٣",
+                                   "12345678901234567890123456789012",
+                                   "123456789012345678901234567890123",
+                                   "0.30000000000000004"};
+        std::vector<FoodRecord> records;
+        for (const QString& t : texts) records.push_back(food("x", "y", t, "1"));
+        FoodModel model;
+        model.setRecords(records);
+        for (int row = 0; row < int(texts.size()); ++row) {
+            const double cached = model.number(row, ColLeu);
+            const double parsed = number::value(texts[row]);
+            QVERIFY2(std::memcmp(&cached, &parsed, sizeof cached) == 0, qPrintable(texts[row]));
+        }
     }
 
     // A tick on the sorted "Sel." column leaves the row where it is until the next sort.
