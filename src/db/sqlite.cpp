@@ -1,5 +1,7 @@
 #include "db/sqlite.h"
 
+#include <QStringEncoder>
+
 #include <sqlite3.h>
 
 #include <utility>
@@ -66,7 +68,10 @@ bool Statement::bind(int index, const Binding& value) {
     } else if (const auto* number = std::get_if<qint64>(&value)) {
         rc = sqlite3_bind_int64(stmt_, index, *number);
     } else {
-        const QByteArray utf8 = std::get<QString>(value).toUtf8();
+        // A lone surrogate (a broken paste) has no UTF-8 form; it is stored as U+FFFD, the mark
+        // of a character that could not be kept, not as a '?' the user might have typed.
+        QStringEncoder encoder(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
+        const QByteArray utf8 = encoder(std::get<QString>(value));
         // An empty text is stored as empty text, never as NULL: a null data pointer would bind
         // NULL.
         rc = sqlite3_bind_text64(stmt_, index, utf8.isEmpty() ? "" : utf8.constData(),
