@@ -24,6 +24,8 @@
 #include <QPointer>
 #include <QScreen>
 
+#include <limits>
+
 namespace {
 
 const QString kProteinTip = QStringLiteral(
@@ -64,6 +66,8 @@ QLabel* make_label(const QString& text, QWidget* parent, bool opaque, const QFon
 
 QLineEdit* make_field(const QString& cue, QWidget* parent, bool editable, QColor background) {
     auto* field = new QLineEdit(parent);
+    // No length limit: QLineEdit would otherwise cut a long paste at 32767 characters.
+    field->setMaxLength(std::numeric_limits<int>::max());
     field->setPlaceholderText(cue);
     field->setReadOnly(!editable);
     field->setFrame(true);
