@@ -1,0 +1,265 @@
+#include "app/App.h"
+#include "dialogs/formDBInfo.h"
+#include "dialogs/formOptions.h"
+#include "support/gui_support.h"
+#include "ui/Toolbar1.h"
+#include "ui/mainWin.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QPointer>
+#include <QTest>
+
+#include <memory>
+
+// Whatever the user types or pastes into any field of the real windows: stored exactly as
+// entered where a field is stored, never run as SQL, and the program goes on working.
+
+namespace {
+
+enum class Field { Servings, Protein };
+
+const QString kCalculated = QStringLiteral("Leu. 120mg, Exchange 4");
+const QString kNoCalculation =
+    QStringLiteral("You must provide a food name and calculation to save a record.");
+const QString kOptionsRejected = QStringLiteral("Please enter a value 0 to 10000");
+
+QString fromUtf16(std::u16string_view text) {
+    return QString::fromUtf16(text.data(), qsizetype(text.size()));
+}
+
+QString megabyte() {
+    QString text;
+    while (text.size() < (1 << 20)) text += QStringLiteral("Rice ½ 🍚 'x' ");
+    return text;
+}
+
+struct Hostile {
+    const char* name;
+    QString text;
+    QString stored;
+};
+
+// Texts no field should trip over, and what the data file must hold once one is stored: the
+// text itself, but for a lone surrogate (a broken paste), which has no UTF-8 form and is stored
+// as U+FFFD, the mark of a character that could not be kept.
+QList<Hostile> hostileTexts() {
+    using namespace std::literals;
+    const QString quotes = QStringLiteral("Mom's \"best\" `rice` \\ %");
+    const QString drop = QStringLiteral("'); DROP TABLE foods;--");
+    const QString inString = QStringLiteral("x', 'y'); DELETE FROM options; --\"");
+    const QString controls = fromUtf16(u"a\0b\t\n\r\x01\x1b\x7f\u0085\u2028c"sv);
+    const QString emoji = QStringLiteral("🍚 rice 👩‍👩‍👧 🏳️‍🌈");
+    const QString rtl = QStringLiteral("אורז מבושל \u202Etxt.exe\u202C أرز");
+    return {
+        {"quotes", quotes, quotes},
+        {"sql", drop, drop},
+        {"sql inside a string", inString, inString},
+        {"a megabyte", megabyte(), megabyte()},
+        {"NUL and control characters", controls, controls},
+        {"emoji", emoji, emoji},
+        {"right-to-left", rtl, rtl},
+        {"lone surrogates",
+         fromUtf16(u"a\xD800"
+                   u"b\xDC00"
+                   u"c"sv),
+         QStringLiteral("a\uFFFDb\uFFFDc")},
+        {"only spaces", QStringLiteral("   "), QStringLiteral("   ")},
+    };
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Field)
+
+class TestHostileText : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TempDataHome> home_;
+    std::unique_ptr<MessageRecorder> recorder_;
+
+    class mainWin* start() {
+        home_ = std::make_unique<TempDataHome>();
+        home_->makeSchema();
+        home_->exec("INSERT INTO options VALUES (1, '1500')");
+        recorder_ = std::make_unique<MessageRecorder>();
+        for (QString* value : {&App::CALC_LEUC, &App::CALC_EXCHG, &App::CALC_SERVINGS,
+                               &App::CALC_PROTEIN, &App::DAILY_LEUC}) {
+            value->clear();
+        }
+        return mainWin();
+    }
+
+    // As from the clipboard, so that any text at all arrives, NULs and broken surrogates too.
+    static void paste(QLineEdit* field, const QString& text) {
+        field->clear();
+        QGuiApplication::clipboard()->setText(text);
+        field->paste();
+        QCOMPARE(field->text(), text);
+    }
+
+    static void calculate(class mainWin* w, const QString& servings, const QString& protein) {
+        paste(w->txtServing(), servings);
+        paste(w->txtProtein(), protein);
+        QTest::mouseClick(w->btnCalc(), Qt::LeftButton);
+    }
+
+    static class formDBInfo* save(class mainWin* w, const QString& name) {
+        QTest::mouseClick(w->PushButton2(), Qt::LeftButton);
+        auto* d = formDBInfo();
+        paste(d->txtFoodName(), name);
+        QTest::mouseClick(d->btnAddRec(), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return d;
+    }
+
+    QString hex(const char* sql) const {
+        return queryRows(home_->dataFile(), sql).join(QLatin1Char(','));
+    }
+    static QString hexOf(const QString& text) {
+        return QString::fromLatin1(text.toUtf8().toHex().toUpper());
+    }
+
+    // Nothing was run as SQL: the tables are all there, holding what they should.
+    void schemaIntact(int foods) const {
+        QCOMPARE(queryRows(home_->dataFile(),
+                           "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"),
+                 (QStringList{"foods", "options", "sqlite_sequence"}));
+        QCOMPARE(queryRows(home_->dataFile(), "SELECT count(*) FROM foods"),
+                 QStringList{QString::number(foods)});
+        QCOMPARE(queryRows(home_->dataFile(), "PRAGMA integrity_check"), QStringList{"ok"});
+    }
+
+    // The program still works: a plain calculation gives its plain result.
+    static void stillWorks(class mainWin* w) {
+        calculate(w, QStringLiteral("1"), QStringLiteral("2"));
+        QCOMPARE(w->lblOutput()->text(), kCalculated);
+    }
+
+  private slots:
+    void cleanup() {
+        if (home_) delete mainWin();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        recorder_.reset();
+        home_.reset();
+    }
+
+    // The name is stored byte for byte as pasted, listed as stored, and its figures count.
+    void foodName_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("stored");
+        for (const Hostile& h : hostileTexts()) QTest::newRow(h.name) << h.text << h.stored;
+    }
+    void foodName() {
+        QFETCH(QString, text);
+        QFETCH(QString, stored);
+        auto* w = start();
+        calculate(w, QStringLiteral("1"), QStringLiteral("2"));
+        QPointer<class formDBInfo> d = save(w, text);
+        QCOMPARE(recorder_->messages, QStringList());
+        QVERIFY(d.isNull());
+        QCOMPARE(hex("SELECT hex(food_nm) FROM foods"), hexOf(stored));
+        QCOMPARE(queryRows(home_->dataFile(), "SELECT food_nm FROM foods"), QStringList{stored});
+        schemaIntact(1);
+        QCOMPARE(queryRows(home_->dataFile(), "SELECT * FROM options"), QStringList{"1|1500"});
+
+        w->mainToolbar()->viewMeals->trigger();
+        QAbstractItemModel* list = w->lstData()->model();
+        QCOMPARE(list->rowCount(), 1);
+        QCOMPARE(list->index(0, 1).data().toString(), stored);
+        QVERIFY(list->setData(list->index(0, 0), Qt::Checked, Qt::CheckStateRole));
+        QCOMPARE(w->lblTotalLeucine()->text(), QStringLiteral("120"));
+        w->mainToolbar()->viewCalc->trigger();
+        stillWorks(w);
+        QCOMPARE(recorder_->messages, QStringList());
+    }
+
+    // A figure that is no number gives no result, so there is nothing to save; nothing breaks.
+    void notANumber_data() {
+        QTest::addColumn<Field>("field");
+        QTest::addColumn<QString>("text");
+        for (const Hostile& h : hostileTexts()) {
+            QTest::addRow("servings: %s", h.name) << Field::Servings << h.text;
+            QTest::addRow("protein: %s", h.name) << Field::Protein << h.text;
+        }
+    }
+    void notANumber() {
+        QFETCH(Field, field);
+        QFETCH(QString, text);
+        auto* w = start();
+        const bool servings = field == Field::Servings;
+        calculate(w, servings ? text : QStringLiteral("1"), servings ? QStringLiteral("2") : text);
+        QCOMPARE(w->lblOutput()->text(), QStringLiteral("0"));
+        QCOMPARE(w->txtAlotted()->text(), QStringLiteral("1500"));
+        QVERIFY(App::CALC_LEUC.isEmpty());
+        save(w, QStringLiteral("Rice"));
+        QCOMPARE(recorder_->messages, QStringList{kNoCalculation});
+        schemaIntact(0);
+        formDBInfo()->close();
+        stillWorks(w);
+    }
+
+    // Odd but real numbers calculate, and the figure is stored exactly as entered, however long.
+    void oddNumberStoredAsEntered_data() {
+        QTest::addColumn<Field>("field");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("servings: spaces around") << Field::Servings << QStringLiteral("  1\t ");
+        QTest::newRow("servings: a megabyte of leading zeros")
+            << Field::Servings << QString(1 << 20, QLatin1Char('0')) + QLatin1Char('1');
+        QTest::newRow("protein: a megabyte of leading zeros")
+            << Field::Protein << QString(1 << 20, QLatin1Char('0')) + QLatin1Char('2');
+        QTest::newRow("protein: decimal comma and exponent")
+            << Field::Protein << QStringLiteral("0,2e1");
+    }
+    void oddNumberStoredAsEntered() {
+        QFETCH(Field, field);
+        QFETCH(QString, text);
+        auto* w = start();
+        const bool servings = field == Field::Servings;
+        calculate(w, servings ? text : QStringLiteral("1"), servings ? QStringLiteral("2") : text);
+        QCOMPARE(w->lblOutput()->text(), kCalculated);
+        save(w, QStringLiteral("Rice"));
+        QCOMPARE(recorder_->messages, QStringList());
+        QCOMPARE(
+            hex(servings ? "SELECT hex(food_srv) FROM foods" : "SELECT hex(food_pro) FROM foods"),
+            hexOf(text));
+        schemaIntact(1);
+    }
+
+    // The allowance must be a number from 0 to 10000: anything else is refused and changes
+    // nothing; a number, however written, is stored exactly as entered.
+    void allowance_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("accepted");
+        for (const Hostile& h : hostileTexts()) QTest::addRow("%s", h.name) << h.text << false;
+        QTest::newRow("a megabyte of leading zeros")
+            << QString(1 << 20, QLatin1Char('0')) + QStringLiteral("900") << true;
+    }
+    void allowance() {
+        QFETCH(QString, text);
+        QFETCH(bool, accepted);
+        auto* w = start();
+        w->mnuOptions()->trigger();
+        QPointer<class formOptions> d = formOptions();
+        paste(d->txtRecLue(), text);
+        QTest::mouseClick(d->PushButton2(), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (accepted) {
+            QCOMPARE(recorder_->messages, QStringList());
+            QVERIFY(d.isNull());
+            QCOMPARE(hex("SELECT hex(rec_daily_leuc) FROM options"), hexOf(text));
+            QCOMPARE(w->txtAlotted()->text(), text);
+        } else {
+            QCOMPARE(recorder_->messages, QStringList{kOptionsRejected});
+            QVERIFY(!d.isNull() && d->isVisible());
+            QCOMPARE(queryRows(home_->dataFile(), "SELECT * FROM options"), QStringList{"1|1500"});
+            QCOMPARE(w->txtAlotted()->text(), QStringLiteral("1500"));
+            d->close();
+        }
+        schemaIntact(0);
+        stillWorks(w);
+    }
+};
+
+QTEST_MAIN(TestHostileText)
+#include "tst_hostile_text.moc"
