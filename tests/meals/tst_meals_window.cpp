@@ -307,11 +307,32 @@ class TestMealsWindow : public QObject {
             QCOMPARE(queryRows(home_->dataFile(), "SELECT ID FROM foods"), stored);
     }
 
+    // In an ordered list, a tick and a delete act on the food shown in that place.
+    void sortedListActsOnTheRowShown() {
+        auto* w = open();
+        showMeals(w);
+        clickHeading(w, 4);  // Odd, apple sauce, Bread, Rice milk, Carrots
+        tick(w, 3, true);
+        QCOMPARE(labels(w), (QStringList{"2", "120", "4"}));
+        FoodListView::setMenuRunner(
+            [](QMenu& menu, const QPoint&) { return menu.actions().value(0); });
+        contextClick(w, 2);
+        QCOMPARE(column(w, 1), (QStringList{"Odd", "apple sauce", "Rice milk", "Carrots"}));
+        QCOMPARE(queryRows(home_->dataFile(), "SELECT food_nm FROM foods"),
+                 (QStringList{"Rice milk", "apple sauce", "Carrots", "Odd"}));
+        tick(w, 2, false);
+        QCOMPARE(labels(w), (QStringList{"0", "0", "0"}));
+    }
+
     // Dismissing the menu, by mouse or from the keyboard's menu key, only selects the row.
     void dismissedRowMenu() {
         auto* w = open();
         showMeals(w);
-        FoodListView::setMenuRunner([](QMenu&, const QPoint&) { return nullptr; });
+        int menus = 0;
+        FoodListView::setMenuRunner([&](QMenu&, const QPoint&) -> QAction* {
+            ++menus;
+            return nullptr;
+        });
         const QByteArray before = home_->fileBytes();
         contextClick(w, 3);
         QCOMPARE(selectedRow(w), 3);
@@ -319,9 +340,11 @@ class TestMealsWindow : public QObject {
         QTableView* list = w->lstData();
         list->setCurrentIndex(list->model()->index(1, 1));
         const QPoint p = list->visualRect(list->currentIndex()).center();
+        // The menu key goes to the list itself, at its current cell.
         QContextMenuEvent key(QContextMenuEvent::Keyboard, p, list->viewport()->mapToGlobal(p));
-        QApplication::sendEvent(list->viewport(), &key);
+        QApplication::sendEvent(list, &key);
         QCOMPARE(selectedRow(w), 1);
+        QCOMPARE(menus, 2);
         QCOMPARE(column(w, 7), (QStringList{"1", "2", "3", "4", "5"}));
         QCOMPARE(home_->fileBytes(), before);
         QVERIFY(recorder_->messages.isEmpty());
