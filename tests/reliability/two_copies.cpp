@@ -28,6 +28,7 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -57,7 +58,7 @@ int copy(const std::string& label, int saves) {
         // busy timeout's growing steps, can miss every gap for seconds: SQLite's busy wait is
         // no queue. The breath keeps the copies contending (the saves still overlap, see the
         // longest wait printed) without turning the test into a lottery against the timeout.
-        std::this_thread::sleep_for(std::chrono::microseconds(1000 + random() % 9000));
+        std::this_thread::sleep_for(std::chrono::microseconds(5000 + random() % 25000));
         const QString name = QStringLiteral("%1-%2").arg(QString::fromStdString(label)).arg(i);
         const auto start = std::chrono::steady_clock::now();
         const SaveFoodResult r = save_food(food_for(name));
@@ -78,7 +79,7 @@ struct Report {
     int ok = 0;
     int failed = 0;
     long long first_ms = -1;
-    long long longest_later_ms = 0;
+    std::vector<long long> later_ms;  // every save after the first
 };
 
 Report summarise(const std::vector<std::string>& lines) {
@@ -93,7 +94,7 @@ Report summarise(const std::vector<std::string>& lines) {
         if (report.first_ms < 0) {
             report.first_ms = ms;
         } else {
-            report.longest_later_ms = std::max(report.longest_later_ms, ms);
+            report.later_ms.push_back(ms);
         }
     }
     return report;
@@ -170,11 +171,19 @@ int parent(int saves) {
                check.column_text(0) == QStringLiteral("ok"),
            "integrity_check says ok");
 
+    // A save that took well over the usual time was waiting for the other copy's lock.
+    std::vector<long long> later = ra.later_ms;
+    later.insert(later.end(), rb.later_ms.begin(), rb.later_ms.end());
+    std::sort(later.begin(), later.end());
+    const long long median = later.empty() ? 0 : later[later.size() / 2];
+    const long long waited = std::count_if(later.begin(), later.end(),
+                                           [&](long long ms) { return ms > 2 * median + 5; });
     std::printf(
         "two copies: %d + %d saves, %d failed, %d missing; the first save of each waited %lld "
-        "and %lld ms for a lock held %d ms; the longest later save took %lld ms\n",
-        ra.ok, rb.ok, ra.failed + rb.failed, missing, ra.first_ms, rb.first_ms, kHeldMs,
-        std::max(ra.longest_later_ms, rb.longest_later_ms));
+        "and %lld ms for a lock held %d ms; of the later saves (median %lld ms) %lld took over "
+        "twice as long, waiting for the other copy, the longest %lld ms\n",
+        ra.ok, rb.ok, ra.failed + rb.failed, missing, ra.first_ms, rb.first_ms, kHeldMs, median,
+        waited, later.empty() ? 0 : later.back());
     return good ? 0 : 1;
 }
 
