@@ -1,11 +1,44 @@
 #include "dialogs/dialog_controls.h"
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QPointer>
 #include <QScreen>
 
 #include <limits>
 
 namespace dialog_controls {
+
+namespace {
+
+// Sees the key presses that reach the window itself: those no control took. A field ignores
+// Return after it has announced it, so Return in a field also arrives here.
+class DialogKeys : public QObject {
+  public:
+    DialogKeys(QWidget* window, QPushButton* save, QPushButton* close)
+        : QObject(window), window_(window), save_(save), close_(close) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != window_ || event->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+        if (mods != Qt::NoModifier) return false;
+        QPushButton* button = nullptr;
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) button = save_;
+        if (key->key() == Qt::Key_Escape) button = close_;
+        if (!button || !button->isVisible() || !button->isEnabled()) return false;
+        button->click();
+        return true;
+    }
+
+  private:
+    QWidget* window_;
+    QPointer<QPushButton> save_;
+    QPointer<QPushButton> close_;
+};
+
+}  // namespace
 
 QFont system_font() { return QApplication::font(); }
 
@@ -62,6 +95,10 @@ void present(QWidget* window) {
     window->show();
     window->raise();
     window->activateWindow();
+}
+
+void dialog_keys(QWidget* window, QPushButton* save, QPushButton* close) {
+    window->installEventFilter(new DialogKeys(window, save, close));
 }
 
 }  // namespace dialog_controls

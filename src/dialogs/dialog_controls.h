@@ -24,4 +24,9 @@ void place_over_parent(QWidget* window);
 // Shows a window and brings it in front of the others, ready for the keyboard.
 void present(QWidget* window);
 
+// The keys of a dialog: Return or Enter that no control of the window takes presses `save`, as
+// a dialog's default button does (none: Return only presses the focused button); Escape
+// presses `close`.
+void dialog_keys(QWidget* window, QPushButton* save, QPushButton* close);
+
 }  // namespace dialog_controls

@@ -81,8 +81,9 @@ void formDBInfo::CreateControls() {
 
     connect(btnAddRec_, &QPushButton::clicked, this, &formDBInfo::btnAddRec_Action);
     connect(PushButton2_, &QPushButton::clicked, this, &formDBInfo::PushButton2_Action);
-    // Both buttons carry the default flag; Return in the name field saves.
-    connect(txtFoodName_, &QLineEdit::returnPressed, btnAddRec_, &QPushButton::click);
+    // Both buttons carry the default flag; Return on a button presses it, Return elsewhere
+    // saves, Escape closes.
+    dialog_controls::dialog_keys(this, btnAddRec_, PushButton2_);
 }
 
 void formDBInfo::btnAddRec_Action() {

@@ -61,8 +61,9 @@ void formOptions::CreateControls() {
 
     connect(PushButton1_, &QPushButton::clicked, this, &formOptions::PushButton1_Action);
     connect(PushButton2_, &QPushButton::clicked, this, &formOptions::PushButton2_Action);
-    // Both buttons carry the default flag; Return in the field saves.
-    connect(txtRecLue_, &QLineEdit::returnPressed, PushButton2_, &QPushButton::click);
+    // Both buttons carry the default flag; Return on a button presses it, Return elsewhere
+    // saves, Escape closes.
+    dialog_controls::dialog_keys(this, PushButton2_, PushButton1_);
 }
 
 void formOptions::PushButton1_Action() { close(); }

@@ -61,6 +61,8 @@ void formAbout::CreateControls() {
     setTabOrder(PushButton1_, TextArea1_);
 
     connect(PushButton1_, &QPushButton::clicked, this, &formAbout::PushButton1_Action);
+    // Return in the text is a new line; Escape closes, as Close does.
+    dialog_controls::dialog_keys(this, nullptr, PushButton1_);
 }
 
 void formAbout::PushButton1_Action() { close(); }

@@ -154,6 +154,8 @@ void mainWin::CreateControls() {
     lstData_->horizontalHeader()->setSectionsMovable(false);
     lstData_->verticalHeader()->setVisible(false);
     lstData_->setFont(system_font());
+    // Tab leaves the list for the next control; the arrow keys move within it.
+    lstData_->setTabKeyNavigation(false);
     foodList_ = new meals::FoodListView(lstData_);
     anchors_->add(lstData_, {0, 0, 318, 280}, A::All);
 
@@ -238,12 +240,19 @@ void mainWin::CreateControls() {
 
     PagePanel1_->setCurrentIndex(0);
 
-    // Keyboard order: the list, then the calculator's buttons, its two fields and the allowance.
+    // Keyboard order: the list, then the calculator's buttons, its two fields and the allowance,
+    // then the toolbar's two buttons, so the pages can be switched without a mouse.
+    QWidget* calc_button = mainToolbar_->widgetForAction(mainToolbar_->viewCalc);
+    QWidget* meals_button = mainToolbar_->widgetForAction(mainToolbar_->viewMeals);
+    calc_button->setFocusPolicy(Qt::TabFocus);
+    meals_button->setFocusPolicy(Qt::TabFocus);
     setTabOrder(lstData_, btnCalc_);
     setTabOrder(btnCalc_, PushButton2_);
     setTabOrder(PushButton2_, txtServing_);
     setTabOrder(txtServing_, txtProtein_);
     setTabOrder(txtProtein_, txtAlotted_);
+    setTabOrder(txtAlotted_, calc_button);
+    setTabOrder(calc_button, meals_button);
 
     connect(btnCalc_, &QPushButton::clicked, this, &mainWin::btnCalc_Action);
     connect(PushButton2_, &QPushButton::clicked, this, &mainWin::PushButton2_Action);
