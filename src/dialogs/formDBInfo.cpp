@@ -4,6 +4,7 @@
 #include "dialogs/dialog_controls.h"
 #include "dialogs/save_food.h"
 #include "ui/anchors.h"
+#include "ui/announce.h"
 #include "ui/mainWin.h"
 #include "ui/message.h"
 
@@ -79,6 +80,10 @@ void formDBInfo::CreateControls() {
     // The name is what the user came to type.
     txtFoodName_->setFocus(Qt::OtherFocusReason);
 
+    // Screen readers name the field and the popup by their captions.
+    Label1_->setBuddy(txtFoodName_);
+    Label2_->setBuddy(popFoodCtg_);
+
     connect(btnAddRec_, &QPushButton::clicked, this, &formDBInfo::btnAddRec_Action);
     connect(PushButton2_, &QPushButton::clicked, this, &formDBInfo::PushButton2_Action);
     // Both buttons carry the default flag; Return on a button presses it, Return elsewhere
@@ -113,7 +118,7 @@ void formDBInfo::btnAddRec_Action() {
     App::CALC_PROTEIN.clear();
     main->txtServing()->clear();
     main->txtProtein()->clear();
-    main->lblOutput()->setText(QStringLiteral("0"));
+    announce(main->lblOutput(), QStringLiteral("0"));
     close();
 }
 

@@ -59,6 +59,11 @@ void formOptions::CreateControls() {
     // The figure is what the user came to type.
     txtRecLue_->setFocus(Qt::OtherFocusReason);
 
+    // Screen readers name the field by its caption and read the note under it as its
+    // description.
+    Label1_->setBuddy(txtRecLue_);
+    txtRecLue_->setAccessibleDescription(Label2_->text());
+
     connect(PushButton1_, &QPushButton::clicked, this, &formOptions::PushButton1_Action);
     connect(PushButton2_, &QPushButton::clicked, this, &formOptions::PushButton2_Action);
     // Both buttons carry the default flag; Return on a button presses it, Return elsewhere

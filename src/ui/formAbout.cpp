@@ -51,6 +51,7 @@ void formAbout::CreateControls() {
     palette.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::black);
     TextArea1_->setPalette(palette);
     TextArea1_->setPlainText(legal_text::full());
+    TextArea1_->setAccessibleName(QStringLiteral("Legal and About text"));
     anchors_->add(TextArea1_, {20, 51, 242, 128}, A::All);
 
     Label1_ = dc::label(QStringLiteral("Brevanto ver. 1"), dc::system_font(), Qt::black, this);

@@ -12,6 +12,7 @@
 #include "ui/MainMenuBar.h"
 #include "ui/Toolbar1.h"
 #include "ui/anchors.h"
+#include "ui/announce.h"
 #include "ui/formAbout.h"
 #include "ui/message.h"
 #include "ui/shapes.h"
@@ -156,6 +157,7 @@ void mainWin::CreateControls() {
     lstData_->setFont(system_font());
     // Tab leaves the list for the next control; the arrow keys move within it.
     lstData_->setTabKeyNavigation(false);
+    lstData_->setAccessibleName(QStringLiteral("Saved foods"));
     foodList_ = new meals::FoodListView(lstData_);
     anchors_->add(lstData_, {0, 0, 318, 280}, A::All);
 
@@ -254,6 +256,16 @@ void mainWin::CreateControls() {
     setTabOrder(txtAlotted_, calc_button);
     setTabOrder(calc_button, meals_button);
 
+    // Screen readers name each field by its caption. Label3 sits in the group box while its
+    // field does not, so that field is named directly; each meal total is labelled by its
+    // caption.
+    Label1_->setBuddy(txtProtein_);
+    Label2_->setBuddy(txtServing_);
+    txtAlotted_->setAccessibleName(Label3_->text());
+    Label4_->setBuddy(lblTotalProtein_);
+    Label5_->setBuddy(lblTotalLeucine_);
+    Label6_->setBuddy(lblTotalExchange_);
+
     connect(btnCalc_, &QPushButton::clicked, this, &mainWin::btnCalc_Action);
     connect(PushButton2_, &QPushButton::clicked, this, &mainWin::PushButton2_Action);
     connect(mainToolbar_, &QToolBar::actionTriggered, this, &mainWin::mainToolbar_Action);
@@ -311,13 +323,13 @@ void mainWin::btnCalc_Action() {
     const QString servings = txtServing_->text();
     const QString protein = txtProtein_->text();
     const LeucineResult result = calc_leucine(protein, servings, App::DAILY_LEUC);
-    lblOutput_->setText(QStringLiteral("0"));
+    // Written once, so a screen reader hears the result and not a "0" before it.
+    announce(lblOutput_, result.has_result ? result.output_text : QStringLiteral("0"));
     if (!result.has_result) return;
     App::CALC_LEUC = result.leucine_text;
     App::CALC_EXCHG = result.exchanges_text;
     App::CALC_SERVINGS = servings;
     App::CALC_PROTEIN = protein;
-    lblOutput_->setText(result.output_text);
     txtAlotted_->setText(result.remaining_text);
 }
 
@@ -340,9 +352,9 @@ void mainWin::mainToolbar_Action(QAction* item) {
         App::MEAL_TOTAL_LEUC = 0;
         App::MEAL_TOTAL_PROT = 0;
         App::MEAL_TOTAL_EXCG = 0;
-        lblTotalProtein_->setText(QStringLiteral("0"));
-        lblTotalLeucine_->setText(QStringLiteral("0"));
-        lblTotalExchange_->setText(QStringLiteral("0"));
+        announce(lblTotalProtein_, QStringLiteral("0"));
+        announce(lblTotalLeucine_, QStringLiteral("0"));
+        announce(lblTotalExchange_, QStringLiteral("0"));
         // The model carries the eight columns, their headings and the tick column; a rebuilt
         // list comes in query order, so an earlier heading click's order goes.
         lstData_->horizontalHeader()->setVisible(true);
@@ -364,9 +376,9 @@ void mainWin::lstData_CellAction(int row, int /*column*/) {
     App::MEAL_TOTAL_LEUC = totals.leucine;
     App::MEAL_TOTAL_PROT = totals.protein;
     App::MEAL_TOTAL_EXCG = totals.exchanges;
-    lblTotalProtein_->setText(labels.protein);
-    lblTotalLeucine_->setText(labels.leucine);
-    lblTotalExchange_->setText(labels.exchanges);
+    announce(lblTotalProtein_, labels.protein);
+    announce(lblTotalLeucine_, labels.leucine);
+    announce(lblTotalExchange_, labels.exchanges);
 }
 
 // Called for contextual clicks only (a right click or the context-menu key); the list handles

@@ -1,0 +1,267 @@
+#include "app/App.h"
+#include "dialogs/formDBInfo.h"
+#include "dialogs/formOptions.h"
+#include "support/gui_support.h"
+#include "ui/Toolbar1.h"
+#include "ui/announce.h"
+#include "ui/formAbout.h"
+#include "ui/mainWin.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QMetaEnum>
+#include <QTest>
+#include <QToolButton>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+enum class Window { Calculator, Meals, Add, Options, About };
+
+void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+QString roleName(QAccessible::Role role) {
+    return QString::fromLatin1(QMetaEnum::fromType<QAccessible::Role>().valueToKey(role));
+}
+
+// A control as the expectations name it: its object name, or a tool button's caption.
+QString describe(QObject* o) {
+    if (auto* tool = qobject_cast<QToolButton*>(o)) return QStringLiteral("tool:") + tool->text();
+    return o->objectName();
+}
+
+// Walks a window's accessibility tree from the top, as a screen reader does, and lists every
+// control that Tab reaches as "control|role|name".
+QStringList reachableControls(QWidget* window) {
+    QStringList found;
+    const std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* iface) {
+        for (int i = 0; i < iface->childCount(); ++i) {
+            QAccessibleInterface* child = iface->child(i);
+            if (!child) continue;
+            auto* w = qobject_cast<QWidget*>(child->object());
+            if (w && w->isVisible() && (w->focusPolicy() & Qt::TabFocus)) {
+                found << describe(w) + '|' + roleName(child->role()) + '|' +
+                             child->text(QAccessible::Name);
+            }
+            if (child->role() != QAccessible::Table) walk(child);  // not into the cells
+        }
+    };
+    walk(QAccessible::queryAccessibleInterface(window));
+    found.sort();
+    return found;
+}
+
+// The captions that label a control, by its accessibility relations.
+QStringList labelsOf(QWidget* w) {
+    QStringList labels;
+    const auto relations = QAccessible::queryAccessibleInterface(w)->relations(QAccessible::Label);
+    for (const auto& [label, relation] : relations) labels << label->text(QAccessible::Name);
+    return labels;
+}
+
+// The accessibility events posted for the watched labels, as "label: name".
+QList<QObject*> g_watched;
+QStringList g_events;
+
+void recordEvent(QAccessibleEvent* event) {
+    if (!g_watched.contains(event->object())) return;
+    if (event->type() != QAccessible::NameChanged && event->type() != QAccessible::ValueChanged) {
+        return;
+    }
+    g_events << event->object()->objectName() + ": " +
+                    event->accessibleInterface()->text(QAccessible::Name);
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Window)
+
+// What a screen reader finds: a name for every control of every window, the captions that
+// label the fields, and an event each time the result or a meal total changes.
+class TestAccessibility : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TempDataHome> home_;
+    std::unique_ptr<MessageRecorder> recorder_;
+
+    class mainWin* start() {
+        home_ = std::make_unique<TempDataHome>();
+        home_->makeSchema();
+        home_->exec(QStringLiteral(
+            "INSERT INTO foods (food_nm, food_ctg, food_srv, food_leu, food_pro, leuc_exc) "
+            "VALUES ('Rice milk', 'Breakfast', '1', '120', '2', '4')"));
+        recorder_ = std::make_unique<MessageRecorder>();
+        App::CALC_LEUC.clear();
+        App::CALC_EXCHG.clear();
+        return mainWin();
+    }
+
+    QWidget* open(Window which) {
+        class mainWin* w = start();
+        switch (which) {
+            case Window::Calculator:
+                return w;
+            case Window::Meals:
+                w->mainToolbar()->viewMeals->trigger();
+                return w;
+            case Window::Add:
+                return formDBInfo();
+            case Window::Options:
+                return formOptions();
+            case Window::About:
+                return formAbout();
+        }
+        return nullptr;
+    }
+
+  private slots:
+    void cleanup() {
+        QAccessible::installUpdateHandler(nullptr);
+        g_watched.clear();
+        g_events.clear();
+        if (home_) delete mainWin();  // only a test that started one has a main window
+        flushDeletes();
+        recorder_.reset();
+        home_.reset();
+    }
+
+    // Fields carry the caption of their label, buttons their caption. (A popup's name is the
+    // item it shows; its caption reaches the reader as its label, checked below.)
+    void everyControlHasAName_data() {
+        QTest::addColumn<Window>("window");
+        QTest::addColumn<QStringList>("controls");
+        QTest::newRow("main window, calculator page")
+            << Window::Calculator
+            << QStringList{"PushButton2|Button|Add As Food",
+                           "btnCalc|Button|Calculate",
+                           "tool:Calculator|Button|Calculator",
+                           "tool:Meals|Button|Meals",
+                           "txtAlotted|EditableText|Leucine Remaining:",
+                           "txtProtein|EditableText|Protein(g) per Serving:",
+                           "txtServing|EditableText|Enter Serving Amount:"};
+        QTest::newRow("main window, meals page")
+            << Window::Meals
+            << QStringList{"lstData|Table|Saved foods", "tool:Calculator|Button|Calculator",
+                           "tool:Meals|Button|Meals"};
+        QTest::newRow("Add") << Window::Add
+                             << QStringList{"PushButton2|Button|Close", "btnAddRec|Button|Save",
+                                            "popFoodCtg|ComboBox|Dinner",
+                                            "txtFoodName|EditableText|Food"};
+        QTest::newRow("Options") << Window::Options
+                                 << QStringList{"PushButton1|Button|Close",
+                                                "PushButton2|Button|Save",
+                                                "txtRecLue|EditableText|Recommended Leucine(mg) "
+                                                "Per Day:"};
+        QTest::newRow("Legal and About")
+            << Window::About
+            << QStringList{"PushButton1|Button|Close",
+                           "TextArea1|EditableText|Legal and About text"};
+    }
+
+    void everyControlHasAName() {
+        QFETCH(Window, window);
+        QFETCH(QStringList, controls);
+        QWidget* shown = open(window);
+        QVERIFY(shown);
+        QCOMPARE(reachableControls(shown), controls);
+    }
+
+    // The captions reach the reader as labels too: of the category popup, of each meal total
+    // (a bare figure otherwise), and the grey note under the allowance as its description.
+    void captionsLabelTheirControls() {
+        class mainWin* w = start();
+        QCOMPARE(labelsOf(w->lblTotalProtein()), QStringList{"Meal Total Protein(g):"});
+        QCOMPARE(labelsOf(w->lblTotalLeucine()), QStringList{"Meal Total Leucine(mg):"});
+        QCOMPARE(labelsOf(w->lblTotalExchange()), QStringList{"Total Exchange:"});
+        QVERIFY(labelsOf(w->txtServing()).contains("Enter Serving Amount:"));
+
+        QCOMPARE(labelsOf(formDBInfo()->popFoodCtg()), QStringList{"Category"});
+        QCOMPARE(QAccessible::queryAccessibleInterface(formOptions()->txtRecLue())
+                     ->text(QAccessible::Description),
+                 QStringLiteral("provided by physician/nutritionist"));
+    }
+
+    // Each change of text is told exactly once, whether Qt tells it (a label named by its
+    // text) or the helper must (a label with a fixed name); the same text again tells nothing.
+    void announceTellsEachChangeOnce_data() {
+        QTest::addColumn<QString>("fixedName");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("events");
+        QTest::newRow("named by its text, new text") << QString() << "120" << 1;
+        QTest::newRow("named by its text, same text") << QString() << "0" << 0;
+        QTest::newRow("fixed name, new text") << "Total"
+                                              << "120" << 1;
+        QTest::newRow("fixed name, same text") << "Total"
+                                               << "0" << 0;
+    }
+
+    void announceTellsEachChangeOnce() {
+        QFETCH(QString, fixedName);
+        QFETCH(QString, text);
+        QFETCH(int, events);
+        if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+            QSKIP(
+                "The offscreen platform has no accessibility bridge and drops every event; "
+                "run this test through with_screen_reader_bus.sh");
+        }
+        QWidget window;
+        auto* label = new QLabel(QStringLiteral("0"), &window);
+        label->setObjectName("label");
+        label->setAccessibleName(fixedName);
+        window.show();
+        QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
+        g_watched = {label};
+        QAccessible::installUpdateHandler(recordEvent);
+        announce(label, text);
+        QCOMPARE(label->text(), text);
+        QCOMPARE(g_events.size(), events);
+    }
+
+    // The result and the three meal totals tell the reader each change, with the new figure
+    // as their name; writing the same figure again tells nothing.
+    void changedFiguresAreAnnounced() {
+        if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+            QSKIP(
+                "The offscreen platform has no accessibility bridge and drops every event; "
+                "run this test through with_screen_reader_bus.sh");
+        }
+        class mainWin* w = start();
+        QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
+        g_watched = {w->lblOutput(), w->lblTotalProtein(), w->lblTotalLeucine(),
+                     w->lblTotalExchange()};
+        QAccessible::installUpdateHandler(recordEvent);
+
+        w->txtServing()->setText("1");
+        w->txtProtein()->setText("2");
+        w->btnCalc()->click();
+        w->btnCalc()->click();  // the same result again
+        QCOMPARE(g_events, QStringList{"lblOutput: Leu. 120mg, Exchange 4"});
+
+        g_events.clear();
+        w->mainToolbar()->viewMeals->trigger();  // the totals stand at 0 already
+        QAbstractItemModel* list = w->lstData()->model();
+        QVERIFY(list->setData(list->index(0, 0), Qt::Checked, Qt::CheckStateRole));
+        QCOMPARE(g_events, (QStringList{"lblTotalProtein: 2", "lblTotalLeucine: 120",
+                                        "lblTotalExchange: 4"}));
+
+        g_events.clear();
+        w->mainToolbar()->viewMeals->trigger();  // opening the meals page resets the totals
+        QCOMPARE(g_events,
+                 (QStringList{"lblTotalProtein: 0", "lblTotalLeucine: 0", "lblTotalExchange: 0"}));
+
+        g_events.clear();
+        formDBInfo()->txtFoodName()->setText("Rice milk");
+        formDBInfo()->btnAddRec()->click();  // a save resets the calculator
+        QCOMPARE(recorder_->messages, QStringList());
+        QCOMPARE(g_events, QStringList{"lblOutput: 0"});
+    }
+};
+
+int main(int argc, char** argv) {
+    App app(argc, argv);
+    TestAccessibility test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_accessibility.moc"
