@@ -3,8 +3,11 @@
 #include "calc/number.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cstring>
+#include <numeric>
+#include <utility>
 
 namespace meals {
 
@@ -244,49 +247,269 @@ QVariant FoodModel::headerData(int section, Qt::Orientation orientation, int rol
     return {};
 }
 
+namespace {
+
+// A figure as an unsigned key in the same order: 0 and -0 are the same figure, so they get the
+// same key; negative figures have all bits flipped, others only the sign bit. Descending order
+// flips every bit again. The figures are finite (the number parse reads nothing else).
+quint64 figure_key(double value, bool descending) {
+    if (value == 0.0) value = 0.0;
+    quint64 bits = std::bit_cast<quint64>(value);
+    bits = (bits >> 63) != 0 ? ~bits : bits | (quint64(1) << 63);
+    return descending ? ~bits : bits;
+}
+
+// Orders rows by the keys of their figures, least significant digit first, 11 bits at a time:
+// each pass is stable, so rows with equal keys keep the order they came in, and passes in which
+// all keys share the digit are skipped. The keys are worked out again in each pass rather than
+// kept: fresh memory costs more here than the arithmetic.
+void radix_sort(std::vector<int>& rows, const double* values, bool descending) {
+    constexpr int kBits = 11, kPasses = (64 + kBits - 1) / kBits;
+    constexpr quint64 kMask = (quint64(1) << kBits) - 1;
+    std::vector<std::array<quint32, kMask + 1>> counts(kPasses);
+    for (auto& count : counts) count.fill(0);
+    for (const int row : rows) {
+        const quint64 key = figure_key(values[row], descending);
+        for (int pass = 0; pass < kPasses; ++pass)
+            ++counts[size_t(pass)][(key >> (pass * kBits)) & kMask];
+    }
+    const quint64 first_key = figure_key(values[rows.front()], descending);
+    std::vector<int> other(rows.size());
+    for (int pass = 0; pass < kPasses; ++pass) {
+        auto& count = counts[size_t(pass)];
+        if (count[(first_key >> (pass * kBits)) & kMask] == rows.size()) continue;
+        quint32 start = 0;
+        for (quint32& c : count) start += std::exchange(c, start);
+        for (const int row : rows) {
+            other[count[(figure_key(values[row], descending) >> (pass * kBits)) & kMask]++] = row;
+        }
+        rows.swap(other);
+    }
+}
+
+}  // namespace
+
 FoodSortProxy::FoodSortProxy(FoodModel* model, QObject* parent)
-    : QSortFilterProxyModel(parent), model_(model) {
-    // The order of a heading click lasts until the next one: a tick on the "Sel." column must
-    // not move its row.
-    setDynamicSortFilter(false);
+    : QAbstractProxyModel(parent), model_(model) {
     setSourceModel(model);
+    restore_model_order();
+    connect(model, &QAbstractItemModel::dataChanged, this, &FoodSortProxy::source_data_changed);
+    connect(model, &QAbstractItemModel::headerDataChanged, this,
+            &QAbstractItemModel::headerDataChanged);
+    connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            &FoodSortProxy::source_rows_about_to_be_removed);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, &FoodSortProxy::source_rows_removed);
+    // A refill brings back the model's order. The model changes its rows in no other way; were
+    // it to, the list starts over from the model's order too.
+    const auto begin_reset = [this] { beginResetModel(); };
+    const auto end_reset = [this] {
+        restore_model_order();
+        endResetModel();
+    };
+    connect(model, &QAbstractItemModel::modelAboutToBeReset, this, begin_reset);
+    connect(model, &QAbstractItemModel::modelReset, this, end_reset);
+    connect(model, &QAbstractItemModel::rowsAboutToBeInserted, this, begin_reset);
+    connect(model, &QAbstractItemModel::rowsInserted, this, end_reset);
+    connect(model, &QAbstractItemModel::rowsAboutToBeMoved, this, begin_reset);
+    connect(model, &QAbstractItemModel::rowsMoved, this, end_reset);
+    connect(model, &QAbstractItemModel::columnsAboutToBeInserted, this, begin_reset);
+    connect(model, &QAbstractItemModel::columnsInserted, this, end_reset);
+    connect(model, &QAbstractItemModel::columnsAboutToBeRemoved, this, begin_reset);
+    connect(model, &QAbstractItemModel::columnsRemoved, this, end_reset);
+    connect(model, &QAbstractItemModel::columnsAboutToBeMoved, this, begin_reset);
+    connect(model, &QAbstractItemModel::columnsMoved, this, end_reset);
+    connect(model, &QAbstractItemModel::layoutAboutToBeChanged, this, begin_reset);
+    connect(model, &QAbstractItemModel::layoutChanged, this, end_reset);
+    // The model usually goes first when the list is taken down: the proxy is empty from then on.
+    connect(model, &QObject::destroyed, this, [this] {
+        beginResetModel();
+        model_ = nullptr;
+        std::vector<int>().swap(to_source_);
+        std::vector<int>().swap(from_source_);
+        endResetModel();
+    });
 }
 
 FoodSortProxy::~FoodSortProxy() = default;
 
-void FoodSortProxy::sort(int column, Qt::SortOrder order) {
-    // Each cell is read once for the sort, not in every comparison.
-    if (column == ColFood || column == ColCtg) {
-        keys_.reserve(size_t(model_->rowCount()));
-        for (int row = 0; row < model_->rowCount(); ++row)
-            keys_.push_back(model_->text(row, column));
-    }
-    numbers_ = model_->numbers(column);
-    QSortFilterProxyModel::sort(column, order);
-    numbers_ = nullptr;
-    std::vector<QString>().swap(keys_);
+void FoodSortProxy::restore_model_order() {
+    to_source_.resize(model_ ? size_t(model_->rowCount()) : 0);
+    std::iota(to_source_.begin(), to_source_.end(), 0);
+    from_source_ = to_source_;
 }
 
-int FoodSortProxy::compare_text(int row_a, int row_b, int column) const {
+void FoodSortProxy::rebuild_inverse() {
+    from_source_.assign(model_ ? size_t(model_->rowCount()) : 0, -1);
+    for (size_t row = 0; row < to_source_.size(); ++row) {
+        from_source_[size_t(to_source_[row])] = int(row);
+    }
+}
+
+void FoodSortProxy::sort(int column, Qt::SortOrder order) {
+    if (column < 0 || column >= columnCount()) column = -1;
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    const QModelIndexList before = persistentIndexList();
+    std::vector<int> rows;
+    rows.reserve(size_t(before.size()));
+    for (const QModelIndex& index : before) rows.push_back(to_source_[size_t(index.row())]);
+    order_rows(column, order);
+    rebuild_inverse();
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (qsizetype i = 0; i < before.size(); ++i) {
+        after << createIndex(from_source_[size_t(rows[size_t(i)])], before[i].column());
+    }
+    changePersistentIndexList(before, after);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+// Each way below orders stably from the rows as shown, so rows that compare equal keep their
+// order, ascending and descending alike.
+void FoodSortProxy::order_rows(int column, Qt::SortOrder order) {
+    const bool descending = order == Qt::DescendingOrder;
+    if (column < 0) {
+        std::iota(to_source_.begin(), to_source_.end(), 0);
+    } else if (column == ColTick) {
+        // Two runs in the order shown: the rows the comparison puts first, then the others.
+        const bool ticked_first = compare_rows(ColTick, true, false, 0.0, 0.0).result < 0;
+        const bool first_ticked = ticked_first != descending;
+        std::stable_partition(to_source_.begin(), to_source_.end(),
+                              [&](int row) { return model_->ticked(row) == first_ticked; });
+    } else if (const double* values = model_->numbers(column)) {
+        if (!to_source_.empty()) radix_sort(to_source_, values, descending);
+    } else {
+        order_by_text(column, order);
+    }
+}
+
+void FoodSortProxy::order_by_text(int column, Qt::SortOrder order) {
     if (!collator_) {
         collator_ = std::make_unique<QCollator>();
         collator_->setCaseSensitivity(Qt::CaseInsensitive);
     }
-    if (!keys_.empty()) return collator_->compare(keys_[size_t(row_a)], keys_[size_t(row_b)]);
-    return collator_->compare(model_->text(row_a, column), model_->text(row_b, column));
+    // Each cell is read once for the sort, not in every comparison.
+    std::vector<QString> texts;
+    texts.reserve(to_source_.size());
+    for (const int row : to_source_) texts.push_back(model_->text(row, column));
+    std::vector<int> shown(to_source_.size());
+    std::iota(shown.begin(), shown.end(), 0);
+    const auto less = [&](int a, int b) {
+        const RowCompare compare =
+            model_->compareRows(to_source_[size_t(a)], to_source_[size_t(b)], column);
+        const int result = compare.handled ? compare.result
+                                           : collator_->compare(texts[size_t(a)], texts[size_t(b)]);
+        return result < 0;
+    };
+    if (order == Qt::DescendingOrder) {
+        std::stable_sort(shown.begin(), shown.end(), [&](int a, int b) { return less(b, a); });
+    } else {
+        std::stable_sort(shown.begin(), shown.end(), less);
+    }
+    std::vector<int> rows(shown.size());
+    for (size_t i = 0; i < shown.size(); ++i) rows[i] = to_source_[size_t(shown[i])];
+    to_source_.swap(rows);
 }
 
-bool FoodSortProxy::lessThan(const QModelIndex& left, const QModelIndex& right) const {
-    const int a = left.row(), b = right.row(), column = left.column();
-    RowCompare compare;
-    if (column == ColTick) {
-        compare = compare_rows(column, model_->ticked(a), model_->ticked(b), 0.0, 0.0);
-    } else if (numbers_) {
-        compare = compare_rows(column, false, false, numbers_[a], numbers_[b]);
-    } else {
-        compare = model_->compareRows(a, b, column);
+void FoodSortProxy::source_data_changed(const QModelIndex& top_left,
+                                        const QModelIndex& bottom_right, const QList<int>& roles) {
+    if (!top_left.isValid() || !bottom_right.isValid()) return;
+    const int first = top_left.row(), last = bottom_right.row();
+    if (last - first >= 64) {
+        // Many rows spread over the list: one change for all of them.
+        emit dataChanged(index(0, top_left.column()), index(rowCount() - 1, bottom_right.column()),
+                         roles);
+        return;
     }
-    return (compare.handled ? compare.result : compare_text(a, b, column)) < 0;
+    for (int row = first; row <= last; ++row) {
+        const int shown = from_source_[size_t(row)];
+        emit dataChanged(index(shown, top_left.column()), index(shown, bottom_right.column()),
+                         roles);
+    }
+}
+
+void FoodSortProxy::source_rows_about_to_be_removed(const QModelIndex& parent, int first,
+                                                    int last) {
+    if (parent.isValid()) return;
+    std::vector<int> shown;
+    for (int row = first; row <= last; ++row) shown.push_back(from_source_[size_t(row)]);
+    std::sort(shown.begin(), shown.end());
+    // Each run of adjacent rows as shown goes at once, the last run first, so the rows of the
+    // runs still to go keep their positions.
+    while (!shown.empty()) {
+        const int end = shown.back();
+        int begin = end;
+        while (!shown.empty() && shown.back() == begin) {
+            shown.pop_back();
+            --begin;
+        }
+        ++begin;
+        beginRemoveRows({}, begin, end);
+        to_source_.erase(to_source_.begin() + begin, to_source_.begin() + end + 1);
+        rebuild_inverse();
+        endRemoveRows();
+    }
+}
+
+void FoodSortProxy::source_rows_removed(const QModelIndex& parent, int first, int last) {
+    if (parent.isValid()) return;
+    const int removed = last - first + 1;
+    for (int& row : to_source_) {
+        if (row > last) row -= removed;
+    }
+    rebuild_inverse();
+}
+
+QModelIndex FoodSortProxy::mapToSource(const QModelIndex& proxy_index) const {
+    if (!proxy_index.isValid() || proxy_index.model() != this || !model_) return {};
+    return model_->index(to_source_[size_t(proxy_index.row())], proxy_index.column());
+}
+
+QModelIndex FoodSortProxy::mapFromSource(const QModelIndex& source_index) const {
+    if (!source_index.isValid() || source_index.model() != model_ ||
+        size_t(source_index.row()) >= from_source_.size()) {
+        return {};
+    }
+    const int row = from_source_[size_t(source_index.row())];
+    return row < 0 ? QModelIndex() : createIndex(row, source_index.column());
+}
+
+QModelIndex FoodSortProxy::index(int row, int column, const QModelIndex& parent) const {
+    if (parent.isValid() || row < 0 || column < 0 || size_t(row) >= to_source_.size() ||
+        column >= columnCount()) {
+        return {};
+    }
+    return createIndex(row, column);
+}
+
+QModelIndex FoodSortProxy::parent(const QModelIndex&) const { return {}; }
+
+QModelIndex FoodSortProxy::sibling(int row, int column, const QModelIndex&) const {
+    return index(row, column);
+}
+
+int FoodSortProxy::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(to_source_.size());
+}
+
+int FoodSortProxy::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() || !model_ ? 0 : model_->columnCount();
+}
+
+bool FoodSortProxy::hasChildren(const QModelIndex& parent) const {
+    return !parent.isValid() && rowCount() > 0 && columnCount() > 0;
+}
+
+QVariant FoodSortProxy::data(const QModelIndex& index, int role) const {
+    return model_ ? model_->data(mapToSource(index), role) : QVariant();
+}
+
+QVariant FoodSortProxy::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (!model_) return {};
+    if (orientation == Qt::Vertical) {
+        if (section < 0 || size_t(section) >= to_source_.size()) return {};
+        section = to_source_[size_t(section)];
+    }
+    return model_->headerData(section, orientation, role);
 }
 
 }  // namespace meals

@@ -3,10 +3,10 @@
 #include "meals/food_list.h"
 #include "meals/row_order.h"
 
+#include <QAbstractProxyModel>
 #include <QAbstractTableModel>
 #include <QByteArrayView>
 #include <QCollator>
-#include <QSortFilterProxyModel>
 
 #include <array>
 #include <memory>
@@ -77,28 +77,49 @@ class FoodModel : public QAbstractTableModel {
 // through the core's comparison on the figures parsed once for the sort; what that leaves to the
 // list, the name and category, is ordered by the user's locale ignoring letter case. Equal rows
 // keep the order they had, so a click on a second heading orders within the first.
-class FoodSortProxy : public QSortFilterProxyModel {
+//
+// The order is a plain list of model rows, built by one sort over keys read once per row: a
+// hundred thousand foods order by a figure in a few milliseconds, with no call through the model
+// per comparison. The order of a click lasts until the next one: a tick does not move its row, a
+// deleted row leaves the others where they are, and a refilled list shows in model order.
+class FoodSortProxy : public QAbstractProxyModel {
     Q_OBJECT
   public:
     explicit FoodSortProxy(FoodModel* model, QObject* parent = nullptr);
     ~FoodSortProxy() override;
 
     FoodModel* food() const { return model_; }
+    // Orders by a column (0 to 7); any other column gives back the model's order.
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
-  protected:
-    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
-    bool filterAcceptsRow(int, const QModelIndex&) const override { return true; }
+    QModelIndex mapToSource(const QModelIndex& proxy_index) const override;
+    QModelIndex mapFromSource(const QModelIndex& source_index) const override;
+    QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
+    QModelIndex parent(const QModelIndex& child) const override;
+    QModelIndex sibling(int row, int column, const QModelIndex& index) const override;
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    bool hasChildren(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
 
   private:
-    int compare_text(int row_a, int row_b, int column) const;
+    void order_rows(int column, Qt::SortOrder order);
+    void order_by_text(int column, Qt::SortOrder order);
+    void rebuild_inverse();
+    void restore_model_order();
+    void source_data_changed(const QModelIndex& top_left, const QModelIndex& bottom_right,
+                             const QList<int>& roles);
+    void source_rows_about_to_be_removed(const QModelIndex& parent, int first, int last);
+    void source_rows_removed(const QModelIndex& parent, int first, int last);
 
     FoodModel* model_;
+    // proxy row -> model row, and model row -> proxy row (-1 for a row being removed).
+    std::vector<int> to_source_;
+    std::vector<int> from_source_;
     // Made on the first ordering by text: opening the collator costs start-up time.
-    mutable std::unique_ptr<QCollator> collator_;
-    // For the length of one sort: the sorted column's figures, or its texts as text.
-    const double* numbers_ = nullptr;
-    std::vector<QString> keys_;
+    std::unique_ptr<QCollator> collator_;
 };
 
 }  // namespace meals

@@ -2,10 +2,13 @@
 #include "meals/food_model.h"
 
 #include <QAbstractItemModelTester>
+#include <QCollator>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <cstring>
+#include <numeric>
 
 using namespace meals;
 
@@ -28,6 +31,34 @@ QStringList shown(const QAbstractItemModel& model, int column, int role = Qt::Di
         texts << model.index(r, column).data(role).toString();
     }
     return texts;
+}
+
+// The model rows in the order the proxy shows them.
+std::vector<int> shownRows(const FoodSortProxy& proxy) {
+    std::vector<int> rows;
+    for (int r = 0; r < proxy.rowCount(); ++r)
+        rows.push_back(proxy.mapToSource(proxy.index(r, 0)).row());
+    return rows;
+}
+
+// What a heading click must give: the rows as shown, stably sorted by the core comparison, with
+// the locale's case-blind text order where the comparison leaves it to the list.
+std::vector<int> expectedOrder(const FoodModel& model, std::vector<int> rows, int column,
+                               Qt::SortOrder order) {
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    const auto less = [&](int a, int b) {
+        const RowCompare compare = model.compareRows(a, b, column);
+        return (compare.handled
+                    ? compare.result
+                    : collator.compare(model.text(a, column), model.text(b, column))) < 0;
+    };
+    if (order == Qt::AscendingOrder) {
+        std::stable_sort(rows.begin(), rows.end(), less);
+    } else {
+        std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) { return less(b, a); });
+    }
+    return rows;
 }
 
 }  // namespace
@@ -173,6 +204,105 @@ class TestFoodModel : public QObject {
         model.setRecords({food("x", "y", "5", "7"), food("x", "y", "-5", "8")});
         proxy.sort(ColLeu);
         QCOMPARE(shown(proxy, ColId), (QStringList{"8", "7"}));
+    }
+    // Every column in both directions, each time starting from the order of an earlier click, on
+    // figures with many ties, zeros of both signs, extremes, texts that are not numbers and
+    // spellings the parse reads alike.
+    void orderMatchesTheComparison_data() {
+        QTest::addColumn<int>("column");
+        for (int column = 0; column < ColumnCount; ++column) {
+            QTest::addRow("column %d", column) << column;
+        }
+    }
+    void orderMatchesTheComparison() {
+        QFETCH(int, column);
+        const QStringList figures = {"0",      "-0",      "",       "abc",     "7",     " 7",
+                                     "7.0",    "2,5",     "2.5",    "-2.5",    "1e300", "-1e300",
+                                     "4e-320", "-4e-320", "0.1",    "0.3",     "120",   "9",
+                                     "10",     "-1",      "1e-400", "-1e-400", "1.2.3", "12"};
+        const QStringList names = {"apple", "Apple", "banana", "Éclair", "eclair", "cherry", ""};
+        std::vector<FoodRecord> records;
+        quint32 seed = 12345;
+        const auto next = [&seed](int n) {
+            seed = seed * 1103515245u + 12345u;
+            return int((seed >> 8) % quint32(n));
+        };
+        for (int i = 0; i < 500; ++i) {
+            records.push_back({names[next(names.size())], names[next(names.size())],
+                               figures[next(figures.size())], figures[next(figures.size())],
+                               figures[next(figures.size())], figures[next(figures.size())],
+                               figures[next(4)]});
+        }
+        FoodModel model;
+        FoodSortProxy proxy(&model);
+        model.setRecords(records);
+        for (int row = 0; row < model.rowCount(); row += 3) {
+            model.setData(model.index(row, ColTick), Qt::Checked, Qt::CheckStateRole);
+        }
+        for (const int earlier : {-1, int(ColLeu), int(ColFood), int(ColTick), int(ColExc)}) {
+            for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+                proxy.sort(earlier, Qt::DescendingOrder);
+                const std::vector<int> expected =
+                    expectedOrder(model, shownRows(proxy), column, order);
+                proxy.sort(column, order);
+                QVERIFY2(
+                    shownRows(proxy) == expected,
+                    qPrintable(
+                        QStringLiteral("after column %1, order %2").arg(earlier).arg(int(order))));
+            }
+        }
+    }
+
+    // Indexes kept by the view (the current row, the selection) follow their food through a
+    // sort, a tick and a delete; a delete leaves the other rows in their order; a refill shows
+    // the model's order.
+    void proxyFollowsItsFoods() {
+        FoodModel model;
+        FoodSortProxy proxy(&model);
+        QAbstractItemModelTester check(&proxy,
+                                       QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model.setRecords(kFoods);
+        const QPersistentModelIndex apple(proxy.index(3, ColFood));  // ID 4, Leu. 10
+        const QPersistentModelIndex date(proxy.index(4, ColLeu));    // ID 5, Leu. "abc"
+        proxy.sort(ColLeu, Qt::DescendingOrder);
+        QCOMPARE(shown(proxy, ColId), (QStringList{"1", "4", "2", "6", "3", "5"}));
+        QCOMPARE(apple.row(), 1);
+        QCOMPARE(apple.column(), int(ColFood));
+        QCOMPARE(apple.data().toString(), QStringLiteral("apple"));
+        QCOMPARE(date.row(), 5);
+
+        QSignalSpy changed(&proxy, &QAbstractItemModel::dataChanged);
+        QVERIFY(model.setData(model.index(3, ColTick), Qt::Checked, Qt::CheckStateRole));
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(changed[0][0].toModelIndex(), proxy.index(1, ColTick));
+        QCOMPARE(proxy.index(1, ColTick).data(Qt::CheckStateRole).value<Qt::CheckState>(),
+                 Qt::Checked);
+
+        model.removeFood(1);  // ID 2, shown third
+        QCOMPARE(shown(proxy, ColId), (QStringList{"1", "4", "6", "3", "5"}));
+        QCOMPARE(apple.row(), 1);
+        QCOMPARE(date.row(), 4);
+        QCOMPARE(date.data().toString(), QStringLiteral("abc"));
+        model.removeFood(0);  // ID 1, shown first
+        QCOMPARE(shown(proxy, ColId), (QStringList{"4", "6", "3", "5"}));
+        QCOMPARE(apple.data().toString(), QStringLiteral("apple"));
+        QVERIFY(proxy.index(0, ColTick).data(Qt::CheckStateRole).value<Qt::CheckState>() ==
+                Qt::Checked);
+        model.removeFood(1);  // ID 4 itself
+        QVERIFY(!apple.isValid());
+        QCOMPARE(shown(proxy, ColId), (QStringList{"6", "3", "5"}));
+
+        proxy.sort(ColFood, Qt::DescendingOrder);
+        model.setRecords(kFoods);
+        QCOMPARE(shown(proxy, ColId), (QStringList{"1", "2", "3", "4", "5", "6"}));
+        QCOMPARE(proxy.headerData(ColLeu, Qt::Horizontal, Qt::DisplayRole).toString(),
+                 QStringLiteral("Leu."));
+        model.clear();
+        QCOMPARE(proxy.rowCount(), 0);
+        QCOMPARE(proxy.headerData(ColLeu, Qt::Horizontal, Qt::DisplayRole).toString(),
+                 QStringLiteral("Leu."));
+        proxy.sort(ColLeu);
+        QCOMPARE(proxy.rowCount(), 0);
     }
 };
 
