@@ -25,6 +25,7 @@
 #include <QPointer>
 #include <QScreen>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -349,6 +350,7 @@ void mainWin::mainToolbar_Action(QAction* item) {
         // The maximum goes first: the window could not grow past the calculator's maximum.
         setContentMaximumSize(kMealsMaximum);
         setContentSize(kMealsSize);
+        keepOnScreen();
         App::MEAL_TOTAL_LEUC = 0;
         App::MEAL_TOTAL_PROT = 0;
         App::MEAL_TOTAL_EXCG = 0;
@@ -428,6 +430,18 @@ QSize mainWin::chrome() const {
 QSize mainWin::contentSize() const { return centralWidget()->size(); }
 
 void mainWin::setContentSize(QSize size) { resize(size + chrome()); }
+
+void mainWin::keepOnScreen() {
+    // The window widens to the right; when that would take it past the screen's edge, it moves
+    // left as far as needed, never past the screen's left edge.
+    const QScreen* where = screen();
+    if (!where) return;
+    const QRect available = where->availableGeometry();
+    const QRect frame = frameGeometry();
+    const int overflow = frame.right() - available.right();
+    if (overflow <= 0) return;
+    move(pos() - QPoint(std::min(overflow, std::max(0, frame.left() - available.left())), 0));
+}
 
 void mainWin::setContentMaximumSize(QSize size) {
     centralWidget()->setMaximumSize(size);

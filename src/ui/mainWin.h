@@ -88,6 +88,7 @@ class mainWin : public QMainWindow {
     void AddMenuHandlers();
     void Event_Open();
     QSize chrome() const;
+    void keepOnScreen();
 
     Anchors* anchors_ = nullptr;
     QStackedWidget* PagePanel1_ = nullptr;

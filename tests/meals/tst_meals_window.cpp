@@ -106,6 +106,11 @@ class TestMealsWindow : public QObject {
         QCOMPARE(labels(w), (QStringList{"0", "0", "0"}));
         QCOMPARE(App::MEAL_TOTAL_LEUC, 0);
         QVERIFY(recorder_->messages.isEmpty());
+        // Widened from the centre of a small screen, the window moves left to stay on it.
+        const QRect screen = w->screen()->availableGeometry();
+        if (screen.width() >= w->frameGeometry().width()) {
+            QVERIFY(screen.contains(w->frameGeometry().topRight()));
+        }
 
         QTableView* list = w->lstData();
         QHeaderView* h = list->horizontalHeader();
