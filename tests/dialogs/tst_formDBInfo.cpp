@@ -19,43 +19,12 @@ const QString kFoodNameTip = QStringLiteral(
 
 enum class Breakage { None, NoFoodsTable, LockHeld, FolderAtFile };
 
-void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
-// The controls that Tab visits, in order, starting from the window's first.
-QList<QWidget*> tabChain(QWidget* window, int count) {
-    QList<QWidget*> chain;
-    QWidget* next = window;
-    while (chain.size() < count) {
-        next = next->nextInFocusChain();
-        if (next->window() == window && (next->focusPolicy() & Qt::TabFocus)) chain << next;
-    }
-    return chain;
-}
-
 }  // namespace
 
 Q_DECLARE_METATYPE(Breakage)
 
-class TestFormDBInfo : public QObject {
+class TestFormDBInfo : public QObject, protected MainWindowFixture {
     Q_OBJECT
-
-    std::unique_ptr<TempDataHome> home_;
-    std::unique_ptr<MessageRecorder> recorder_;
-
-    // A main window over a fresh data file, optionally with a stored allowance.
-    class mainWin* start(const char* allowance = nullptr) {
-        home_ = std::make_unique<TempDataHome>();
-        home_->makeSchema();
-        if (allowance) {
-            home_->exec(QStringLiteral("INSERT INTO options VALUES (1, '%1')").arg(allowance));
-        }
-        recorder_ = std::make_unique<MessageRecorder>();
-        for (QString* value : {&App::CALC_LEUC, &App::CALC_EXCHG, &App::CALC_SERVINGS,
-                               &App::CALC_PROTEIN, &App::DAILY_LEUC}) {
-            value->clear();
-        }
-        return mainWin();
-    }
 
     static void calculate(class mainWin* w, const QString& servings, const QString& protein) {
         w->txtServing()->setText(servings);
@@ -76,15 +45,10 @@ class TestFormDBInfo : public QObject {
     }
 
   private slots:
-    void cleanup() {
-        if (home_) delete mainWin();  // only a test that started one has a main window
-        flushDeletes();
-        recorder_.reset();
-        home_.reset();
-    }
+    void cleanup() { closeMainWindow(); }
 
     void windowSettings() {
-        auto* w = start();
+        auto* w = startMainWindow();
         // The button's handler returns at once with the dialog showing: nothing waits on it.
         auto* d = openAdd(w);
         QVERIFY(d->isVisible());
@@ -132,7 +96,7 @@ class TestFormDBInfo : public QObject {
         QFETCH(QRect, geometry);
         QFETCH(QString, text);
         QFETCH(bool, times);
-        auto* d = openAdd(start());
+        auto* d = openAdd(startMainWindow());
         auto* control = d->findChild<QWidget*>(name);
         QVERIFY(control);
         QCOMPARE(control->parentWidget(), static_cast<QWidget*>(d));
@@ -155,7 +119,7 @@ class TestFormDBInfo : public QObject {
     }
 
     void buttonsCategoriesAndTabOrder() {
-        auto* d = openAdd(start());
+        auto* d = openAdd(startMainWindow());
         QVERIFY(d->btnAddRec()->isDefault());
         QVERIFY(d->PushButton2()->isDefault());
         QStringList items;
@@ -170,7 +134,7 @@ class TestFormDBInfo : public QObject {
     // One dialog at a time: asking again shows the same one with its entries; closing destroys
     // it, writes nothing and leaves the calculator as it was.
     void sharedInstance() {
-        auto* w = start("1500");
+        auto* w = startMainWindow("1500");
         calculate(w, "1", "2");
         QPointer<class formDBInfo> d = openAdd(w);
         QTest::keyClicks(d->txtFoodName(), "Rice");
@@ -208,7 +172,7 @@ class TestFormDBInfo : public QObject {
     void saveResetsTheCalculator() {
         QFETCH(QString, setup);
         QFETCH(QString, allowance);
-        auto* w = start();
+        auto* w = startMainWindow();
         if (!setup.isEmpty()) home_->exec(setup);
         calculate(w, "1.5", "2");
         QPointer<class formDBInfo> d = openAdd(w);
@@ -243,7 +207,7 @@ class TestFormDBInfo : public QObject {
     // The allowance cannot be read back: the food is stored all the same, nothing is said, and
     // Leucine Remaining keeps its text.
     void unreadableAllowanceAfterTheSave() {
-        auto* w = start("1500");
+        auto* w = startMainWindow("1500");
         calculate(w, "1", "2");
         home_->dropTable("options");
         const QString remaining = w->txtAlotted()->text();
@@ -287,7 +251,7 @@ class TestFormDBInfo : public QObject {
         QFETCH(QString, servingsAfter);
         QFETCH(Breakage, breakage);
         QFETCH(QString, message);
-        auto* w = start("1500");
+        auto* w = startMainWindow("1500");
         if (calculated) calculate(w, "1", "2");
         w->txtServing()->setText(servingsAfter);
         w->txtProtein()->setText(QStringLiteral("2"));

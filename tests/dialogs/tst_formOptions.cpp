@@ -15,41 +15,12 @@ namespace {
 
 enum class Breakage { None, NoOptionsTable, LockHeld, FolderAtFile };
 
-void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
-QList<QWidget*> tabChain(QWidget* window, int count) {
-    QList<QWidget*> chain;
-    QWidget* next = window;
-    while (chain.size() < count) {
-        next = next->nextInFocusChain();
-        if (next->window() == window && (next->focusPolicy() & Qt::TabFocus)) chain << next;
-    }
-    return chain;
-}
-
 }  // namespace
 
 Q_DECLARE_METATYPE(Breakage)
 
-class TestFormOptions : public QObject {
+class TestFormOptions : public QObject, protected MainWindowFixture {
     Q_OBJECT
-
-    std::unique_ptr<TempDataHome> home_;
-    std::unique_ptr<MessageRecorder> recorder_;
-
-    class mainWin* start(const char* allowance = nullptr) {
-        home_ = std::make_unique<TempDataHome>();
-        home_->makeSchema();
-        if (allowance) {
-            home_->exec(QStringLiteral("INSERT INTO options VALUES (1, '%1')").arg(allowance));
-        }
-        recorder_ = std::make_unique<MessageRecorder>();
-        for (QString* value : {&App::CALC_LEUC, &App::CALC_EXCHG, &App::CALC_SERVINGS,
-                               &App::CALC_PROTEIN, &App::DAILY_LEUC}) {
-            value->clear();
-        }
-        return mainWin();
-    }
 
     // File > Options, as the user chooses it.
     static class formOptions* openOptions(class mainWin* w) {
@@ -62,15 +33,10 @@ class TestFormOptions : public QObject {
     }
 
   private slots:
-    void cleanup() {
-        if (home_) delete mainWin();  // only a test that started one has a main window
-        flushDeletes();
-        recorder_.reset();
-        home_.reset();
-    }
+    void cleanup() { closeMainWindow(); }
 
     void windowSettings() {
-        auto* w = start();
+        auto* w = startMainWindow();
         auto* d = openOptions(w);
         QVERIFY(d->isVisible());
         QCOMPARE(d->windowType(), Qt::Dialog);
@@ -117,7 +83,7 @@ class TestFormOptions : public QObject {
         QFETCH(QRect, geometry);
         QFETCH(QString, text);
         QFETCH(QColor, colour);
-        auto* d = openOptions(start());
+        auto* d = openOptions(startMainWindow());
         auto* control = d->findChild<QWidget*>(name);
         QVERIFY(control);
         QCOMPARE(control->parentWidget(), static_cast<QWidget*>(d));
@@ -134,7 +100,7 @@ class TestFormOptions : public QObject {
 
     // One dialog at a time; a new one starts empty even with an allowance stored.
     void sharedInstance() {
-        auto* w = start("1500");
+        auto* w = startMainWindow("1500");
         QPointer<class formOptions> d = openOptions(w);
         QCOMPARE(d->txtRecLue()->text(), QString());
         QTest::keyClicks(d->txtRecLue(), "1200");
@@ -161,7 +127,7 @@ class TestFormOptions : public QObject {
 
     void save() {
         QFETCH(bool, byReturn);
-        auto* w = start("1500");
+        auto* w = startMainWindow("1500");
         w->txtServing()->setText(QStringLiteral("1"));
         w->txtProtein()->setText(QStringLiteral("2"));
         QTest::mouseClick(w->btnCalc(), Qt::LeftButton);
@@ -205,7 +171,7 @@ class TestFormOptions : public QObject {
         QFETCH(QString, text);
         QFETCH(Breakage, breakage);
         QFETCH(QString, message);
-        auto* w = start("1500");
+        auto* w = startMainWindow("1500");
         BusyTimeout quick(50);
         std::optional<HeldLock> lock;
         switch (breakage) {

@@ -32,18 +32,11 @@ enum class Broken { Nothing, ChangedMeanwhile, TableGone, NotDatabase, FolderAtF
 
 Q_DECLARE_METATYPE(Broken)
 
-class TestMealsWindow : public QObject {
+class TestMealsWindow : public QObject, protected MainWindowFixture {
     Q_OBJECT
 
-    std::unique_ptr<TempDataHome> home_;
-    std::unique_ptr<MessageRecorder> recorder_;
-
-    class mainWin* open(bool foods = true) {
-        home_ = std::make_unique<TempDataHome>();
-        home_->makeSchema();
-        if (foods) home_->exec(kFoods);
-        recorder_ = std::make_unique<MessageRecorder>();
-        return mainWin();
+    class mainWin* open() {
+        return startMainWindow(nullptr, kFoods);
     }
 
     static void showMeals(class mainWin* w) { w->mainToolbar()->viewMeals->trigger(); }
@@ -87,9 +80,7 @@ class TestMealsWindow : public QObject {
   private slots:
     void cleanup() {
         FoodListView::setMenuRunner({});
-        delete mainWin();
-        recorder_.reset();
-        home_.reset();
+        closeMainWindow();
     }
 
     void switchViews() {

@@ -69,12 +69,8 @@ struct OnePageOnly {
 Q_DECLARE_METATYPE(Op)
 Q_DECLARE_METATYPE(Fault)
 
-class TestFaultBattery : public QObject {
+class TestFaultBattery : public QObject, protected MainWindowFixture {
     Q_OBJECT
-
-    std::unique_ptr<TempDataHome> home_;
-    std::unique_ptr<MessageRecorder> recorder_;
-    bool window_ = false;
 
     QStringList foods() const {
         return queryRows(home_->dataFile(),
@@ -150,21 +146,14 @@ class TestFaultBattery : public QObject {
 
   private slots:
     void init() {
-        home_ = std::make_unique<TempDataHome>();
-        home_->makeSchema();
-        home_->exec(
+        prepareDataHome(
+            nullptr,
             "INSERT INTO foods VALUES (1, '2024-04-30', 'Rice', 'Dinner', '1', '120', '2', '4'),"
             " (2, '2024-04-30', 'Bread', 'Lunch', '2', '180', '1.5', '6');"
             "INSERT INTO options VALUES (1, '1500');");
-        recorder_ = std::make_unique<MessageRecorder>();
-        App::DAILY_LEUC.clear();
     }
 
-    void cleanup() {
-        if (std::exchange(window_, false)) delete mainWin();
-        recorder_.reset();
-        home_.reset();
-    }
+    void cleanup() { closeMainWindow(); }
 
     void operationUnderFault_data() {
         QTest::addColumn<Op>("op");
@@ -294,8 +283,7 @@ class TestFaultBattery : public QObject {
 
         // The main window reads the allowance while the file is still sound, as at start-up.
         if (op == Op::Calculate) {
-            mainWin();
-            window_ = true;
+            openMainWindow();
             QCOMPARE(recorder_->messages, QStringList());
         }
 

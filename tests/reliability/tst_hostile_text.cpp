@@ -72,22 +72,11 @@ QList<Hostile> hostileTexts() {
 
 Q_DECLARE_METATYPE(Field)
 
-class TestHostileText : public QObject {
+class TestHostileText : public QObject, protected MainWindowFixture {
     Q_OBJECT
 
-    std::unique_ptr<TempDataHome> home_;
-    std::unique_ptr<MessageRecorder> recorder_;
-
     class mainWin* start() {
-        home_ = std::make_unique<TempDataHome>();
-        home_->makeSchema();
-        home_->exec("INSERT INTO options VALUES (1, '1500')");
-        recorder_ = std::make_unique<MessageRecorder>();
-        for (QString* value : {&App::CALC_LEUC, &App::CALC_EXCHG, &App::CALC_SERVINGS,
-                               &App::CALC_PROTEIN, &App::DAILY_LEUC}) {
-            value->clear();
-        }
-        return mainWin();
+        return startMainWindow("1500");
     }
 
     // As from the clipboard, so that any text at all arrives, NULs and broken surrogates too.
@@ -109,7 +98,7 @@ class TestHostileText : public QObject {
         auto* d = formDBInfo();
         paste(d->txtFoodName(), name);
         QTest::mouseClick(d->btnAddRec(), Qt::LeftButton);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        flushDeletes();
         return d;
     }
 
@@ -137,12 +126,7 @@ class TestHostileText : public QObject {
     }
 
   private slots:
-    void cleanup() {
-        if (home_) delete mainWin();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        recorder_.reset();
-        home_.reset();
-    }
+    void cleanup() { closeMainWindow(); }
 
     // The name is stored byte for byte as pasted, listed as stored, and its figures count.
     void foodName_data() {
@@ -243,7 +227,7 @@ class TestHostileText : public QObject {
         QPointer<class formOptions> d = formOptions();
         paste(d->txtRecLue(), text);
         QTest::mouseClick(d->PushButton2(), Qt::LeftButton);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        flushDeletes();
         if (accepted) {
             QCOMPARE(recorder_->messages, QStringList());
             QVERIFY(d.isNull());

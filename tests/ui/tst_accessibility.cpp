@@ -20,16 +20,13 @@ namespace {
 
 enum class Window { Calculator, Meals, Add, Options, About };
 
-void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+// The foods the windows open with.
+const char* const kFoods =
+    "INSERT INTO foods (food_nm, food_ctg, food_srv, food_leu, food_pro, leuc_exc) "
+    "VALUES ('Rice milk', 'Breakfast', '1', '120', '2', '4')";
 
 QString roleName(QAccessible::Role role) {
     return QString::fromLatin1(QMetaEnum::fromType<QAccessible::Role>().valueToKey(role));
-}
-
-// A control as the expectations name it: its object name, or a tool button's caption.
-QString describe(QObject* o) {
-    if (auto* tool = qobject_cast<QToolButton*>(o)) return QStringLiteral("tool:") + tool->text();
-    return o->objectName();
 }
 
 // Walks a window's accessibility tree from the top, as a screen reader does, and lists every
@@ -42,7 +39,7 @@ QStringList reachableControls(QWidget* window) {
             if (!child) continue;
             auto* w = qobject_cast<QWidget*>(child->object());
             if (w && w->isVisible() && (w->focusPolicy() & Qt::TabFocus)) {
-                found << describe(w) + '|' + roleName(child->role()) + '|' +
+                found << describeControl(w) + '|' + roleName(child->role()) + '|' +
                              child->text(QAccessible::Name);
             }
             if (child->role() != QAccessible::Table) walk(child);  // not into the cells
@@ -80,22 +77,11 @@ Q_DECLARE_METATYPE(Window)
 
 // What a screen reader finds: a name for every control of every window, the captions that
 // label the fields, and an event each time the result or a meal total changes.
-class TestAccessibility : public QObject {
+class TestAccessibility : public QObject, protected MainWindowFixture {
     Q_OBJECT
 
-    std::unique_ptr<TempDataHome> home_;
-    std::unique_ptr<MessageRecorder> recorder_;
-
     class mainWin* start() {
-        home_ = std::make_unique<TempDataHome>();
-        home_->makeSchema();
-        home_->exec(QStringLiteral(
-            "INSERT INTO foods (food_nm, food_ctg, food_srv, food_leu, food_pro, leuc_exc) "
-            "VALUES ('Rice milk', 'Breakfast', '1', '120', '2', '4')"));
-        recorder_ = std::make_unique<MessageRecorder>();
-        App::CALC_LEUC.clear();
-        App::CALC_EXCHG.clear();
-        return mainWin();
+        return startMainWindow(nullptr, kFoods);
     }
 
     QWidget* open(Window which) {
@@ -121,10 +107,7 @@ class TestAccessibility : public QObject {
         QAccessible::installUpdateHandler(nullptr);
         g_watched.clear();
         g_events.clear();
-        if (home_) delete mainWin();  // only a test that started one has a main window
-        flushDeletes();
-        recorder_.reset();
-        home_.reset();
+        closeMainWindow();
     }
 
     // Fields carry the caption of their label, buttons their caption. (A popup's name is the

@@ -24,14 +24,12 @@ namespace {
 
 enum class Window { Calculator, Meals, Add, Options, About };
 
-void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
-// A control as the expectations name it: its object name, or a tool button's caption.
-QString describe(QWidget* w) {
-    if (!w) return QStringLiteral("(none)");
-    if (auto* tool = qobject_cast<QToolButton*>(w)) return QStringLiteral("tool:") + tool->text();
-    return w->objectName();
-}
+// The foods the windows open with.
+const char* const kFoods =
+    "INSERT INTO foods (food_nm, food_ctg, food_srv, food_leu, food_pro, leuc_exc) "
+    "VALUES ('Rice milk', 'Breakfast', '1', '120', '2', '4'),"
+    "('Apple sauce', 'Snack', '1', '9', '0.15', '0.3'),"
+    "('Bread', 'Lunch', '2', '10', '0.2', '0.33')";
 
 QWidget* activate(QWidget* window) {
     window->show();
@@ -46,24 +44,11 @@ Q_DECLARE_METATYPE(Window)
 
 // Everything by keyboard alone: the Tab order of every window, Return and Escape in the
 // dialogs, Ctrl+Q from any window, and ticking and deleting foods on the meals page.
-class TestKeyboard : public QObject {
+class TestKeyboard : public QObject, protected MainWindowFixture {
     Q_OBJECT
 
-    std::unique_ptr<TempDataHome> home_;
-    std::unique_ptr<MessageRecorder> recorder_;
-
     class mainWin* start() {
-        home_ = std::make_unique<TempDataHome>();
-        home_->makeSchema();
-        home_->exec(QStringLiteral(
-            "INSERT INTO foods (food_nm, food_ctg, food_srv, food_leu, food_pro, leuc_exc) "
-            "VALUES ('Rice milk', 'Breakfast', '1', '120', '2', '4'),"
-            "('Apple sauce', 'Snack', '1', '9', '0.15', '0.3'),"
-            "('Bread', 'Lunch', '2', '10', '0.2', '0.33')"));
-        recorder_ = std::make_unique<MessageRecorder>();
-        App::CALC_LEUC.clear();
-        App::CALC_EXCHG.clear();
-        return mainWin();
+        return startMainWindow(nullptr, kFoods);
     }
 
     // Opens a window and gives its first control in the Tab order the focus.
@@ -102,10 +87,10 @@ class TestKeyboard : public QObject {
     }
 
     static QStringList walk(int presses, Qt::KeyboardModifiers modifiers) {
-        QStringList seen{describe(QApplication::focusWidget())};
+        QStringList seen{describeControl(QApplication::focusWidget())};
         for (int i = 0; i < presses; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
-            seen << describe(QApplication::focusWidget());
+            seen << describeControl(QApplication::focusWidget());
         }
         return seen;
     }
@@ -113,10 +98,7 @@ class TestKeyboard : public QObject {
   private slots:
     void cleanup() {
         FoodListView::setMenuRunner({});
-        delete mainWin();
-        flushDeletes();
-        recorder_.reset();
-        home_.reset();
+        closeMainWindow();
     }
 
     // Tab visits every control in the window's order and comes back to the first; Shift+Tab
@@ -258,7 +240,7 @@ class TestKeyboard : public QObject {
         class mainWin* w = start();
         QVERIFY(activate(w));
         w->btnCalc()->setFocus(Qt::TabFocusReason);
-        while (describe(QApplication::focusWidget()) != "tool:Meals") {
+        while (describeControl(QApplication::focusWidget()) != "tool:Meals") {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);

@@ -18,34 +18,14 @@ QRect windowRect(QWidget* w) {
 
 }  // namespace
 
-class TestMainWin : public QObject {
+class TestMainWin : public QObject, protected MainWindowFixture {
     Q_OBJECT
 
-    std::unique_ptr<TempDataHome> home_;
-    std::unique_ptr<MessageRecorder> recorder_;
-
-    class mainWin* open(const char* allowance = nullptr) {
-        home_ = std::make_unique<TempDataHome>();
-        home_->makeSchema();
-        if (allowance) {
-            home_->exec(QStringLiteral("INSERT INTO options VALUES (1, '%1')").arg(allowance));
-        }
-        recorder_ = std::make_unique<MessageRecorder>();
-        App::DAILY_LEUC.clear();
-        App::CALC_LEUC.clear();
-        App::CALC_EXCHG.clear();
-        return mainWin();
-    }
-
   private slots:
-    void cleanup() {
-        delete mainWin();
-        recorder_.reset();
-        home_.reset();
-    }
+    void cleanup() { closeMainWindow(); }
 
     void windowSettings() {
-        auto* w = open();
+        auto* w = startMainWindow();
         QCOMPARE(w->windowTitle(), QStringLiteral("Brevanto"));
         QCOMPARE(w->contentSize(), QSize(318, 370));
         QCOMPARE(w->centralWidget()->minimumSize(), QSize(318, 370));
@@ -98,7 +78,7 @@ class TestMainWin : public QObject {
         QFETCH(QString, parent);
         QFETCH(int, page);
         QFETCH(QRect, geometry);
-        auto* w = open();
+        auto* w = startMainWindow();
         auto* control = w->findChild<QWidget*>(name);
         QVERIFY(control);
         QCOMPARE(QString::fromLatin1(control->metaObject()->className()), kind);
@@ -110,7 +90,7 @@ class TestMainWin : public QObject {
     }
 
     void textsAndAppearance() {
-        auto* w = open();
+        auto* w = startMainWindow();
         QCOMPARE(w->lblOutput()->text(), QStringLiteral("0"));
         QCOMPARE(w->btnCalc()->text(), QStringLiteral("Calculate"));
         QCOMPARE(w->PushButton2()->text(), QStringLiteral("Add As Food"));
@@ -160,19 +140,14 @@ class TestMainWin : public QObject {
     }
 
     void tabOrder() {
-        auto* w = open();
-        QList<QWidget*> chain;
-        QWidget* next = w->lstData();
-        while (chain.size() < 5) {
-            next = next->nextInFocusChain();
-            if (next->focusPolicy() & Qt::TabFocus) chain << next;
-        }
-        QCOMPARE(chain, (QList<QWidget*>{w->btnCalc(), w->PushButton2(), w->txtServing(),
-                                         w->txtProtein(), w->txtAlotted()}));
+        auto* w = startMainWindow();
+        QCOMPARE(tabChain(w->lstData(), 5),
+                 (QList<QWidget*>{w->btnCalc(), w->PushButton2(), w->txtServing(), w->txtProtein(),
+                                  w->txtAlotted()}));
     }
 
     void anchorsFollowTheWindowSize() {
-        auto* w = open();
+        auto* w = startMainWindow();
         w->setContentMaximumSize(QSize(32000, 32000));
         w->setContentSize(QSize(800, 400));
         QTRY_COMPARE(w->contentSize(), QSize(800, 400));
@@ -198,7 +173,7 @@ class TestMainWin : public QObject {
     }
 
     void toolbar() {
-        auto* w = open();
+        auto* w = startMainWindow();
         Toolbar1* bar = w->mainToolbar();
         QCOMPARE(bar->actions(), (QList<QAction*>{bar->viewCalc, bar->viewMeals}));
         QCOMPARE(bar->viewCalc->objectName(), QStringLiteral("viewCalc"));
@@ -218,7 +193,7 @@ class TestMainWin : public QObject {
     }
     void openReadsTheAllowance() {
         QFETCH(QString, stored);
-        auto* w = open(stored.isEmpty() ? nullptr : qPrintable(stored));
+        auto* w = startMainWindow(stored.isEmpty() ? nullptr : qPrintable(stored));
         QCOMPARE(w->txtAlotted()->text(), stored);
         QCOMPARE(w->txtServing()->text(), QString());
         QCOMPARE(w->txtProtein()->text(), QString());
@@ -259,7 +234,7 @@ class TestMainWin : public QObject {
         QFETCH(QString, output);
         QFETCH(QString, remaining);
         QFETCH(QString, calcLeuc);
-        auto* w = open("1500");
+        auto* w = startMainWindow("1500");
         w->txtServing()->setText(servings);
         w->txtProtein()->setText(protein);
         QTest::mouseClick(w->btnCalc(), Qt::LeftButton);
@@ -270,7 +245,7 @@ class TestMainWin : public QObject {
     }
 
     void calculationsDoNotAddUp() {
-        auto* w = open("1500");
+        auto* w = startMainWindow("1500");
         w->txtServing()->setText(QStringLiteral("1"));
         w->txtProtein()->setText(QStringLiteral("2"));
         QTest::keyClick(w->txtProtein(), Qt::Key_Return);  // Return calculates
@@ -290,7 +265,7 @@ class TestMainWin : public QObject {
     // When the allowance cannot be read, the calculation subtracts from the allowance read
     // last, not from the remaining figure the field showed, so it cannot fall and fall.
     void unreadableAllowanceDoesNotCompound() {
-        auto* w = open("1500");
+        auto* w = startMainWindow("1500");
         w->txtServing()->setText(QStringLiteral("1"));
         w->txtProtein()->setText(QStringLiteral("2"));
         w->btnCalc()->click();
@@ -306,7 +281,7 @@ class TestMainWin : public QObject {
     }
 
     void unopenableDataFileStillCalculates() {
-        auto* w = open("1500");
+        auto* w = startMainWindow("1500");
         QVERIFY(QFile::remove(home_->dataFile()));
         home_->putFolderAtDataFile();
         w->txtServing()->setText(QStringLiteral("1"));

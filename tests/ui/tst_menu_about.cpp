@@ -13,23 +13,9 @@
 
 #include <memory>
 
-namespace {
-void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-}  // namespace
-
 // The menu bar, its commands, and the Legal and About window.
-class TestMenuAbout : public QObject {
+class TestMenuAbout : public QObject, protected MainWindowFixture {
     Q_OBJECT
-
-    std::unique_ptr<TempDataHome> home_;
-    std::unique_ptr<MessageRecorder> recorder_;
-
-    class mainWin* start() {
-        home_ = std::make_unique<TempDataHome>();
-        home_->makeSchema();
-        recorder_ = std::make_unique<MessageRecorder>();
-        return mainWin();
-    }
 
     static class formAbout* openAbout(class mainWin* w) {
         w->HelpAbout()->trigger();
@@ -37,17 +23,12 @@ class TestMenuAbout : public QObject {
     }
 
   private slots:
-    void cleanup() {
-        if (home_) delete mainWin();  // only a test that started one has a main window
-        flushDeletes();
-        recorder_.reset();
-        home_.reset();
-    }
+    void cleanup() { closeMainWindow(); }
 
     // One menu bar object for the application and the main window: it is parentless, and the
     // main window installs that very object.
     void oneMenuBar() {
-        auto* w = start();
+        auto* w = startMainWindow();
         QCOMPARE(w->menuBar(), static_cast<QMenuBar*>(MainMenuBar()));
         QVERIFY(w->menuBar()->isVisible());
         QCOMPARE(MainMenuBar()->objectName(), QStringLiteral("MainMenuBar"));
@@ -78,7 +59,7 @@ class TestMenuAbout : public QObject {
         QFETCH(QString, name);
         QFETCH(QString, text);
         QFETCH(QKeySequence, shortcut);
-        start();
+        startMainWindow();
         QAction* item = nullptr;
         if (auto* menu = MainMenuBar()->findChild<QMenu*>(name)) {
             item = menu->menuAction();
@@ -96,7 +77,7 @@ class TestMenuAbout : public QObject {
     }
 
     void commandsOpenTheirWindows() {
-        auto* w = start();
+        auto* w = startMainWindow();
         QVERIFY(w->_mnuOptions_Action());
         QVERIFY(w->_HelpAbout_Action());
         for (const char* name : {"formOptions", "formAbout"}) {
@@ -115,7 +96,7 @@ class TestMenuAbout : public QObject {
 
     void quitEndsTheEventLoop() {
         QFETCH(bool, byShortcut);
-        auto* w = start();
+        auto* w = startMainWindow();
         QApplication::setActiveWindow(w);
         QTimer::singleShot(0, w, [w, byShortcut] {
             if (byShortcut) {
@@ -130,7 +111,7 @@ class TestMenuAbout : public QObject {
     }
 
     void aboutWindow() {
-        auto* w = start();
+        auto* w = startMainWindow();
         auto* about = openAbout(w);
         QVERIFY(about->isVisible());
         QCOMPARE(about->windowType(), Qt::Dialog);
@@ -199,7 +180,7 @@ class TestMenuAbout : public QObject {
     // One About window: asking again brings the same one forward with what was typed; Close
     // destroys it, and the next one starts from the fixed text.
     void aboutSharedInstance() {
-        auto* w = start();
+        auto* w = startMainWindow();
         QPointer<class formAbout> about = openAbout(w);
         QTest::keyClick(about->TextArea1(), Qt::Key_End, Qt::ControlModifier);
         QTest::keyClicks(about->TextArea1(), " typed");
