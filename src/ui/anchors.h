@@ -13,7 +13,7 @@
 // stretches when anchored to both opposite edges. Positions are given in content-area
 // coordinates, also for controls nested in a group box or panel.
 class Anchors : public QObject {
-public:
+  public:
     enum Edge { Left = 1, Top = 2, Right = 4, Bottom = 8, All = 15 };
 
     Anchors(QWidget* content, QSize design_size);
@@ -22,13 +22,13 @@ public:
     void add(QWidget* control, QRect design, int edges);
     void apply();
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     struct Item {
         QPointer<QWidget> widget;
-        QRect design;   // in content coordinates, at the design size
+        QRect design;  // in content coordinates, at the design size
         int edges;
         QRect current;  // in content coordinates, now
     };
