@@ -76,6 +76,28 @@ std::optional<double> parse(QStringView text) {
 
 double value(QStringView text) { return parse(text).value_or(0.0); }
 
+double value_utf8(QByteArrayView utf8) {
+    // A plain decimal is what parse() itself hands to from_chars unchanged; anything else
+    // (spaces, a comma, an exponent, letters, non-ASCII) goes through parse().
+    const char* const begin = utf8.data();
+    const char* const end = begin + utf8.size();
+    if (utf8.size() <= 32) {
+        const char* p = begin;
+        if (p != end && *p == '-') ++p;
+        const char* const digits = p;
+        while (p != end && *p >= '0' && *p <= '9') ++p;
+        bool plain = p != digits;
+        if (plain && p != end && *p == '.') {
+            const char* const fraction = ++p;
+            while (p != end && *p >= '0' && *p <= '9') ++p;
+            plain = p != fraction;
+        }
+        double result = 0.0;
+        if (plain && p == end && std::from_chars(begin, end, result).ptr == end) return result;
+    }
+    return value(QString::fromUtf8(utf8));
+}
+
 QString text(double value) {
     if (!std::isfinite(value)) return QStringLiteral("0");
     char buffer[64];

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -22,6 +23,11 @@ std::optional<double> parse(QStringView text);
 
 // The parse as the figures use it: empty text and text that is not a number read as 0.
 double value(QStringView text);
+
+// The same value for UTF-8 text as the data file stores it. Plain decimals ("120", "-2.5"),
+// which is what the program itself writes, are read without widening the text to UTF-16, so
+// ordering a long list by a figure column stays cheap.
+double value_utf8(QByteArrayView utf8);
 
 // Shortest text that parses back to the same double ("120", "0.1", "1e+22", "-0").
 // Non-finite values have no text of their own and come out as "0".

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <charconv>
 #include <cstring>
 #include <numeric>
 #include <utility>
@@ -46,29 +45,6 @@ size_t length_size(quint64 length) {
         ++bytes;
     }
     return bytes;
-}
-
-// The number parse's value of stored bytes. A plain decimal ("120", "-2.5") is what the parse
-// itself hands to from_chars unchanged, so it is read here directly; anything else (spaces, a
-// comma, an exponent, letters, non-ASCII) goes through the parse.
-double value_of(QByteArrayView bytes) {
-    const char* const begin = bytes.data();
-    const char* const end = begin + bytes.size();
-    if (bytes.size() <= 32) {
-        const char* p = begin;
-        if (p != end && *p == '-') ++p;
-        const char* const digits = p;
-        while (p != end && *p >= '0' && *p <= '9') ++p;
-        bool plain = p != digits;
-        if (plain && p != end && *p == '.') {
-            const char* const fraction = ++p;
-            while (p != end && *p >= '0' && *p <= '9') ++p;
-            plain = p != fraction;
-        }
-        double value = 0.0;
-        if (plain && p == end && std::from_chars(begin, end, value).ptr == end) return value;
-    }
-    return number::value(QString::fromUtf8(bytes));
 }
 }  // namespace
 
@@ -163,7 +139,7 @@ void FoodModel::ensure_numbers(int column) const {
     if (values.size() == rows_.size()) return;
     values.resize(rows_.size());
     for (size_t row = 0; row < rows_.size(); ++row) {
-        values[row] = value_of(utf8(int(row), column));
+        values[row] = number::value_utf8(utf8(int(row), column));
     }
 }
 

@@ -61,6 +61,9 @@ class TestNumber : public QObject {
         QCOMPARE(parsed.has_value(), isNumber);
         QCOMPARE(number::value(text), expected);
         if (isNumber) QCOMPARE(*parsed, expected);
+        // The stored-bytes form reads every text exactly as the parse does.
+        QCOMPARE(std::bit_cast<quint64>(number::value_utf8(text.toUtf8())),
+                 std::bit_cast<quint64>(number::value(text)));
     }
 
     void negativeZeroKeepsItsSign() {
