@@ -10,7 +10,7 @@
 // and durable against the program dying at any instruction. Surviving a power cut also needs
 // the disk to honour fsync, which SQLite's default synchronous=FULL asks of it.
 
-#include "calc/calc_leucine.h"
+#include "calculated_food.h"
 #include "child_process.h"
 #include "db/db_routines.h"
 #include "db/sqlite.h"
@@ -46,18 +46,9 @@ const char* const kCategories[] = {"Dinner", "Lunch",  "Brunch",  "Breakfast",
 
 // The food the child saves as its i-th save of a round, with the figures the calculator gives.
 FoodEntry food_for(int round, int i) {
-    FoodEntry e;
-    e.name = QStringLiteral("r%1-%2").arg(round).arg(i);
-    e.category = QString::fromLatin1(kCategories[i % 7]);
-    e.servings = QString::number(i % 9 + 1);
-    e.protein = QString::number((i % 13) * 0.5 + 0.5);
-    const LeucineResult r = calc_leucine(e.protein, e.servings, QString());
-    e.leucine = r.leucine_text;
-    e.exchanges = r.exchanges_text;
-    e.calc_servings = e.servings;
-    e.calc_protein = e.protein;
-    e.today = QStringLiteral("2024-05-01");
-    return e;
+    return calculated_food(QStringLiteral("r%1-%2").arg(round).arg(i),
+                           QString::fromLatin1(kCategories[i % 7]), QString::number(i % 9 + 1),
+                           QString::number((i % 13) * 0.5 + 0.5));
 }
 
 QString allowance_for(int round, int i) {

@@ -8,7 +8,7 @@
 // To make the wait certain rather than likely, the parent itself holds the write lock, as a
 // copy in the middle of a long write would, while both copies make their first save.
 
-#include "calc/calc_leucine.h"
+#include "calculated_food.h"
 #include "child_process.h"
 #include "db/db_routines.h"
 #include "db/sqlite.h"
@@ -35,18 +35,7 @@ namespace {
 constexpr int kHeldMs = 400;
 
 FoodEntry food_for(const QString& name) {
-    FoodEntry e;
-    e.name = name;
-    e.category = QStringLiteral("Snack");
-    e.servings = QStringLiteral("1");
-    e.protein = QStringLiteral("2");
-    const LeucineResult r = calc_leucine(e.protein, e.servings, QString());
-    e.leucine = r.leucine_text;
-    e.exchanges = r.exchanges_text;
-    e.calc_servings = e.servings;
-    e.calc_protein = e.protein;
-    e.today = QStringLiteral("2024-05-01");
-    return e;
+    return calculated_food(name, QStringLiteral("Snack"), QStringLiteral("1"), QStringLiteral("2"));
 }
 
 int copy(const std::string& label, int saves) {
