@@ -17,11 +17,7 @@ const QString kFoodNameTip = QStringLiteral(
     "Name your food. You can have the same food with different serving amounts, just "
     "recalculated and save with a identifying name; “potatoes two servings” for example.");
 
-enum class Breakage { None, NoFoodsTable, LockHeld, FolderAtFile };
-
 }  // namespace
-
-Q_DECLARE_METATYPE(Breakage)
 
 class TestFormDBInfo : public QObject, protected MainWindowFixture {
     Q_OBJECT
@@ -257,21 +253,7 @@ class TestFormDBInfo : public QObject, protected MainWindowFixture {
         w->txtProtein()->setText(QStringLiteral("2"));
         BusyTimeout quick(50);
         std::optional<HeldLock> lock;
-        switch (breakage) {
-            case Breakage::None:
-                break;
-            case Breakage::NoFoodsTable:
-                home_->dropTable("foods");
-                break;
-            case Breakage::LockHeld:
-                lock.emplace(home_->dataFile());
-                QVERIFY(lock->held());
-                break;
-            case Breakage::FolderAtFile:
-                QVERIFY(QFile::remove(home_->dataFile()));
-                home_->putFolderAtDataFile();
-                break;
-        }
+        break_data_file(*home_, breakage, lock);
         const QByteArray before = home_->fileBytes();
         const QString output = w->lblOutput()->text();
         const QString remaining = w->txtAlotted()->text();

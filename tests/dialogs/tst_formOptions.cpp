@@ -11,14 +11,6 @@
 
 #include <memory>
 
-namespace {
-
-enum class Breakage { None, NoOptionsTable, LockHeld, FolderAtFile };
-
-}  // namespace
-
-Q_DECLARE_METATYPE(Breakage)
-
 class TestFormOptions : public QObject, protected MainWindowFixture {
     Q_OBJECT
 
@@ -174,21 +166,7 @@ class TestFormOptions : public QObject, protected MainWindowFixture {
         auto* w = startMainWindow("1500");
         BusyTimeout quick(50);
         std::optional<HeldLock> lock;
-        switch (breakage) {
-            case Breakage::None:
-                break;
-            case Breakage::NoOptionsTable:
-                home_->dropTable("options");
-                break;
-            case Breakage::LockHeld:
-                lock.emplace(home_->dataFile());
-                QVERIFY(lock->held());
-                break;
-            case Breakage::FolderAtFile:
-                QVERIFY(QFile::remove(home_->dataFile()));
-                home_->putFolderAtDataFile();
-                break;
-        }
+        break_data_file(*home_, breakage, lock);
         const QByteArray before = home_->fileBytes();
         auto* d = openOptions(w);
         QTest::keyClicks(d->txtRecLue(), text);

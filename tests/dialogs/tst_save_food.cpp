@@ -29,13 +29,10 @@ QStringList foods(const TempDataHome& home) {
                      "leuc_exc FROM foods ORDER BY ID");
 }
 
-enum class Breakage { FolderAtFile, NotADatabase, NoFoodsTable, LockHeld };
-
 }  // namespace
 
 Q_DECLARE_METATYPE(FoodEntry)
 Q_DECLARE_METATYPE(SaveOutcome)
-Q_DECLARE_METATYPE(Breakage)
 
 // Saving a food without a window: what is stored, what is refused and why.
 class TestSaveFood : public QObject {
@@ -198,26 +195,13 @@ class TestSaveFood : public QObject {
         TempDataHome home;
         BusyTimeout quick(50);
         std::optional<HeldLock> lock;
-        switch (breakage) {
-            case Breakage::FolderAtFile:
-                home.putFolderAtDataFile();
-                break;
-            case Breakage::NotADatabase:
-                home.putNonDatabaseAtDataFile();
-                break;
-            case Breakage::NoFoodsTable:
-                home.makeSchema();
-                home.dropTable("foods");
-                break;
-            case Breakage::LockHeld:
-                home.makeSchema();
-                home.exec(
-                    "INSERT INTO foods VALUES (NULL, '2026-12-01', 'Kept', 'Lunch', '1', "
-                    "'60', '1', '2')");
-                lock.emplace(home.dataFile());
-                QVERIFY(lock->held());
-                break;
+        if (breakage == Breakage::LockHeld) {
+            home.makeSchema();
+            home.exec(
+                "INSERT INTO foods VALUES (NULL, '2026-12-01', 'Kept', 'Lunch', '1', "
+                "'60', '1', '2')");
         }
+        break_data_file(home, breakage, lock);
         const QByteArray before = home.fileBytes();
         const SaveFoodResult result = save_food(rice());
         QCOMPARE(result.outcome, outcome);

@@ -4,12 +4,7 @@
 #include <QFileInfo>
 #include <QTest>
 
-namespace {
-enum class Breakage { FolderAtFile, NotADatabase, NoOptionsTable, LockHeld };
-}
-
 Q_DECLARE_METATYPE(SaveOutcome)
-Q_DECLARE_METATYPE(Breakage)
 
 // Saving the recommended daily leucine without a window.
 class TestSaveOptions : public QObject {
@@ -92,24 +87,11 @@ class TestSaveOptions : public QObject {
         TempDataHome home;
         BusyTimeout quick(50);
         std::optional<HeldLock> lock;
-        switch (breakage) {
-            case Breakage::FolderAtFile:
-                home.putFolderAtDataFile();
-                break;
-            case Breakage::NotADatabase:
-                home.putNonDatabaseAtDataFile();
-                break;
-            case Breakage::NoOptionsTable:
-                home.makeSchema();
-                home.dropTable("options");
-                break;
-            case Breakage::LockHeld:
-                home.makeSchema();
-                home.exec("INSERT INTO options VALUES (1, '1500')");
-                lock.emplace(home.dataFile());
-                QVERIFY(lock->held());
-                break;
+        if (breakage == Breakage::LockHeld) {
+            home.makeSchema();
+            home.exec("INSERT INTO options VALUES (1, '1500')");
         }
+        break_data_file(home, breakage, lock);
         const QByteArray before = home.fileBytes();
         const SaveOptionsResult result = save_options("900");
         QCOMPARE(result.outcome, outcome);

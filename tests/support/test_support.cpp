@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 #include <sqlite3.h>
@@ -90,4 +91,29 @@ QStringList queryRows(const QString& file, const QString& sql) {
         rows << cells.join(QLatin1Char('|'));
     }
     return rows;
+}
+
+void break_data_file(const TempDataHome& home, Breakage breakage, std::optional<HeldLock>& lock) {
+    const bool present = QFileInfo(home.dataFile()).isFile();
+    switch (breakage) {
+        case Breakage::None:
+            return;
+        case Breakage::FolderAtFile:
+            if (present) QVERIFY(QFile::remove(home.dataFile()));
+            home.putFolderAtDataFile();
+            return;
+        case Breakage::NotADatabase:
+            home.putNonDatabaseAtDataFile();
+            return;
+        case Breakage::NoFoodsTable:
+        case Breakage::NoOptionsTable:
+            if (!present) home.makeSchema();
+            home.dropTable(breakage == Breakage::NoFoodsTable ? "foods" : "options");
+            return;
+        case Breakage::LockHeld:
+            if (!present) home.makeSchema();
+            lock.emplace(home.dataFile());
+            QVERIFY(lock->held());
+            return;
+    }
 }

@@ -3,6 +3,7 @@
 #include "db/sqlite.h"
 
 #include <QByteArray>
+#include <QMetaType>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -58,3 +59,12 @@ class BusyTimeout {
 
 // Rows of a query on the data file, each row's columns joined by '|', for compact assertions.
 QStringList queryRows(const QString& file, const QString& sql);
+
+// The real failures of the data file that the failure tests choose from, one per table row.
+enum class Breakage { None, FolderAtFile, NotADatabase, NoFoodsTable, NoOptionsTable, LockHeld };
+Q_DECLARE_METATYPE(Breakage)
+
+// Breaks the data file in `home` as `breakage` says: a file already there is replaced or
+// altered; a table is dropped from, or a lock taken on, the file with its tables (made first
+// when missing). A held lock stays in `lock` for the caller's scope.
+void break_data_file(const TempDataHome& home, Breakage breakage, std::optional<HeldLock>& lock);
