@@ -1,0 +1,268 @@
+#include "backup/backup.h"
+
+#include "backup/file_steps.h"
+#include "db/db_routines.h"
+#include "db/sqlite.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QList>
+#include <QStringList>
+
+#include <sqlite3.h>
+
+#include <utility>
+
+namespace backup {
+
+namespace {
+
+using brevanto::Connection;
+using brevanto::Statement;
+
+// The tables a data file may hold, with their columns, as the program's own statements make
+// them. A table marked required must be there; the others are made the first time a feature is
+// used, so a file may lack them, but where one is present it must have every column.
+struct KnownTable {
+    QString name;
+    QStringList columns;
+    bool required;
+};
+
+// The newest schema version this program knows; a file of a later version may hold data this
+// program would not keep.
+constexpr int kKnownVersion = 0;
+
+QStringList column_names(Connection& conn, const QString& table) {
+    Statement stmt(conn, "SELECT name FROM pragma_table_info(?1)");
+    stmt.bind(1, table);
+    QStringList names;
+    while (stmt.step() == Statement::Step::Row) names << stmt.column_text(0);
+    return names;
+}
+
+const QList<KnownTable>& known_tables() {
+    static const QList<KnownTable> tables = [] {
+        sqlite3* raw = nullptr;
+        sqlite3_open(":memory:", &raw);
+        Connection reference(raw);
+        for (const char* statement : db_routines::kSchema) reference.exec(statement);
+        QList<KnownTable> found;
+        Statement names(reference,
+                        "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE "
+                        "'sqlite_%' ORDER BY name");
+        QStringList required;
+        while (names.step() == Statement::Step::Row) required << names.column_text(0);
+        for (const QString& table : required) {
+            found.append({table, column_names(reference, table), true});
+        }
+        return found;
+    }();
+    return tables;
+}
+
+Connection open(const QString& file, int flags, int& rc) {
+    sqlite3* raw = nullptr;
+    rc = sqlite3_open_v2(QFile::encodeName(file).constData(), &raw, flags, nullptr);
+    Connection conn(raw);
+    if (raw) {
+        sqlite3_busy_timeout(raw, db_routines::busy_timeout_ms());
+        sqlite3_extended_result_codes(raw, 1);
+    }
+    return conn;
+}
+
+QString open_error(const Connection& conn, int rc) {
+    return conn.is_open() ? conn.error_text() : QString::fromUtf8(sqlite3_errstr(rc));
+}
+
+// The first line of SQLite's integrity check, "ok" for a sound file.
+QString integrity(Connection& conn) {
+    Statement check(conn, "PRAGMA integrity_check");
+    if (check.step() != Statement::Step::Row) return conn.error_text();
+    return check.column_text(0);
+}
+
+// Copies the main database of `source` into the empty file `dest` in one step, which holds the
+// source's read lock for the whole copy: the result is one state of the source. SQLite's result
+// code, SQLITE_DONE on success.
+int copy_database(Connection& source, const QString& dest) {
+    int rc = SQLITE_OK;
+    Connection target = open(dest, SQLITE_OPEN_READWRITE, rc);
+    if (rc != SQLITE_OK) return rc;
+    // The copy is thrown away on failure, so it needs no journal on disk.
+    target.exec("PRAGMA journal_mode = MEMORY");
+    sqlite3_backup* copy = sqlite3_backup_init(target.handle(), "main", source.handle(), "main");
+    if (!copy) return sqlite3_errcode(target.handle());
+    rc = sqlite3_backup_step(copy, -1);
+    const int finished = sqlite3_backup_finish(copy);
+    if (rc == SQLITE_DONE && finished != SQLITE_OK) rc = finished;
+    return rc;
+}
+
+QString sqlite_text(int rc) { return QString::fromUtf8(sqlite3_errstr(rc)); }
+
+bool same_file(const QString& a, const QString& b) {
+    const QFileInfo first(a);
+    const QFileInfo second(b);
+    return first.exists() && second.exists() &&
+           first.canonicalFilePath() == second.canonicalFilePath();
+}
+
+}  // namespace
+
+QString default_file_name(const QDate& day) {
+    return QStringLiteral("brevanto-backup-%1.sqlite").arg(day.toString(Qt::ISODate));
+}
+
+QString backed_up_message(const QString& target) {
+    return QStringLiteral("The data were backed up to %1.").arg(target);
+}
+
+Outcome back_up(const QString& target) {
+    const QString data = db_routines::db_path();
+    if (same_file(target, data)) return {false, kBackupIsDataFile};
+    int rc = SQLITE_OK;
+    // Read-write, so that a write a crashed copy of the program left unfinished is rolled back
+    // before anything is copied.
+    Connection source = open(data, SQLITE_OPEN_READWRITE, rc);
+    if (rc != SQLITE_OK) return {false, kBackupFailed.arg(open_error(source, rc))};
+
+    const QString temp = file_steps::temp_path_for(QFileInfo(target).absoluteFilePath());
+    if (QString why = file_steps::create_private(temp); !why.isNull()) {
+        return {false, kBackupFailed.arg(why)};
+    }
+    const auto fail = [&](const QString& message) {
+        file_steps::discard(temp);
+        return Outcome{false, message};
+    };
+    rc = copy_database(source, temp);
+    if (rc != SQLITE_DONE) return fail(kBackupFailed.arg(sqlite_text(rc)));
+    {
+        Connection copy = open(temp, SQLITE_OPEN_READWRITE, rc);
+        if (rc != SQLITE_OK) return fail(kBackupFailed.arg(open_error(copy, rc)));
+        const QString check = integrity(copy);
+        if (check != QLatin1String("ok")) return fail(kBackupDamaged.arg(check));
+    }
+    QString why = file_steps::sync_file(temp);
+    if (why.isNull()) why = file_steps::place(temp, target);
+    if (!why.isNull()) return fail(kBackupFailed.arg(why));
+    return {};
+}
+
+QString check_data_file(const QString& file) {
+    int rc = SQLITE_OK;
+    Connection conn = open(file, SQLITE_OPEN_READWRITE, rc);
+    if (rc != SQLITE_OK) return kCannotRestore.arg(open_error(conn, rc));
+    // A file saved while the program wrote with a write-ahead log is turned back into the single
+    // file the program keeps.
+    if (!conn.exec("PRAGMA journal_mode = DELETE")) {
+        return sqlite3_errcode(conn.handle()) == SQLITE_NOTADB
+                   ? kNotADatabase
+                   : kCannotRestore.arg(conn.error_text());
+    }
+    const QString check = integrity(conn);
+    if (check != QLatin1String("ok")) {
+        return sqlite3_errcode(conn.handle()) == SQLITE_NOTADB ? kNotADatabase
+                                                               : kDamaged.arg(check);
+    }
+    {
+        Statement version(conn, "PRAGMA user_version");
+        if (version.step() == Statement::Step::Row &&
+            version.column_text(0).toInt() > kKnownVersion) {
+            return kNewerFile;
+        }
+    }
+    for (const KnownTable& table : known_tables()) {
+        const QStringList present = column_names(conn, table.name);
+        if (present.isEmpty()) {
+            if (table.required) return kNoTable.arg(table.name);
+            continue;
+        }
+        for (const QString& column : table.columns) {
+            if (!present.contains(column, Qt::CaseInsensitive)) {
+                return kNoColumn.arg(table.name, column);
+            }
+        }
+    }
+    return {};
+}
+
+RestoreOutcome restore(const QString& chosen, const QDateTime& now) {
+    const QString data = db_routines::db_path();
+    if (data.isEmpty()) return {false, kRestoreFailed.arg(QStringLiteral("no data folder")), {}};
+    if (same_file(chosen, data)) return {false, kIsDataFile, {}};
+
+    int rc = SQLITE_OK;
+    const QString temp = file_steps::temp_path_for(data);
+    {
+        Connection source = open(chosen, SQLITE_OPEN_READONLY, rc);
+        if (rc != SQLITE_OK) return {false, kCannotRestore.arg(open_error(source, rc)), {}};
+        if (QString why = file_steps::create_private(temp); !why.isNull()) {
+            return {false, kRestoreFailed.arg(why), {}};
+        }
+        rc = copy_database(source, temp);
+    }
+    const auto fail = [&](const QString& message) {
+        file_steps::discard(temp);
+        return RestoreOutcome{false, message, {}};
+    };
+    switch (rc & 0xff) {
+        case SQLITE_DONE:
+            break;
+        case SQLITE_NOTADB:
+            return fail(kNotADatabase);
+        case SQLITE_CORRUPT:
+            return fail(kDamaged.arg(sqlite_text(rc)));
+        case SQLITE_FULL:
+        case SQLITE_IOERR:
+            return fail(kRestoreFailed.arg(sqlite_text(rc)));
+        default:
+            return fail(kCannotRestore.arg(sqlite_text(rc)));
+    }
+    if (QString why = check_data_file(temp); !why.isNull()) return fail(why);
+    if (QString why = file_steps::sync_file(temp); !why.isNull()) {
+        return fail(kRestoreFailed.arg(why));
+    }
+
+    // While the restore holds the data file shut, no other copy of the program is in the middle
+    // of a write, so no journal of the earlier file can be left to be played into the new one.
+    // A data file that is not a database at all cannot be locked this way, and holds nothing a
+    // journal could belong to.
+    const bool earlier = QFileInfo(data).isFile();
+    Connection lock = open(data, SQLITE_OPEN_READWRITE, rc);
+    bool locked = false;
+    if (earlier && rc == SQLITE_OK) {
+        locked = lock.exec("BEGIN EXCLUSIVE");
+        const int code = sqlite3_errcode(lock.handle()) & 0xff;
+        if (!locked && (code == SQLITE_BUSY || code == SQLITE_LOCKED)) {
+            return fail(kRestoreFailed.arg(lock.error_text()));
+        }
+    }
+
+    QString kept;
+    if (earlier) {
+        const QString base = data + QStringLiteral(".before-restore-") +
+                             now.toString(QStringLiteral("yyyy-MM-ddTHH-mm-ss"));
+        kept = base;
+        for (int n = 2; QFileInfo::exists(kept) || QFileInfo::exists(kept + "-journal"); ++n) {
+            kept = base + QStringLiteral("-%1").arg(n);
+        }
+        if (QString why = file_steps::keep_as(data, kept); !why.isNull()) {
+            return fail(kRestoreFailed.arg(why));
+        }
+        const QString journal = data + QStringLiteral("-journal");
+        if (!locked && QFileInfo::exists(journal)) {
+            QFile::rename(journal, kept + QStringLiteral("-journal"));
+        }
+    }
+    if (QString why = file_steps::place(temp, data); !why.isNull()) {
+        if (!kept.isEmpty()) QFile::remove(kept);
+        return fail(kRestoreFailed.arg(why));
+    }
+    if (locked) lock.exec("ROLLBACK");
+    if (kept.isEmpty()) return {true, kRestoredNoEarlier.arg(chosen), {}};
+    return {true, kRestored.arg(chosen, kept), kept};
+}
+
+}  // namespace backup

@@ -1,0 +1,109 @@
+#include "backup/file_steps.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QUuid>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <cerrno>
+#include <cstring>
+
+namespace file_steps {
+
+namespace {
+
+QString reason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+QByteArray native(const QString& path) { return QFile::encodeName(path); }
+
+QString sync_path(const QString& path, int flags) {
+    const int fd = ::open(native(path).constData(), flags | O_CLOEXEC);
+    if (fd < 0) return reason(errno);
+    const int rc = ::fsync(fd);
+    const int error = errno;
+    ::close(fd);
+    // Some file systems cannot sync a folder; the rename itself has still happened.
+    if (rc != 0 && error != EINVAL && error != EBADF) return reason(error);
+    return {};
+}
+
+QString copy_bytes(const QString& from, const QString& to) {
+    const QString temp = temp_path_for(to);
+    if (QString why = create_private(temp); !why.isNull()) return why;
+    QFile in(from);
+    QFile out(temp);
+    QString why;
+    if (!in.open(QIODevice::ReadOnly)) {
+        why = in.errorString();
+    } else if (!out.open(QIODevice::WriteOnly)) {
+        why = out.errorString();
+    } else {
+        while (why.isNull() && !in.atEnd()) {
+            const QByteArray block = in.read(1 << 20);
+            if (block.isEmpty() && in.error() != QFileDevice::NoError) why = in.errorString();
+            if (out.write(block) != block.size()) why = out.errorString();
+        }
+        if (why.isNull() && !out.flush()) why = out.errorString();
+        out.close();
+    }
+    if (why.isNull()) why = sync_file(temp);
+    // link() refuses to replace, as the second name must not either.
+    if (why.isNull() && ::link(native(temp).constData(), native(to).constData()) != 0) {
+        why = reason(errno);
+    }
+    QFile::remove(temp);
+    return why;
+}
+
+}  // namespace
+
+QString create_private(const QString& path) {
+    // The umask can only take bits away from 0600; fchmod makes it exactly that.
+    const int fd = ::open(native(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) return reason(errno);
+    const int rc = ::fchmod(fd, 0600);
+    const int error = errno;
+    ::close(fd);
+    if (rc != 0) {
+        QFile::remove(path);
+        return reason(error);
+    }
+    return {};
+}
+
+QString sync_file(const QString& path) { return sync_path(path, O_RDONLY); }
+
+QString sync_folder(const QString& folder) { return sync_path(folder, O_RDONLY | O_DIRECTORY); }
+
+QString place(const QString& temp, const QString& target) {
+    struct stat existing {};
+    if (::stat(native(target).constData(), &existing) == 0 && S_ISREG(existing.st_mode) &&
+        ::chmod(native(temp).constData(), existing.st_mode & 07777) != 0) {
+        return reason(errno);
+    }
+    if (::rename(native(temp).constData(), native(target).constData()) != 0) return reason(errno);
+    return sync_folder(QFileInfo(target).absolutePath());
+}
+
+QString keep_as(const QString& path, const QString& link) {
+    if (::link(native(path).constData(), native(link).constData()) == 0) return {};
+    const int error = errno;
+    if (error == EEXIST || error == ENOENT || error == ENOSPC || error == EACCES ||
+        error == EROFS || error == EDQUOT) {
+        return reason(error);
+    }
+    return copy_bytes(path, link);
+}
+
+QString temp_path_for(const QString& target) {
+    return target + QStringLiteral(".new-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+void discard(const QString& temp) {
+    QFile::remove(temp);
+    QFile::remove(temp + QStringLiteral("-journal"));
+}
+
+}  // namespace file_steps

@@ -1,0 +1,3 @@
+list(APPEND CORE_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/file_steps.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/backup.cpp)

@@ -1,0 +1,256 @@
+#include "backup/backup.h"
+#include "db/db_routines.h"
+#include "support/test_support.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+namespace {
+
+const QString kFoods = QStringLiteral(
+    "SELECT food_nm, food_ctg, food_srv, food_leu, food_pro, leuc_exc FROM foods ORDER BY ID");
+const QString kOptions = QStringLiteral("SELECT ID, rec_daily_leuc FROM options");
+
+int mode_of(const QString& path) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return -1;
+    return int(st.st_mode & 07777);
+}
+
+QStringList entries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                                  QDir::Name);
+}
+
+// Runs SQL on any SQLite file, creating it when missing.
+void exec_on(const QString& file, const QString& sql) {
+    sqlite3* raw = nullptr;
+    sqlite3_open_v2(QFile::encodeName(file).constData(), &raw,
+                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    brevanto::Connection conn(raw);
+    QVERIFY2(conn.exec(sql.toUtf8().constData()), qPrintable(conn.error_text()));
+}
+
+// A umask that would give every other account read access, restored afterwards.
+struct OpenUmask {
+    OpenUmask() : previous(::umask(0)) {}
+    ~OpenUmask() { ::umask(previous); }
+    mode_t previous;
+};
+
+}  // namespace
+
+class TestBackup : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TempDataHome> home_;
+    QTemporaryDir elsewhere_;
+
+    // A backup made by the program from a data file holding `allowance`, in its own folder.
+    QString makeBackup(const QString& allowance, const QString& name = "backup.sqlite") {
+        TempDataHome other;
+        other.makeSchema();
+        other.exec(QStringLiteral("INSERT INTO foods VALUES (NULL, '2024-01-02', 'Pear', 'Snack', "
+                                  "'1', '60', '1', '2'); INSERT INTO options VALUES (1, '%1');")
+                       .arg(allowance));
+        const QString target = QDir(elsewhere_.path()).filePath(name);
+        const backup::Outcome outcome = backup::back_up(target);
+        if (!outcome.ok) qWarning("%s", qPrintable(outcome.message));
+        return target;
+    }
+
+  private slots:
+    void init() {
+        home_ = std::make_unique<TempDataHome>();
+        home_->makeSchema();
+        home_->exec(
+            "INSERT INTO foods VALUES (NULL, '2024-04-30', 'Rice', 'Dinner', '1', '120', '2', "
+            "'4'); INSERT INTO options VALUES (1, '1500');");
+    }
+    void cleanup() { home_.reset(); }
+
+    void defaultNameCarriesTheDate() {
+        QCOMPARE(backup::default_file_name(QDate(2026, 12, 16)),
+                 QStringLiteral("brevanto-backup-2026-12-16.sqlite"));
+    }
+
+    // The copy holds the data, passes the check, is private whatever the umask, and nothing
+    // but the copy is left in the target folder.
+    void backUpMakesAPrivateCompleteCopy() {
+        const OpenUmask open;
+        const QString target = elsewhere_.filePath(backup::default_file_name());
+        const backup::Outcome outcome = backup::back_up(target);
+        QVERIFY2(outcome.ok, qPrintable(outcome.message));
+        QCOMPARE(outcome.message, QString());
+        QCOMPARE(queryRows(target, kFoods), QStringList{"Rice|Dinner|1|120|2|4"});
+        QCOMPARE(queryRows(target, kOptions), QStringList{"1|1500"});
+        QCOMPARE(queryRows(target, "PRAGMA integrity_check"), QStringList{"ok"});
+        QCOMPARE(mode_of(target), 0600);
+        QCOMPARE(entries(elsewhere_.path()), QStringList{QFileInfo(target).fileName()});
+    }
+
+    // A file the user chose to replace keeps the mode they gave it, and its content is the copy.
+    void backUpOverAFileKeepsItsMode() {
+        const QString target = elsewhere_.filePath("shared.sqlite");
+        {
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("old");
+        }
+        QVERIFY(QFile::setPermissions(
+            target, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
+        QVERIFY(backup::back_up(target).ok);
+        QCOMPARE(mode_of(target), 0640);
+        QCOMPARE(queryRows(target, kOptions), QStringList{"1|1500"});
+    }
+
+    // While another copy of the program is in the middle of a write, the copy is the file as it
+    // was before that write: one consistent state.
+    void backUpDuringAWriteCopiesTheCommittedState() {
+        sqlite3* raw = nullptr;
+        sqlite3_open_v2(QFile::encodeName(home_->dataFile()).constData(), &raw,
+                        SQLITE_OPEN_READWRITE, nullptr);
+        brevanto::Connection writer(raw);
+        QVERIFY(writer.exec("BEGIN IMMEDIATE"));
+        QVERIFY(
+            writer.exec("INSERT INTO foods VALUES (NULL, '2024-05-01', 'Half', 'Lunch', '1', "
+                        "'1', '1', '1')"));
+        const QString target = elsewhere_.filePath("during.sqlite");
+        QVERIFY(backup::back_up(target).ok);
+        QCOMPARE(queryRows(target, kFoods), QStringList{"Rice|Dinner|1|120|2|4"});
+    }
+
+    void backUpOntoTheDataFileIsRefused() {
+        const QByteArray before = home_->fileBytes();
+        const backup::Outcome outcome = backup::back_up(home_->dataFile());
+        QCOMPARE(outcome.message, backup::kBackupIsDataFile);
+        QCOMPARE(home_->fileBytes(), before);
+    }
+
+    void restorePutsTheBackupInPlaceAndKeepsTheEarlierFile() {
+        const OpenUmask open;
+        const QString chosen = makeBackup("2200");
+        QVERIFY(QFile::setPermissions(home_->dataFile(),
+                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        const QByteArray before = home_->fileBytes();
+        const QDateTime now(QDate(2026, 12, 16), QTime(9, 30, 5));
+        const backup::RestoreOutcome outcome = backup::restore(chosen, now);
+        QVERIFY2(outcome.ok, qPrintable(outcome.message));
+        const QString kept = home_->dataFile() + ".before-restore-2026-12-16T09-30-05";
+        QCOMPARE(outcome.kept, kept);
+        QCOMPARE(outcome.message, backup::kRestored.arg(chosen, kept));
+        QCOMPARE(queryRows(home_->dataFile(), kOptions), QStringList{"1|2200"});
+        QCOMPARE(queryRows(home_->dataFile(), kFoods), QStringList{"Pear|Snack|1|60|1|2"});
+        QCOMPARE(mode_of(home_->dataFile()), 0600);
+        QFile earlier(kept);
+        QVERIFY(earlier.open(QIODevice::ReadOnly));
+        QCOMPARE(earlier.readAll(), before);
+        QCOMPARE(entries(home_->dataFolder()),
+                 (QStringList{"data.sqlite", QFileInfo(kept).fileName()}));
+
+        // A second restore in the same second keeps a second copy instead of replacing the first.
+        const backup::RestoreOutcome again = backup::restore(makeBackup("1800", "b2.sqlite"), now);
+        QVERIFY2(again.ok, qPrintable(again.message));
+        QCOMPARE(again.kept, kept + "-2");
+        QCOMPARE(queryRows(again.kept, kOptions), QStringList{"1|2200"});
+        QCOMPARE(queryRows(home_->dataFile(), kOptions), QStringList{"1|1800"});
+    }
+
+    void restoreWithoutADataFile() {
+        const QString chosen = makeBackup("900");
+        QVERIFY(QFile::remove(home_->dataFile()));
+        const backup::RestoreOutcome outcome = backup::restore(chosen);
+        QCOMPARE(outcome.message, backup::kRestoredNoEarlier.arg(chosen));
+        QCOMPARE(outcome.kept, QString());
+        QCOMPARE(queryRows(home_->dataFile(), kOptions), QStringList{"1|900"});
+        QCOMPARE(entries(home_->dataFolder()), QStringList{"data.sqlite"});
+    }
+
+    // A copy saved from a file in write-ahead-log mode becomes the single file the program keeps.
+    void restoreOfALoggedFileGivesAPlainOne() {
+        const QString chosen = makeBackup("700");
+        exec_on(chosen, "PRAGMA journal_mode = WAL");
+        QVERIFY(backup::restore(chosen).ok);
+        QCOMPARE(queryRows(home_->dataFile(), "PRAGMA journal_mode"), QStringList{"delete"});
+        QCOMPARE(queryRows(home_->dataFile(), kOptions), QStringList{"1|700"});
+    }
+
+    void restoreRefusesWhatIsNotADataFile_data() {
+        QTest::addColumn<QString>("sql");       // run on a good backup first
+        QTest::addColumn<QByteArray>("bytes");  // or the file's whole content
+        QTest::addColumn<QString>("message");
+
+        QTest::newRow("text file")
+            << QString() << QByteArray("my notes\n").repeated(200) << backup::kNotADatabase;
+        QTest::newRow("empty file") << QString() << QByteArray("") << backup::kNoTable.arg("foods");
+        QTest::newRow("another program's database")
+            << "DROP TABLE foods; DROP TABLE options; CREATE TABLE notes (t TEXT);" << QByteArray()
+            << backup::kNoTable.arg("foods");
+        QTest::newRow("no options table")
+            << "DROP TABLE options;" << QByteArray() << backup::kNoTable.arg("options");
+        QTest::newRow("a column missing")
+            << "ALTER TABLE options DROP COLUMN rec_daily_leuc;" << QByteArray()
+            << backup::kNoColumn.arg("options", "rec_daily_leuc");
+        QTest::newRow("from a newer program")
+            << "PRAGMA user_version = 999;" << QByteArray() << backup::kNewerFile;
+    }
+
+    void restoreRefusesWhatIsNotADataFile() {
+        QFETCH(QString, sql);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        const QString chosen = makeBackup("2200");
+        if (!sql.isEmpty()) {
+            exec_on(chosen, sql);
+        } else {
+            QFile file(chosen);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(bytes);
+        }
+        const QByteArray before = home_->fileBytes();
+        const QStringList files = entries(home_->dataFolder());
+        const backup::RestoreOutcome outcome = backup::restore(chosen);
+        QCOMPARE(outcome.ok, false);
+        QCOMPARE(outcome.message, message);
+        QCOMPARE(home_->fileBytes(), before);
+        QCOMPARE(entries(home_->dataFolder()), files);
+    }
+
+    // A file damaged inside its pages is found by the integrity check, before anything changes.
+    void restoreRefusesADamagedFile() {
+        const QString chosen = makeBackup("2200");
+        exec_on(chosen,
+                "CREATE TABLE filler (t TEXT); INSERT INTO filler SELECT hex(randomblob(500)) FROM "
+                "(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200) "
+                "SELECT i FROM n);");
+        {
+            // Scribble over the middle of the file, leaving the header and the first pages.
+            QFile file(chosen);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            file.seek(file.size() / 2);
+            file.write(QByteArray(8192, '\x5a'));
+        }
+        const QByteArray before = home_->fileBytes();
+        const backup::RestoreOutcome outcome = backup::restore(chosen);
+        QVERIFY(!outcome.ok);
+        QVERIFY2(outcome.message.startsWith("The file cannot be restored: it is damaged"),
+                 qPrintable(outcome.message));
+        QCOMPARE(home_->fileBytes(), before);
+        QCOMPARE(entries(home_->dataFolder()), QStringList{"data.sqlite"});
+    }
+
+    void restoreRefusesTheDataFileAndAMissingFile() {
+        QCOMPARE(backup::restore(home_->dataFile()).message, backup::kIsDataFile);
+        QCOMPARE(backup::restore(elsewhere_.filePath("none.sqlite")).message,
+                 backup::kCannotRestore.arg("unable to open database file"));
+        QCOMPARE(entries(home_->dataFolder()), QStringList{"data.sqlite"});
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBackup)
+#include "tst_backup.moc"
