@@ -30,6 +30,24 @@ bool Connection::exec(const char* sql) {
     return db_ && sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
+namespace {
+
+// Ends a write: COMMIT when everything before succeeded, otherwise (or when COMMIT fails) a
+// rollback and the one message.
+DbOutcome finish_write(Connection& conn, QString failure, const std::vector<int*>& changes) {
+    if (failure.isNull() && !conn.exec("COMMIT")) failure = conn.error_text();
+    if (failure.isNull()) return {};
+    // A failed COMMIT may leave the transaction open; after some errors SQLite has already
+    // rolled back, and then this ROLLBACK fails harmlessly.
+    if (!sqlite3_get_autocommit(conn.handle())) conn.exec("ROLLBACK");
+    for (int* count : changes) {
+        if (count) *count = 0;
+    }
+    return {false, error_message(failure)};
+}
+
+}  // namespace
+
 DbOutcome Connection::write(const char* sql, std::initializer_list<Binding> values, int* changes) {
     if (changes) *changes = 0;
     if (!exec("BEGIN TRANSACTION")) return {false, error_message(error_text())};
@@ -43,15 +61,33 @@ DbOutcome Connection::write(const char* sql, std::initializer_list<Binding> valu
             *changes = sqlite3_changes(db_);
         }
     }
-    if (failure.isNull() && !exec("COMMIT")) failure = error_text();
-    if (!failure.isNull()) {
-        // A failed COMMIT may leave the transaction open; after some errors SQLite has already
-        // rolled back, and then this ROLLBACK fails harmlessly.
-        if (!sqlite3_get_autocommit(db_)) exec("ROLLBACK");
-        if (changes) *changes = 0;
-        return {false, error_message(failure)};
+    return finish_write(*this, failure, {changes});
+}
+
+DbOutcome Connection::write(const WritePlan& plan) {
+    if (!exec("BEGIN IMMEDIATE")) return {false, error_message(error_text())};
+
+    const std::optional<std::vector<WriteStep>> steps = plan(*this);
+    if (!steps) return finish_write(*this, error_text(), {});
+    std::vector<int*> changes;
+    for (const WriteStep& step : *steps) {
+        changes.push_back(step.changes);
+        if (step.changes) *step.changes = 0;
     }
-    return {};
+    QString failure;
+    for (const WriteStep& step : *steps) {
+        Statement stmt(*this, step.sql.constData());
+        bool bound = stmt.prepared();
+        for (size_t i = 0; bound && i < step.values.size(); ++i) {
+            bound = stmt.bind(int(i) + 1, step.values[i]);
+        }
+        if (!bound || stmt.step() == Statement::Step::Error) {
+            failure = error_text();
+            break;
+        }
+        if (step.changes) *step.changes = sqlite3_changes(db_);
+    }
+    return finish_write(*this, failure, changes);
 }
 
 Statement::Statement(Connection& conn, const char* sql) {
@@ -67,6 +103,8 @@ bool Statement::bind(int index, const Binding& value) {
         rc = sqlite3_bind_null(stmt_, index);
     } else if (const auto* number = std::get_if<qint64>(&value)) {
         rc = sqlite3_bind_int64(stmt_, index, *number);
+    } else if (const auto* real = std::get_if<double>(&value)) {
+        rc = sqlite3_bind_double(stmt_, index, *real);
     } else {
         // A lone surrogate (a broken paste) has no UTF-8 form; it is stored as U+FFFD, the mark
         // of a character that could not be kept, not as a '?' the user might have typed.
@@ -118,6 +156,8 @@ QString Statement::column_text(int column) const {
     const int bytes = sqlite3_column_bytes(stmt_, column);
     return text ? QString::fromUtf8(text, bytes) : QStringLiteral("");
 }
+
+double Statement::column_double(int column) const { return sqlite3_column_double(stmt_, column); }
 
 QByteArrayView Statement::column_utf8(int column) const {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));

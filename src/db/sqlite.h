@@ -1,21 +1,25 @@
 #pragma once
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <variant>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace brevanto {
 
-// A value bound to a statement parameter. User input only ever reaches SQL this way.
-using Binding = std::variant<std::nullptr_t, qint64, QString>;
+// A value bound to a statement parameter. User input only ever reaches SQL this way. A double
+// goes in as a REAL, bit for bit.
+using Binding = std::variant<std::nullptr_t, qint64, double, QString>;
 
 // Outcome of a write or a read: ok, or the one message for the user ("Error: " and SQLite's text).
 struct DbOutcome {
@@ -25,6 +29,21 @@ struct DbOutcome {
 };
 
 class Statement;
+
+// One statement of a write with its bound values. `changes`, when given, receives the number
+// of rows the statement changed (0 when the write as a whole fails).
+struct WriteStep {
+    QByteArray sql;
+    std::vector<Binding> values;
+    int* changes = nullptr;
+};
+
+class Connection;
+
+// Makes a write's statements once its transaction holds the write lock, from what the file holds
+// then (a table that may not exist yet, the schema version). Gives nothing when a read it needs
+// fails; the connection's error text then tells why.
+using WritePlan = std::function<std::optional<std::vector<WriteStep>>(Connection&)>;
 
 // One connection to an SQLite file, closed when the object goes.
 class Connection {
@@ -51,6 +70,12 @@ class Connection {
     // `changes` receives the number of rows the statement changed.
     DbOutcome write(const char* sql, std::initializer_list<Binding> values, int* changes = nullptr);
 
+    // Several statements in one transaction, all or none, as the single-statement write. The
+    // transaction takes the write lock at once (BEGIN IMMEDIATE): a plan reads before it writes,
+    // and a reader that has to wait for the write lock later could only give up, where waiting at
+    // BEGIN lets the busy timeout do its work.
+    DbOutcome write(const WritePlan& plan);
+
   private:
     sqlite3* db_ = nullptr;
 };
@@ -74,6 +99,8 @@ class Statement {
     bool column_is_null(int column) const;
     // The column as text, byte for byte as stored (embedded NULs included); NULL reads as empty.
     QString column_text(int column) const;
+    // The column as a number: a REAL exactly as stored; text as SQLite converts it.
+    double column_double(int column) const;
     // The same bytes without a copy, UTF-8 as SQLite gives them; valid until the next step.
     QByteArrayView column_utf8(int column) const;
 

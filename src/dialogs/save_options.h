@@ -15,5 +15,7 @@ inline const QString kOptionsRejected = QStringLiteral("Please enter a value 0 t
 // numbers everywhere (so "nan", "inf" and numbers beyond a double are refused), 0 to 10000.
 bool valid_daily_leuc(const QString& text);
 
-// Stores the recommended daily leucine, exactly as typed, in the one options row.
-SaveOptionsResult save_options(const QString& text);
+// Stores the recommended daily leucine, exactly as typed, in the one options row. When the
+// diary holds today (yyyy-MM-dd; the clock's date when empty), today's recorded allowance
+// becomes the new one in the same transaction; earlier days keep theirs.
+SaveOptionsResult save_options(const QString& text, const QString& today = QString());

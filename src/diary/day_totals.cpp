@@ -1,0 +1,59 @@
+#include "diary/day_totals.h"
+
+#include "calc/number.h"
+
+#include <cmath>
+
+namespace diary {
+
+namespace {
+
+// Sums kept to a whole number of micrograms-worth: adding many doubles such as 0.1 would
+// otherwise show 0.30000000000000004 where the user expects 0.3.
+double tidy(double value) {
+    const double rounded = std::round(value * 1e6) / 1e6;
+    return std::isfinite(rounded) ? rounded : value;
+}
+
+}  // namespace
+
+DayTotals day_totals(const std::vector<Entry>& entries, std::optional<double> allowance) {
+    DayTotals t;
+    for (const Entry& e : entries) {
+        t.leucine += e.leucine;
+        t.protein += e.protein.value_or(0.0);
+        t.exchanges += e.exchanges;
+    }
+    t.leucine = tidy(t.leucine);
+    t.protein = tidy(t.protein);
+    t.exchanges = tidy(t.exchanges);
+    t.allowance = allowance;
+    t.protein_text = QStringLiteral("Protein %1 g").arg(number::text(t.protein));
+    t.exchanges_text = QStringLiteral("Exchanges %1").arg(number::text(t.exchanges));
+
+    const QString eaten = number::text(t.leucine);
+    if (!allowance) {
+        t.level = Level::NoAllowance;
+        t.leucine_text = QStringLiteral("%1 mg, no allowance set").arg(eaten);
+        return t;
+    }
+    t.leucine_text = QStringLiteral("%1 of %2 mg").arg(eaten, number::text(*allowance));
+    const double left = tidy(*allowance - t.leucine);
+    if (*allowance > 0.0) {
+        const double share = t.leucine / *allowance;
+        t.percent = int(std::floor(std::min(share, 1e6) * 100.0));
+    }
+    if (left < 0.0) {
+        t.level = Level::Over;
+        t.remaining_text = QStringLiteral("%1 mg over the limit").arg(number::text(-left));
+    } else if (t.leucine >= kNearShare * *allowance && t.leucine > 0.0) {
+        t.level = Level::Near;
+        t.remaining_text = QStringLiteral("%1 mg left, near the limit").arg(number::text(left));
+    } else {
+        t.level = Level::Within;
+        t.remaining_text = QStringLiteral("%1 mg left").arg(number::text(left));
+    }
+    return t;
+}
+
+}  // namespace diary

@@ -1,0 +1,486 @@
+#include "diary/diary.h"
+
+#include "calc/number.h"
+#include "db/db_routines.h"
+#include "dialogs/save_food.h"
+
+#include <QSet>
+
+#include <sqlite3.h>
+
+#include <cmath>
+
+namespace diary {
+
+using brevanto::Binding;
+using brevanto::Connection;
+using brevanto::Statement;
+using brevanto::WriteStep;
+
+const schema::Feature kDiarySchema{
+    kDiaryVersion,
+    {
+        {"diary_days",
+         "CREATE TABLE IF NOT EXISTS diary_days (day TEXT NOT NULL PRIMARY KEY, "
+         "rec_daily_leuc TEXT NULL)"},
+        {"diary_entries",
+         "CREATE TABLE IF NOT EXISTS diary_entries (ID INTEGER NOT NULL PRIMARY KEY "
+         "AUTOINCREMENT, day TEXT NOT NULL, time TEXT NOT NULL, meal TEXT NOT NULL, food_nm TEXT "
+         "NOT NULL, servings REAL NULL, protein REAL NULL, leucine REAL NOT NULL, exchanges REAL "
+         "NOT NULL, food_id INTEGER NULL)"},
+        {"diary_entries_day_idx",
+         "CREATE INDEX IF NOT EXISTS diary_entries_day_idx ON diary_entries(day, time)"},
+    },
+};
+
+const QStringList kMeals = {QStringLiteral("Dinner"),  QStringLiteral("Lunch"),
+                            QStringLiteral("Brunch"),  QStringLiteral("Breakfast"),
+                            QStringLiteral("Snack"),   QStringLiteral("Desert"),
+                            QStringLiteral("Beverage")};
+
+const char* const kDayQuery =
+    "SELECT ID, day, time, meal, food_nm, servings, protein, leucine, exchanges, food_id "
+    "FROM diary_entries WHERE day = ? ORDER BY time, ID";
+
+namespace {
+
+constexpr const char* kInsertEntry =
+    "INSERT INTO diary_entries (ID, day, time, meal, food_nm, servings, protein, leucine, "
+    "exchanges, food_id) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+// The day's first entry records the allowance in force; a day that has one keeps it.
+constexpr const char* kRecordDay =
+    "INSERT OR IGNORE INTO diary_days (day, rec_daily_leuc) VALUES (?, (SELECT rec_daily_leuc "
+    "FROM options WHERE ID = 1))";
+
+Binding figure(double value) { return value; }
+Binding figure(const std::optional<double>& value) {
+    if (!value) return nullptr;
+    return *value;
+}
+Binding id_binding(const std::optional<qint64>& id) {
+    if (!id) return nullptr;
+    return *id;
+}
+
+bool missing_diary(const QString& sqlite_text) {
+    return sqlite_text.startsWith(QLatin1String("no such table: diary_"));
+}
+
+std::optional<double> column_number(const Statement& stmt, int column) {
+    if (stmt.column_is_null(column)) return std::nullopt;
+    return stmt.column_double(column);
+}
+
+Entry read_entry(const Statement& stmt) {
+    Entry e;
+    e.id = stmt.column_text(0).toLongLong();
+    e.day = stmt.column_text(1);
+    e.time = stmt.column_text(2);
+    e.meal = stmt.column_text(3);
+    e.food = stmt.column_text(4);
+    e.servings = column_number(stmt, 5);
+    e.protein = column_number(stmt, 6);
+    e.leucine = column_number(stmt, 7).value_or(0.0);
+    e.exchanges = column_number(stmt, 8).value_or(0.0);
+    if (!stmt.column_is_null(9)) e.food_id = stmt.column_text(9).toLongLong();
+    return e;
+}
+
+// The allowance text as the options dialog stored it, read as a figure.
+std::optional<double> allowance_value(const std::optional<QString>& text) {
+    if (!text) return std::nullopt;
+    const auto value = number::parse(*text);
+    if (!value || *value < 0.0) return std::nullopt;
+    return value;
+}
+
+std::vector<Binding> entry_values(const Entry& e, Binding id) {
+    return {id,
+            e.day,
+            e.time,
+            e.meal,
+            e.food,
+            figure(e.servings),
+            figure(e.protein),
+            figure(e.leucine),
+            figure(e.exchanges),
+            id_binding(e.food_id)};
+}
+
+Result failed(const QString& message) { return {Outcome::Failed, message}; }
+
+// Runs a diary write: the diary's tables first when they are missing, then `make`'s steps.
+// `last_id` receives the ID of the last row inserted.
+Result diary_write(const std::function<std::optional<std::vector<WriteStep>>(Connection&)>& make,
+                   qint64* last_id = nullptr) {
+    QString message;
+    auto conn = db_routines::open_db(message);
+    if (!conn) return {Outcome::CannotOpen, message};
+    const brevanto::DbOutcome written =
+        conn->write([&](Connection& c) -> std::optional<std::vector<WriteStep>> {
+            auto steps = schema::ensure_schema(c, kDiarySchema);
+            if (!steps) return std::nullopt;
+            auto more = make(c);
+            if (!more) return std::nullopt;
+            for (auto& step : *more) steps->push_back(std::move(step));
+            return steps;
+        });
+    if (!written) return failed(written.message);
+    if (last_id) *last_id = sqlite3_last_insert_rowid(conn->handle());
+    return {};
+}
+
+// A figure as the user typed it: nothing for empty text when that is allowed, otherwise a
+// finite number of 0 or more.
+struct Figure {
+    bool ok = true;
+    std::optional<double> value;
+};
+Figure read_figure(const QString& text, bool may_be_empty) {
+    if (text.trimmed().isEmpty()) return {may_be_empty, std::nullopt};
+    const auto value = number::parse(text);
+    if (!value || *value < 0.0) return {false, std::nullopt};
+    return {true, *value == 0.0 ? 0.0 : *value};  // no "-0" in the diary
+}
+
+}  // namespace
+
+QString day_text(QDate day) { return day.toString(Qt::ISODate); }
+QString time_text(QTime time) { return time.toString(QStringLiteral("HH:mm")); }
+
+QString meal_for_time(QTime time) {
+    const int minutes = time.hour() * 60 + time.minute();
+    if (minutes >= 4 * 60 && minutes < 10 * 60 + 30) return QStringLiteral("Breakfast");
+    if (minutes >= 10 * 60 + 30 && minutes < 11 * 60 + 30) return QStringLiteral("Brunch");
+    if (minutes >= 11 * 60 + 30 && minutes < 14 * 60 + 30) return QStringLiteral("Lunch");
+    if (minutes >= 17 * 60 && minutes < 21 * 60) return QStringLiteral("Dinner");
+    return QStringLiteral("Snack");
+}
+
+DayRead read_day(const QString& day, const QString& today) {
+    DayRead read;
+    auto conn = db_routines::open_db(read.message);
+    if (!conn) return read;
+
+    bool have_tables = true;
+    {
+        Statement stmt(*conn, kDayQuery);
+        stmt.bind_all({day});
+        for (;;) {
+            const auto step = stmt.step();
+            if (step == Statement::Step::Done) break;
+            if (step == Statement::Step::Row) {
+                read.entries.push_back(read_entry(stmt));
+                continue;
+            }
+            const QString error = conn->error_text();
+            if (missing_diary(error) && read.entries.empty()) {
+                have_tables = false;
+                break;
+            }
+            read.message = brevanto::error_message(error);
+            return read;
+        }
+    }
+    if (have_tables) {
+        Statement stmt(*conn, "SELECT rec_daily_leuc FROM diary_days WHERE day = ?");
+        stmt.bind_all({day});
+        switch (stmt.step()) {
+            case Statement::Step::Row:
+                if (!stmt.column_is_null(0)) read.allowance = allowance_value(stmt.column_text(0));
+                return read;
+            case Statement::Step::Done:
+                break;
+            case Statement::Step::Error:
+                if (missing_diary(conn->error_text())) break;
+                read.message = brevanto::error_message(conn->error_text());
+                return read;
+        }
+    }
+    // A day not begun yet will record the allowance in force; a past day without entries had
+    // none recorded.
+    if (day >= today) {
+        const db_routines::DailyLeuc daily = db_routines::read_daily_leuc(*conn);
+        read.message = daily.message;
+        read.allowance = allowance_value(daily.value);
+    }
+    return read;
+}
+
+RangeRead read_totals(const QString& first, const QString& last) {
+    RangeRead read;
+    auto conn = db_routines::open_db(read.message);
+    if (!conn) return read;
+    Statement stmt(*conn,
+                   "SELECT e.day, total(e.leucine), total(e.protein), total(e.exchanges), "
+                   "count(*), d.rec_daily_leuc FROM diary_entries e LEFT JOIN diary_days d "
+                   "ON d.day = e.day WHERE e.day BETWEEN ? AND ? GROUP BY e.day ORDER BY e.day");
+    stmt.bind_all({first, last});
+    for (;;) {
+        const auto step = stmt.step();
+        if (step == Statement::Step::Done) break;
+        if (step == Statement::Step::Error) {
+            if (!missing_diary(conn->error_text()) || !read.days.empty()) {
+                read.message = brevanto::error_message(conn->error_text());
+            }
+            break;
+        }
+        DayTotal t;
+        t.day = stmt.column_text(0);
+        t.leucine = stmt.column_double(1);
+        t.protein = stmt.column_double(2);
+        t.exchanges = stmt.column_double(3);
+        t.entries = stmt.column_text(4).toInt();
+        if (!stmt.column_is_null(5)) t.allowance = allowance_value(stmt.column_text(5));
+        read.days.push_back(t);
+    }
+    return read;
+}
+
+SuggestionsRead read_suggestions() {
+    SuggestionsRead read;
+    auto conn = db_routines::open_db(read.message);
+    if (!conn) return read;
+    QSet<QString> seen;
+
+    std::vector<Suggestion> logged;
+    {
+        // Each name's last entry, most recent first.
+        Statement stmt(*conn,
+                       "SELECT food_nm, meal, servings, leucine, protein, exchanges, food_id "
+                       "FROM diary_entries WHERE ID IN (SELECT max(ID) FROM diary_entries GROUP "
+                       "BY food_nm) ORDER BY ID DESC");
+        for (;;) {
+            const auto step = stmt.step();
+            if (step == Statement::Step::Done) break;
+            if (step == Statement::Step::Error) {
+                if (!missing_diary(conn->error_text())) {
+                    read.message = brevanto::error_message(conn->error_text());
+                    return read;
+                }
+                break;
+            }
+            const auto text_of = [&](int column) {
+                const auto value = column_number(stmt, column);
+                return value ? number::text(*value) : QString();
+            };
+            Suggestion s{stmt.column_text(0), stmt.column_text(1), text_of(2),  text_of(3),
+                         text_of(4),          text_of(5),          std::nullopt};
+            seen.insert(s.food);
+            logged.push_back(s);
+        }
+    }
+
+    // Saved foods, most recently saved first; a name saved more than once offers its latest.
+    std::vector<Suggestion> saved;
+    {
+        Statement stmt(*conn,
+                       "SELECT ID, food_nm, food_ctg, food_srv, food_leu, food_pro, leuc_exc "
+                       "FROM foods ORDER BY ID DESC");
+        QSet<QString> saved_names;
+        for (;;) {
+            const auto step = stmt.step();
+            if (step == Statement::Step::Done) break;
+            if (step == Statement::Step::Error) {
+                read.message = brevanto::error_message(conn->error_text());
+                break;
+            }
+            const QString name = stmt.column_text(1);
+            if (name.isEmpty() || saved_names.contains(name)) continue;
+            saved_names.insert(name);
+            Suggestion s;
+            s.food = name;
+            s.meal = stmt.column_text(2);
+            s.food_id = stmt.column_text(0).toLongLong();
+            const auto servings = number::parse(stmt.column_text(3));
+            const auto protein = number::parse(stmt.column_text(5));
+            s.servings = servings ? number::text(*servings) : QString();
+            s.leucine = stmt.column_text(4);
+            // The protein eaten in this food: its servings times the label's protein per serving.
+            s.protein = servings && protein ? number::text(*servings * *protein) : QString();
+            s.exchanges = stmt.column_text(6);
+            saved.push_back(s);
+        }
+        // A logged name that is a saved food offers the saved food's figures.
+        for (Suggestion& s : logged) {
+            if (!saved_names.contains(s.food)) continue;
+            for (const Suggestion& f : saved) {
+                if (f.food == s.food) {
+                    s = f;
+                    break;
+                }
+            }
+        }
+    }
+    read.suggestions = std::move(logged);
+    for (Suggestion& s : saved) {
+        if (!seen.contains(s.food)) read.suggestions.push_back(std::move(s));
+    }
+    return read;
+}
+
+EntryCheck make_entry(const LogInput& in) {
+    const QDate day = QDate::fromString(in.day, Qt::ISODate);
+    if (!day.isValid()) return {std::nullopt, kBadDay};
+    const QTime time = QTime::fromString(in.time.trimmed(), QStringLiteral("H:mm"));
+    if (!time.isValid()) return {std::nullopt, kBadTime};
+    if (!kMeals.contains(in.meal)) return {std::nullopt, kBadMeal};
+    if (in.food.trimmed().isEmpty()) return {std::nullopt, kNoFood};
+
+    const Figure portion = read_figure(in.portion, false);
+    if (!portion.ok || *portion.value <= 0.0) return {std::nullopt, kBadPortion};
+    const Figure servings = read_figure(in.servings, true);
+    if (!servings.ok || (servings.value && *servings.value <= 0.0))
+        return {std::nullopt, kBadServings};
+    const Figure leucine = read_figure(in.leucine, false);
+    if (!leucine.ok) return {std::nullopt, kBadLeucine};
+    const Figure protein = read_figure(in.protein, true);
+    if (!protein.ok) return {std::nullopt, kBadProtein};
+    const Figure exchanges = read_figure(in.exchanges, true);
+    if (!exchanges.ok) return {std::nullopt, kBadExchanges};
+
+    const double p = *portion.value;
+    Entry e;
+    e.day = day_text(day);
+    e.time = time_text(time);
+    e.meal = in.meal;
+    e.food = in.food;
+    e.servings = p * servings.value.value_or(1.0);
+    e.leucine = p * *leucine.value;
+    if (protein.value) e.protein = p * *protein.value;
+    e.exchanges = exchanges.value ? p * *exchanges.value : e.leucine / 30.0;
+    e.food_id = in.food_id;
+    const bool finite = std::isfinite(*e.servings) && std::isfinite(e.leucine) &&
+                        std::isfinite(e.exchanges) && (!e.protein || std::isfinite(*e.protein));
+    if (!finite) return {std::nullopt, kTooLarge};
+    return {e, {}};
+}
+
+Result log_entry(const LogInput& input, qint64* id) {
+    const EntryCheck check = make_entry(input);
+    if (!check.entry) return {Outcome::Rejected, check.message};
+    const Entry& e = *check.entry;
+    return diary_write(
+        [&](Connection&) -> std::optional<std::vector<WriteStep>> {
+            return std::vector<WriteStep>{{kRecordDay, {e.day}},
+                                          {kInsertEntry, entry_values(e, nullptr)}};
+        },
+        id);
+}
+
+Result log_foods(const std::vector<FoodCells>& foods, const QString& day, const QString& time) {
+    if (foods.empty()) return {Outcome::Rejected, kNothingTicked};
+    if (!QDate::fromString(day, Qt::ISODate).isValid()) return {Outcome::Rejected, kBadDay};
+    const QTime at = QTime::fromString(time, QStringLiteral("HH:mm"));
+    if (!at.isValid()) return {Outcome::Rejected, kBadTime};
+    std::vector<Entry> entries;
+    for (const FoodCells& f : foods) {
+        const auto leucine = number::parse(f.leucine);
+        if (!leucine || *leucine < 0.0) {
+            return {Outcome::Rejected, kBadFoodLeucine.arg(f.name)};
+        }
+        Entry e;
+        e.day = day;
+        e.time = time;
+        e.meal = kMeals.contains(f.category) ? f.category : meal_for_time(at);
+        e.food = f.name;
+        e.servings = number::parse(f.servings);
+        e.leucine = *leucine;
+        // The protein eaten: the food's servings times its protein per serving.
+        const auto protein = number::parse(f.protein);
+        if (e.servings && protein) e.protein = *e.servings * *protein;
+        const auto exchanges = number::parse(f.exchanges);
+        e.exchanges = exchanges ? *exchanges : e.leucine / 30.0;
+        bool whole = false;
+        const qint64 food_id = f.id.toLongLong(&whole);
+        if (whole) e.food_id = food_id;
+        entries.push_back(e);
+    }
+    return diary_write([&](Connection&) -> std::optional<std::vector<WriteStep>> {
+        std::vector<WriteStep> steps{{kRecordDay, {day}}};
+        for (const Entry& e : entries) steps.push_back({kInsertEntry, entry_values(e, nullptr)});
+        return steps;
+    });
+}
+
+EntryTexts texts_of(const Entry& e) {
+    const auto text = [](const std::optional<double>& v) {
+        return v ? number::text(*v) : QString();
+    };
+    return {e.time,
+            e.meal,
+            e.food,
+            text(e.servings),
+            text(e.protein),
+            number::text(e.leucine),
+            number::text(e.exchanges)};
+}
+
+EntryCheck edited_entry(const Entry& before, const EntryTexts& t) {
+    EntryCheck check = make_entry({before.day, t.time, t.meal, t.food, QStringLiteral("1"),
+                                   t.servings, t.leucine, t.protein, t.exchanges, before.food_id});
+    if (!check.entry) return check;
+    check.entry->id = before.id;
+    // Servings left empty stay unknown rather than becoming 1.
+    if (t.servings.trimmed().isEmpty()) check.entry->servings = std::nullopt;
+    return check;
+}
+
+Result update_entry(const Entry& e) {
+    return diary_write([&](Connection&) -> std::optional<std::vector<WriteStep>> {
+        return std::vector<WriteStep>{
+            {"UPDATE diary_entries SET time = ?, meal = ?, food_nm = ?, servings = ?, protein = "
+             "?, leucine = ?, exchanges = ? WHERE ID = ?",
+             {e.time, e.meal, e.food, figure(e.servings), figure(e.protein), figure(e.leucine),
+              figure(e.exchanges), e.id}}};
+    });
+}
+
+Result remove_entry(qint64 id) {
+    return diary_write([&](Connection&) -> std::optional<std::vector<WriteStep>> {
+        return std::vector<WriteStep>{{"DELETE FROM diary_entries WHERE ID = ?", {id}}};
+    });
+}
+
+Result restore_entry(const Entry& e) {
+    return diary_write([&](Connection&) -> std::optional<std::vector<WriteStep>> {
+        return std::vector<WriteStep>{{kRecordDay, {e.day}}, {kInsertEntry, entry_values(e, e.id)}};
+    });
+}
+
+PanelFigures figures_from_calculation(const Calculation& calc) {
+    PanelFigures f;
+    if (calc.leucine.isEmpty()) {
+        f.message = kNoCalculation;
+        return f;
+    }
+    if (calc.servings != calc.calc_servings || calc.protein != calc.calc_protein) {
+        f.message = kFoodChanged;
+        return f;
+    }
+    f.ok = true;
+    f.servings = calc.servings.trimmed();
+    f.leucine = calc.leucine;
+    f.exchanges = calc.exchanges;
+    // The calculation multiplied the same two figures, so leucine = this protein x 60.
+    f.protein = number::text(number::value(calc.servings) * number::value(calc.protein));
+    return f;
+}
+
+std::optional<std::vector<WriteStep>> allowance_steps(Connection& conn, const QString& allowance,
+                                                      const QString& today) {
+    Statement stmt(conn,
+                   "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'diary_days'");
+    switch (stmt.step()) {
+        case Statement::Step::Error:
+            return std::nullopt;
+        case Statement::Step::Done:
+            return std::vector<WriteStep>{};
+        case Statement::Step::Row:
+            break;
+    }
+    return std::vector<WriteStep>{
+        {"UPDATE diary_days SET rec_daily_leuc = ? WHERE day = ?", {allowance, today}}};
+}
+
+}  // namespace diary

@@ -1,0 +1,231 @@
+#pragma once
+
+#include "diary/schema.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QTime>
+
+#include <optional>
+#include <vector>
+
+// The diary: what was eaten each day, against that day's leucine allowance.
+//
+// Entries keep their own copy of the food's name and figures, so deleting or re-saving a food
+// never changes the past. Figures are stored as numbers (REAL) so a day's or a range's totals
+// can be summed in SQL; a double goes in and out of SQLite unchanged, and the window writes them
+// with number::text.
+//
+// Every operation opens its own connection, as the rest of the program does, and gives its
+// outcome with at most one message for the user.
+namespace diary {
+
+// The diary's tables. diary_days holds each day's allowance as it was when the day's first
+// entry was logged; diary_entries one row per food eaten, found by day through its index.
+extern const schema::Feature kDiarySchema;
+inline constexpr int kDiaryVersion = 1;
+
+// The meal categories, as the Add dialog offers them.
+extern const QStringList kMeals;
+
+// Days and times as the tables hold them.
+QString day_text(QDate day);    // yyyy-MM-dd
+QString time_text(QTime time);  // HH:mm
+
+// The meal a time of day most likely belongs to, for an entry whose food has no category.
+QString meal_for_time(QTime time);
+
+struct Entry {
+    qint64 id = 0;
+    QString day;   // yyyy-MM-dd
+    QString time;  // HH:mm
+    QString meal;
+    QString food;
+    std::optional<double> servings;  // servings of the food's label; nothing when not known
+    // The protein eaten in grams (servings times protein per serving), so the entry's leucine
+    // is its protein times 60 when it came from a calculation; nothing when not given.
+    std::optional<double> protein;
+    double leucine = 0.0;           // mg eaten
+    double exchanges = 0.0;         // 30 mg of leucine each
+    std::optional<qint64> food_id;  // the saved food it was logged from, as a reference only
+};
+
+enum class Outcome { Done, Rejected, CannotOpen, Failed };
+
+struct Result {
+    Outcome outcome = Outcome::Done;
+    QString message;  // null when Done
+    explicit operator bool() const { return outcome == Outcome::Done; }
+};
+
+// ---- Reading ------------------------------------------------------------------------------
+
+struct DayRead {
+    std::vector<Entry> entries;  // ordered by time, then by when they were logged
+    // The day's allowance in mg: the one recorded with the day; for today and later days with
+    // none recorded yet, the allowance in force. Nothing when none is set (or it is no number).
+    std::optional<double> allowance;
+    QString message;  // null unless the file cannot be opened or read
+};
+
+// A file without the diary's tables (made by an earlier version, or a diary never used) reads
+// as a diary without entries, with no message and without writing anything.
+DayRead read_day(const QString& day, const QString& today);
+
+// The query the day's entries come from; it runs on the (day, time) index.
+extern const char* const kDayQuery;
+
+// One day's leucine total, for History.
+struct DayTotal {
+    QString day;
+    double leucine = 0.0;
+    double protein = 0.0;
+    double exchanges = 0.0;
+    int entries = 0;
+    std::optional<double> allowance;  // as recorded for the day
+};
+struct RangeRead {
+    std::vector<DayTotal> days;  // days with entries only, oldest first
+    QString message;
+};
+// Totals per day from `first` to `last` (yyyy-MM-dd, both included), by one GROUP BY query.
+RangeRead read_totals(const QString& first, const QString& last);
+
+// What the Food field completes to: names logged before (most recently logged first), then
+// saved foods not among them (most recently saved first). A name carries the figures of one
+// portion: the saved food's when it is one, otherwise those of its last entry.
+struct Suggestion {
+    QString food;
+    QString meal;      // the saved food's category or the last entry's meal; may be empty
+    QString servings;  // texts for the add panel, as number::text writes figures
+    QString leucine;
+    QString protein;
+    QString exchanges;
+    std::optional<qint64> food_id;  // set for a saved food
+};
+struct SuggestionsRead {
+    std::vector<Suggestion> suggestions;
+    QString message;
+};
+SuggestionsRead read_suggestions();
+
+// ---- Writing ------------------------------------------------------------------------------
+
+// The add panel's fields as typed. The figures are those of one portion; the entry holds
+// portion times each. Servings empty counts as 1 serving; protein may be empty; exchanges empty
+// are worked out as leucine / 30.
+struct LogInput {
+    QString day;
+    QString time;
+    QString meal;
+    QString food;
+    QString portion;
+    QString servings;
+    QString leucine;
+    QString protein;
+    QString exchanges;
+    std::optional<qint64> food_id;
+};
+
+inline const QString kNoFood = QStringLiteral("Type the food's name before logging it.");
+inline const QString kBadPortion =
+    QStringLiteral("The portion must be a number above 0, for example 1 or 0.5.");
+inline const QString kBadServings = QStringLiteral("The servings must be a number above 0.");
+inline const QString kBadLeucine = QStringLiteral(
+    "Type the leucine in mg as a number, 0 or more, for example 120. Nothing was logged.");
+inline const QString kBadProtein =
+    QStringLiteral("The protein in g must be a number, 0 or more, or left empty.");
+inline const QString kBadExchanges =
+    QStringLiteral("The exchanges must be a number, 0 or more, or left empty.");
+inline const QString kBadTime =
+    QStringLiteral("Type the time as hours and minutes, for example 13:30.");
+inline const QString kBadMeal = QStringLiteral("Choose one of the meals.");
+inline const QString kBadDay = QStringLiteral("The day is not a date.");
+inline const QString kTooLarge = QStringLiteral("The figures are too large to log.");
+
+// The entry the panel's fields make, or the one message saying what is wrong with them.
+struct EntryCheck {
+    std::optional<Entry> entry;
+    QString message;
+};
+EntryCheck make_entry(const LogInput& input);
+
+// Logs one entry: the day's allowance is recorded with the day's first entry, and the diary's
+// tables are made with the first entry of all. Gives the new entry's ID in `id`.
+Result log_entry(const LogInput& input, qint64* id = nullptr);
+
+// A food of the meals page as its cells hold it.
+struct FoodCells {
+    QString name;
+    QString category;
+    QString servings;
+    QString leucine;
+    QString protein;  // per serving
+    QString exchanges;
+    QString id;
+};
+inline const QString kNothingTicked =
+    QStringLiteral("Tick the foods of the meal first, then log them.");
+// The message for a ticked food whose leucine cannot be logged; %1 is its name.
+inline const QString kBadFoodLeucine =
+    QStringLiteral("The leucine of “%1” is not a number of mg, 0 or more, so nothing was logged.");
+// Logs each food as one entry of `day` at `time`, all in one transaction or none.
+Result log_foods(const std::vector<FoodCells>& foods, const QString& day, const QString& time);
+
+// An entry's texts after an edit in the table, checked as the add panel's are (the portion is
+// the entry itself). Empty protein stays empty; empty exchanges become leucine / 30.
+struct EntryTexts {
+    QString time;
+    QString meal;
+    QString food;
+    QString servings;
+    QString protein;
+    QString leucine;
+    QString exchanges;
+};
+EntryTexts texts_of(const Entry& entry);
+EntryCheck edited_entry(const Entry& before, const EntryTexts& texts);
+
+// Stores an entry's new figures; the day and the ID stay.
+Result update_entry(const Entry& entry);
+// Removes an entry; its day keeps its allowance.
+Result remove_entry(qint64 id);
+// Puts a removed entry back under its own ID (undo).
+Result restore_entry(const Entry& entry);
+
+// ---- From the calculator -----------------------------------------------------------------
+
+// The calculator's last result and its fields now, as the Add dialog reads them.
+struct Calculation {
+    QString leucine;  // empty when nothing was calculated (or the result was saved as a food)
+    QString exchanges;
+    QString calc_servings;  // the fields the result was made from
+    QString calc_protein;
+    QString servings;  // the fields as they stand now
+    QString protein;
+};
+inline const QString kNoCalculation = QStringLiteral("Calculate a food first, then log it.");
+
+// The add panel's figures for one portion of the calculated food. A field changed since the
+// calculation gets the Add dialog's message: the figures would no longer fit it.
+struct PanelFigures {
+    bool ok = false;
+    QString message;
+    QString servings;
+    QString leucine;
+    QString protein;  // eaten: servings times protein per serving, so leucine = protein x 60
+    QString exchanges;
+};
+PanelFigures figures_from_calculation(const Calculation& calc);
+
+// ---- The allowance ------------------------------------------------------------------------
+
+// The steps that bring today's recorded allowance in line with a newly saved one. Past days
+// never change; a file without the diary's tables gains none. Run in the options save's
+// transaction.
+std::optional<std::vector<brevanto::WriteStep>> allowance_steps(brevanto::Connection& conn,
+                                                                const QString& allowance,
+                                                                const QString& today);
+
+}  // namespace diary

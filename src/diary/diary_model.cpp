@@ -1,0 +1,93 @@
+#include "diary/diary_model.h"
+
+namespace diary {
+
+namespace {
+
+const char* const kHeadings[DiaryModel::ColumnCount] = {
+    "Time", "Meal", "Food", "Servings", "Protein (g)", "Leucine (mg)", "Exchanges"};
+
+QString& field(EntryTexts& texts, int column) {
+    switch (column) {
+        case DiaryModel::Time:
+            return texts.time;
+        case DiaryModel::Meal:
+            return texts.meal;
+        case DiaryModel::Food:
+            return texts.food;
+        case DiaryModel::Servings:
+            return texts.servings;
+        case DiaryModel::Protein:
+            return texts.protein;
+        case DiaryModel::Leucine:
+            return texts.leucine;
+        default:
+            return texts.exchanges;
+    }
+}
+
+}  // namespace
+
+DiaryModel::DiaryModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+void DiaryModel::setEntries(std::vector<Entry> entries) {
+    beginResetModel();
+    entries_ = std::move(entries);
+    endResetModel();
+}
+
+QString DiaryModel::cellText(const Entry& entry, int column) {
+    EntryTexts texts = texts_of(entry);
+    return field(texts, column);
+}
+
+int DiaryModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(entries_.size());
+}
+
+int DiaryModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant DiaryModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount()) return {};
+    switch (role) {
+        case Qt::DisplayRole:
+        case Qt::EditRole:
+        case Qt::AccessibleTextRole:
+            return cellText(entries_[size_t(index.row())], index.column());
+        case Qt::TextAlignmentRole:
+            if (index.column() >= Servings) return int(Qt::AlignRight | Qt::AlignVCenter);
+            return {};
+        default:
+            return {};
+    }
+}
+
+bool DiaryModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != Qt::EditRole || !index.isValid() || index.row() >= rowCount() || !editor_) {
+        return false;
+    }
+    EntryTexts texts = texts_of(entries_[size_t(index.row())]);
+    QString& cell = field(texts, index.column());
+    const QString typed = value.toString();
+    if (cell == typed) return false;
+    cell = typed;
+    editor_(index.row(), texts);
+    return true;
+}
+
+Qt::ItemFlags DiaryModel::flags(const QModelIndex& index) const {
+    if (!index.isValid()) return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemNeverHasChildren;
+}
+
+QVariant DiaryModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
+        section >= ColumnCount) {
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
+    return QString::fromLatin1(kHeadings[section]);
+}
+
+}  // namespace diary

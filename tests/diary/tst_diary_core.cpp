@@ -1,0 +1,411 @@
+#include "calc/number.h"
+#include "dialogs/save_options.h"
+#include "diary/day_totals.h"
+#include "diary/diary.h"
+#include "diary/diary_model.h"
+#include "meals/food_delete.h"
+#include "support/test_support.h"
+
+#include <QAbstractItemModelTester>
+#include <QTest>
+
+using namespace diary;
+
+Q_DECLARE_METATYPE(LogInput)
+
+namespace {
+
+const QString kDay = QStringLiteral("2024-05-01");
+const QString kToday = QStringLiteral("2024-05-02");
+
+LogInput typed(const QString& food, const QString& leucine, const QString& time = "12:00",
+               const QString& day = kDay) {
+    return {day, time, QStringLiteral("Lunch"), food, QStringLiteral("1"), {}, leucine, {}, {}, {}};
+}
+
+QStringList diaryTables(const TempDataHome& home) {
+    return queryRows(home.dataFile(),
+                     "SELECT name FROM sqlite_master WHERE name LIKE 'diary%' ORDER BY name");
+}
+
+QString userVersion(const TempDataHome& home) {
+    return queryRows(home.dataFile(), "PRAGMA user_version").value(0);
+}
+
+}  // namespace
+
+class TestDiaryCore : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TempDataHome> home_;
+
+  private slots:
+    void init() {
+        home_ = std::make_unique<TempDataHome>();
+        home_->makeSchema();
+        home_->exec(
+            "INSERT INTO options VALUES (1, '1500');"
+            "INSERT INTO foods VALUES (1, '2024-04-30', 'Rice', 'Dinner', '2', '240', '2', '8');");
+    }
+    void cleanup() { home_.reset(); }
+
+    // A file of the earlier version stays byte for byte as it was through reads; the first
+    // entry brings the tables and the version, and every food and the allowance stay.
+    void tablesComeWithTheFirstEntry() {
+        const QByteArray before = home_->fileBytes();
+        const DayRead read = read_day(kDay, kToday);
+        QVERIFY(read.message.isNull());
+        QVERIFY(read.entries.empty());
+        QVERIFY(read_totals(kDay, kToday).message.isNull());
+        QVERIFY(read_suggestions().message.isNull());
+        QCOMPARE(home_->fileBytes(), before);
+
+        qint64 id = 0;
+        QVERIFY(log_entry(typed("Apple", "20"), &id));
+        QVERIFY(id > 0);
+        QCOMPARE(diaryTables(*home_),
+                 (QStringList{"diary_days", "diary_entries", "diary_entries_day_idx"}));
+        QCOMPARE(userVersion(*home_), QStringLiteral("1"));
+        QCOMPARE(queryRows(home_->dataFile(), "SELECT * FROM foods"),
+                 QStringList{"1|2024-04-30|Rice|Dinner|2|240|2|8"});
+        QCOMPARE(queryRows(home_->dataFile(), "SELECT * FROM options"), QStringList{"1|1500"});
+        QCOMPARE(queryRows(home_->dataFile(), "PRAGMA integrity_check"), QStringList{"ok"});
+    }
+
+    // Features are independent: a newer feature's higher version neither stops the diary's
+    // tables from being made nor is lowered by them.
+    void schemaVersionOnlyRises() {
+        home_->exec("PRAGMA user_version = 7");
+        QVERIFY(log_entry(typed("Apple", "20")));
+        QCOMPARE(diaryTables(*home_).size(), 3);
+        QCOMPARE(userVersion(*home_), QStringLiteral("7"));
+    }
+
+    void savingOptionsNeverMakesDiaryTables() {
+        QCOMPARE(save_options(QStringLiteral("1200"), kToday).outcome, SaveOutcome::Stored);
+        QCOMPARE(diaryTables(*home_), QStringList());
+        QCOMPARE(userVersion(*home_), QStringLiteral("0"));
+    }
+
+    // The first entry of a day records the allowance in force; a new allowance changes today's
+    // only, and a day's later entries keep what was recorded.
+    void eachDayKeepsItsAllowance() {
+        QVERIFY(log_entry(typed("Apple", "20", "08:00", kDay)));
+        QVERIFY(log_entry(typed("Pear", "30", "08:00", kToday)));
+        QCOMPARE(save_options(QStringLiteral("1200"), kToday).outcome, SaveOutcome::Stored);
+        QVERIFY(log_entry(typed("Plum", "10", "09:00", kDay)));
+        QCOMPARE(queryRows(home_->dataFile(), "SELECT * FROM diary_days ORDER BY day"),
+                 (QStringList{"2024-05-01|1500", "2024-05-02|1200"}));
+        QCOMPARE(read_day(kDay, kToday).allowance, std::optional<double>(1500));
+        QCOMPARE(read_day(kToday, kToday).allowance, std::optional<double>(1200));
+        // A later day not begun shows the allowance it will record; an earlier one has none.
+        QCOMPARE(read_day("2024-05-09", kToday).allowance, std::optional<double>(1200));
+        QCOMPARE(read_day("2024-04-01", kToday).allowance, std::optional<double>());
+    }
+
+    void dayWithoutAllowance() {
+        home_->exec("DELETE FROM options");
+        QVERIFY(log_entry(typed("Apple", "20", "08:00", kToday)));
+        const DayRead read = read_day(kToday, kToday);
+        QCOMPARE(read.allowance, std::optional<double>());
+        const DayTotals t = day_totals(read.entries, read.allowance);
+        QCOMPARE(t.leucine_text, QStringLiteral("20 mg, no allowance set"));
+        QCOMPARE(t.remaining_text, QString());
+        QCOMPARE(t.level, Level::NoAllowance);
+    }
+
+    void entryFromPanel_data() {
+        QTest::addColumn<LogInput>("input");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("stored");  // servings|protein|leucine|exchanges|meal|time
+
+        const auto in = [](const char* portion, const char* servings, const char* leucine,
+                           const char* protein, const char* exchanges, const char* time = "7:05",
+                           const char* food = "Milk", const char* meal = "Breakfast") {
+            return LogInput{kDay,     time,    meal,    food,      portion,
+                            servings, leucine, protein, exchanges, {}};
+        };
+        QTest::newRow("typed leucine, exchanges worked out")
+            << in("1", "", "120", "", "") << QString() << "1.0|NULL|120.0|4.0|Breakfast|07:05";
+        QTest::newRow("portion multiplies every figure")
+            << in("1.5", "2", "120", "2", "4") << QString() << "3.0|3.0|180.0|6.0|Breakfast|07:05";
+        QTest::newRow("decimal comma, spaces")
+            << in(" 0,5 ", "", "90", "1.5", "") << QString() << "0.5|0.75|45.0|1.5|Breakfast|07:05";
+        QTest::newRow("zero leucine is a real entry")
+            << in("1", "", "0", "", "") << QString() << "1.0|NULL|0.0|0.0|Breakfast|07:05";
+        QTest::newRow("leucine empty") << in("1", "", "", "", "") << kBadLeucine << QString();
+        QTest::newRow("leucine letters") << in("1", "", "lots", "", "") << kBadLeucine << QString();
+        QTest::newRow("leucine negative") << in("1", "", "-5", "", "") << kBadLeucine << QString();
+        QTest::newRow("leucine nan") << in("1", "", "nan", "", "") << kBadLeucine << QString();
+        QTest::newRow("portion zero") << in("0", "", "5", "", "") << kBadPortion << QString();
+        QTest::newRow("portion empty") << in("", "", "5", "", "") << kBadPortion << QString();
+        QTest::newRow("servings letters")
+            << in("1", "two", "5", "", "") << kBadServings << QString();
+        QTest::newRow("protein letters") << in("1", "", "5", "x", "") << kBadProtein << QString();
+        QTest::newRow("exchanges negative")
+            << in("1", "", "5", "", "-1") << kBadExchanges << QString();
+        QTest::newRow("overflow") << in("1e300", "", "1e300", "", "") << kTooLarge << QString();
+        QTest::newRow("no name") << in("1", "", "5", "", "", "7:05", "  ") << kNoFood << QString();
+        QTest::newRow("bad time") << in("1", "", "5", "", "", "25:00") << kBadTime << QString();
+        QTest::newRow("unknown meal")
+            << in("1", "", "5", "", "", "7:05", "Milk", "Supper") << kBadMeal << QString();
+    }
+
+    void entryFromPanel() {
+        QFETCH(LogInput, input);
+        QFETCH(QString, message);
+        QFETCH(QString, stored);
+        const QByteArray before = home_->fileBytes();
+        const Result result = log_entry(input);
+        QCOMPARE(result.message, message);
+        if (!message.isNull()) {
+            QCOMPARE(result.outcome, Outcome::Rejected);
+            QCOMPARE(home_->fileBytes(), before);
+            return;
+        }
+        QCOMPARE(queryRows(home_->dataFile(),
+                           "SELECT servings, protein, leucine, exchanges, meal, time FROM "
+                           "diary_entries"),
+                 QStringList{stored});
+    }
+
+    // A figure goes into the file and back bit for bit, as the number text writes it.
+    void figuresRoundTrip() {
+        QVERIFY(log_entry({kDay, "12:00", "Lunch", "Odd", "3", "", "0.1", "0.1", "", {}}));
+        const DayRead read = read_day(kDay, kToday);
+        QCOMPARE(read.entries.size(), size_t(1));
+        const Entry& e = read.entries[0];
+        QCOMPARE(e.leucine, 3 * 0.1);
+        QCOMPARE(*e.protein, 3 * 0.1);
+        QCOMPARE(e.exchanges, 3 * 0.1 / 30.0);
+        QCOMPARE(DiaryModel::cellText(e, DiaryModel::Leucine), number::text(3 * 0.1));
+    }
+
+    // The day's rows come by the (day, time) index, already in order: no sort step.
+    void dayQueryUsesTheIndex() {
+        QVERIFY(log_entry(typed("Apple", "20")));
+        const QStringList plan = queryRows(
+            home_->dataFile(),
+            QStringLiteral("EXPLAIN QUERY PLAN ") +
+                QString::fromLatin1(kDayQuery).replace('?', QStringLiteral("'2024-05-01'")));
+        const QString joined = plan.join('\n');
+        QVERIFY2(joined.contains("USING INDEX diary_entries_day_idx (day=?)"), qPrintable(joined));
+        QVERIFY2(!joined.contains("TEMP B-TREE"), qPrintable(joined));
+    }
+
+    void dayIsOrderedByTime() {
+        QVERIFY(log_entry(typed("Late", "1", "21:00")));
+        QVERIFY(log_entry(typed("Early", "2", "06:30")));
+        QVERIFY(log_entry(typed("Noon", "3", "12:00")));
+        QVERIFY(log_entry(typed("Noon again", "4", "12:00")));
+        QVERIFY(log_entry(typed("Other day", "5", "01:00", kToday)));
+        QStringList foods;
+        for (const Entry& e : read_day(kDay, kToday).entries) foods << e.food;
+        QCOMPARE(foods, (QStringList{"Early", "Noon", "Noon again", "Late"}));
+    }
+
+    // Entries own their figures: the food they came from may go or change.
+    void entriesOwnTheirFigures() {
+        QVERIFY(log_foods({{"Rice", "Dinner", "2", "240", "2", "8", "1"}}, kDay, "18:30"));
+        const QString logged =
+            QStringLiteral("Rice|Dinner|2.0|4.0|240.0|8.0|1");  // protein eaten: 2 x 2 g
+        const char* query =
+            "SELECT food_nm, meal, servings, protein, leucine, exchanges, food_id FROM "
+            "diary_entries";
+        QCOMPARE(queryRows(home_->dataFile(), query), QStringList{logged});
+        home_->exec("UPDATE foods SET food_leu = '999', food_nm = 'Renamed'");
+        QCOMPARE(queryRows(home_->dataFile(), query), QStringList{logged});
+        QCOMPARE(meals::delete_food("1", "Dinner").outcome, meals::DeleteOutcome::Deleted);
+        QCOMPARE(queryRows(home_->dataFile(), query), QStringList{logged});
+    }
+
+    void tickedFoodsAllOrNone_data() {
+        QTest::addColumn<QString>("leucine");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("all good") << "180" << QString();
+        QTest::newRow("one leucine empty") << "" << kBadFoodLeucine.arg("Bread");
+        QTest::newRow("one leucine letters") << "abc" << kBadFoodLeucine.arg("Bread");
+        QTest::newRow("one leucine negative") << "-3" << kBadFoodLeucine.arg("Bread");
+    }
+
+    void tickedFoodsAllOrNone() {
+        QFETCH(QString, leucine);
+        QFETCH(QString, message);
+        const QByteArray before = home_->fileBytes();
+        const Result result = log_foods({{"Rice", "Dinner", "2", "240", "2", "8", "1"},
+                                         {"Bread", "Lunch", "", leucine, "1.5", "", "2"},
+                                         {"Odd", "Supper", "x", "30", "x", "x", "x"}},
+                                        kDay, "13:00");
+        QCOMPARE(result.message, message);
+        if (!message.isNull()) {
+            QCOMPARE(home_->fileBytes(), before);
+            return;
+        }
+        // Unknown servings leave protein unknown; missing exchanges are leucine / 30; a category
+        // that is none of the seven takes the meal of the time.
+        QCOMPARE(
+            queryRows(home_->dataFile(),
+                      "SELECT food_nm, meal, servings, protein, leucine, exchanges, food_id "
+                      "FROM diary_entries ORDER BY ID"),
+            (QStringList{"Rice|Dinner|2.0|4.0|240.0|8.0|1", "Bread|Lunch|NULL|NULL|180.0|6.0|2",
+                         "Odd|Lunch|NULL|NULL|30.0|1.0|NULL"}));
+    }
+
+    void nothingTicked() {
+        QCOMPARE(log_foods({}, kDay, "13:00").message, kNothingTicked);
+        QCOMPARE(diaryTables(*home_), QStringList());
+    }
+
+    // Removing and putting back keeps the ID; an edit changes the figures, not the day.
+    void removeRestoreAndEdit() {
+        qint64 first = 0;
+        qint64 second = 0;
+        QVERIFY(log_entry(typed("Apple", "20", "08:00"), &first));
+        QVERIFY(log_entry(typed("Pear", "30", "09:00"), &second));
+        const Entry apple = read_day(kDay, kToday).entries.at(0);
+        QCOMPARE(apple.id, first);
+        QVERIFY(remove_entry(first));
+        QCOMPARE(read_day(kDay, kToday).entries.size(), size_t(1));
+        QVERIFY(restore_entry(apple));
+        const auto back = read_day(kDay, kToday).entries;
+        QCOMPARE(back.size(), size_t(2));
+        QCOMPARE(back[0].id, first);
+        QCOMPARE(back[0].leucine, 20.0);
+
+        EntryTexts texts = texts_of(back[1]);
+        texts.leucine = "45";
+        texts.exchanges = "";
+        texts.time = "7:15";
+        const EntryCheck edited = edited_entry(back[1], texts);
+        QVERIFY(edited.entry);
+        QVERIFY(update_entry(*edited.entry));
+        const auto after = read_day(kDay, kToday).entries;
+        QCOMPARE(after[0].id, second);
+        QCOMPARE(after[0].time, QStringLiteral("07:15"));
+        QCOMPARE(after[0].leucine, 45.0);
+        QCOMPARE(after[0].exchanges, 1.5);
+
+        texts.leucine = "much";
+        QCOMPARE(edited_entry(back[1], texts).message, kBadLeucine);
+    }
+
+    void totals_data() {
+        QTest::addColumn<double>("eaten");
+        QTest::addColumn<double>("allowance");
+        QTest::addColumn<QString>("leucine");
+        QTest::addColumn<QString>("remaining");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("percent");
+        QTest::newRow("within") << 345.0 << 1500.0 << "345 of 1500 mg"
+                                << "1155 mg left" << int(Level::Within) << 23;
+        QTest::newRow("just under 90 %") << 1349.0 << 1500.0 << "1349 of 1500 mg"
+                                         << "151 mg left" << int(Level::Within) << 89;
+        QTest::newRow("90 % is near") << 1350.0 << 1500.0 << "1350 of 1500 mg"
+                                      << "150 mg left, near the limit" << int(Level::Near) << 90;
+        QTest::newRow("exactly the allowance")
+            << 1500.0 << 1500.0 << "1500 of 1500 mg"
+            << "0 mg left, near the limit" << int(Level::Near) << 100;
+        QTest::newRow("over") << 1700.5 << 1500.0 << "1700.5 of 1500 mg"
+                              << "200.5 mg over the limit" << int(Level::Over) << 113;
+        QTest::newRow("nothing eaten, allowance 0") << 0.0 << 0.0 << "0 of 0 mg"
+                                                    << "0 mg left" << int(Level::Within) << 0;
+        QTest::newRow("anything over an allowance of 0")
+            << 1.0 << 0.0 << "1 of 0 mg"
+            << "1 mg over the limit" << int(Level::Over) << 0;
+    }
+
+    void totals() {
+        QFETCH(double, eaten);
+        QFETCH(double, allowance);
+        Entry a;
+        a.leucine = eaten / 2;
+        a.exchanges = 1.5;
+        a.protein = 0.1;
+        Entry b = a;
+        b.protein = 0.2;
+        const DayTotals t = day_totals({a, b}, allowance);
+        QTEST(t.leucine_text, "leucine");
+        QTEST(t.remaining_text, "remaining");
+        QTEST(int(t.level), "level");
+        QTEST(t.percent, "percent");
+        // Sums of tenths show as the user adds them, not as binary fractions do.
+        QCOMPARE(t.protein_text, QStringLiteral("Protein 0.3 g"));
+        QCOMPARE(t.exchanges_text, QStringLiteral("Exchanges 3"));
+    }
+
+    void totalsPerDayForHistory() {
+        QVERIFY(log_entry(typed("Apple", "20", "08:00", kDay)));
+        QVERIFY(log_entry(typed("Pear", "30", "09:00", kDay)));
+        QVERIFY(log_entry(typed("Plum", "15", "09:00", kToday)));
+        QVERIFY(log_entry(typed("Outside", "99", "09:00", "2024-06-01")));
+        const RangeRead read = read_totals(kDay, kToday);
+        QVERIFY(read.message.isNull());
+        QCOMPARE(read.days.size(), size_t(2));
+        QCOMPARE(read.days[0].day, kDay);
+        QCOMPARE(read.days[0].leucine, 50.0);
+        QCOMPARE(read.days[0].entries, 2);
+        QCOMPARE(read.days[0].allowance, std::optional<double>(1500));
+        QCOMPARE(read.days[1].leucine, 15.0);
+    }
+
+    // Logged names first, most recent first, then saved foods; a saved food's name offers its
+    // figures for one portion (protein eaten = servings x protein per serving).
+    void suggestions() {
+        QVERIFY(log_entry(typed("Apple", "20", "08:00")));
+        QVERIFY(log_entry(typed("Pear", "30", "08:00")));
+        QVERIFY(log_entry(typed("Apple", "25", "09:00")));
+        const SuggestionsRead read = read_suggestions();
+        QVERIFY(read.message.isNull());
+        QStringList names;
+        for (const Suggestion& s : read.suggestions) names << s.food;
+        QCOMPARE(names, (QStringList{"Apple", "Pear", "Rice"}));
+        QCOMPARE(read.suggestions[0].leucine, QStringLiteral("25"));
+        const Suggestion& rice = read.suggestions[2];
+        QCOMPARE(rice.food_id, std::optional<qint64>(1));
+        QCOMPARE(rice.meal, QStringLiteral("Dinner"));
+        QCOMPARE(rice.servings, QStringLiteral("2"));
+        QCOMPARE(rice.protein, QStringLiteral("4"));
+        QCOMPARE(rice.leucine, QStringLiteral("240"));
+    }
+
+    void mealByTimeOfDay_data() {
+        QTest::addColumn<QTime>("time");
+        QTest::addColumn<QString>("meal");
+        QTest::newRow("early morning") << QTime(6, 0) << "Breakfast";
+        QTest::newRow("late morning") << QTime(10, 45) << "Brunch";
+        QTest::newRow("midday") << QTime(12, 30) << "Lunch";
+        QTest::newRow("afternoon") << QTime(15, 30) << "Snack";
+        QTest::newRow("evening") << QTime(19, 0) << "Dinner";
+        QTest::newRow("night") << QTime(23, 30) << "Snack";
+    }
+    void mealByTimeOfDay() {
+        QFETCH(QTime, time);
+        QTEST(meal_for_time(time), "meal");
+    }
+
+    void modelServesViews() {
+        QVERIFY(log_entry(typed("Apple", "20", "08:00")));
+        QVERIFY(log_entry(typed("Pear", "30", "09:00")));
+        DiaryModel model;
+        QAbstractItemModelTester tester(&model,
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        std::vector<std::pair<int, EntryTexts>> edits;
+        model.setEditor([&](int row, const EntryTexts& texts) { edits.push_back({row, texts}); });
+        model.setEntries(read_day(kDay, kToday).entries);
+        QCOMPARE(model.rowCount(), 2);
+        QCOMPARE(model.headerData(5, Qt::Horizontal, Qt::DisplayRole).toString(),
+                 QStringLiteral("Leucine (mg)"));
+        QCOMPARE(model.index(1, DiaryModel::Food).data().toString(), QStringLiteral("Pear"));
+        QCOMPARE(model.index(1, DiaryModel::Exchanges).data().toString(), QStringLiteral("1"));
+        QVERIFY(model.setData(model.index(1, DiaryModel::Leucine), "33", Qt::EditRole));
+        QCOMPARE(edits.size(), size_t(1));
+        QCOMPARE(edits[0].first, 1);
+        QCOMPARE(edits[0].second.leucine, QStringLiteral("33"));
+        QCOMPARE(edits[0].second.food, QStringLiteral("Pear"));
+        // The same text again is no edit.
+        QVERIFY(!model.setData(model.index(1, DiaryModel::Food), "Pear", Qt::EditRole));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDiaryCore)
+#include "tst_diary_core.moc"
