@@ -1,10 +1,11 @@
 #include "db/db_routines.h"
 
+#include "db/private_files.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <QUuid>
 
 #include <sqlite3.h>
 
@@ -27,7 +28,7 @@ QString db_path() {
     if (!space) return {};
     const QString folder = QDir(*space).filePath(QString::fromLatin1(kAppId));
     // A failure here shows up as a data file that cannot be created or opened.
-    QDir().mkpath(folder);
+    private_files::make_folder(folder);
     return QDir(folder).filePath(QStringLiteral("data.sqlite"));
 }
 
@@ -36,13 +37,15 @@ QString create_db() {
     if (path.isEmpty()) return kCreateFailed;
     if (QFileInfo::exists(path)) return {};
 
-    const QString temp =
-        path + QStringLiteral(".new-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    const QString temp = private_files::temp_path_for(path);
+    // SQLite would create the file with the umask's mode; an empty file of mode 0600 made first
+    // opens as a new database, and its journal takes the same mode.
+    if (!private_files::create_file(temp)) return kCreateFailed;
     bool built = false;
     {
         sqlite3* raw = nullptr;
         const int rc = sqlite3_open_v2(QFile::encodeName(temp).constData(), &raw,
-                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+                                       SQLITE_OPEN_READWRITE, nullptr);
         brevanto::Connection conn(raw);
         if (rc == SQLITE_OK && conn.exec("BEGIN TRANSACTION")) {
             built = true;

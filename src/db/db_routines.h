@@ -30,13 +30,14 @@ namespace system {
 std::optional<QString> user_space();
 }  // namespace system
 
-// The data file's location; creates the data folder when it is missing. Empty when the
-// platform has no application-data folder.
+// The data file's location; creates the data folder (mode 0700) when it is missing. Empty when
+// the platform has no application-data folder.
 QString db_path();
 
 // Creates the data file with its schema when no file exists yet. The schema is built under a
 // temporary name and moved into place only when every statement succeeded, so a half-made file
-// never takes the data file's place. Returns the message for the user, or a null string.
+// never takes the data file's place. The file is made with mode 0600. Returns the message for
+// the user, or a null string.
 QString create_db();
 
 // How long a connection waits for another process's lock before giving up, in milliseconds.

@@ -1,0 +1,98 @@
+#include "db/private_files.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+#include <QUuid>
+
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
+namespace private_files {
+
+namespace {
+
+std::filesystem::path native(const QString& path) {
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
+
+// place_file() with the reason it failed, or a null string.
+QString place(const QString& temp, const QString& target) {
+    const QFileInfo existing(target);
+    if (existing.exists() && !QFile::setPermissions(temp, existing.permissions())) {
+        return QStringLiteral("Cannot give the new file the mode of the file it replaces.");
+    }
+    std::error_code error;
+    std::filesystem::rename(native(temp), native(target), error);
+    if (error) return QString::fromLocal8Bit(error.message());
+    return {};
+}
+
+}  // namespace
+
+bool make_folder(const QString& path) {
+    const QString folder = QDir::cleanPath(QDir(path).absolutePath());
+    QStringList missing;
+    for (QString at = folder; !QFileInfo::exists(at);) {
+        missing.prepend(at);
+        const QString up = QFileInfo(at).path();
+        if (up == at) break;
+        at = up;
+    }
+    for (const QString& at : missing) {
+        // The mode given to mkdir passes through the umask, which only ever takes bits away:
+        // the folder is never wider than 0700, and is set to exactly that at once.
+        if (QDir().mkdir(at, kFolderMode)) {
+            QFile::setPermissions(at, kFolderMode);
+        } else if (!QFileInfo(at).isDir()) {
+            return false;  // another copy of the program may have made it meanwhile: fine
+        }
+    }
+    return QFileInfo(folder).isDir();
+}
+
+bool create_file(QFile& file, QIODevice::OpenMode mode) {
+    if (!file.open(mode | QIODevice::NewOnly, kFileMode)) return false;
+    if (!file.setPermissions(kFileMode)) {
+        file.close();
+        QFile::remove(file.fileName());
+        return false;
+    }
+    return true;
+}
+
+bool create_file(const QString& path) {
+    QFile file(path);
+    return create_file(file);
+}
+
+bool place_file(const QString& temp, const QString& target) { return place(temp, target).isNull(); }
+
+QString write_file(const QString& target, const QByteArray& bytes) {
+    const QString temp = temp_path_for(target);
+    QFile file(temp);
+    if (!create_file(file)) return file.errorString();
+    QString why;
+    if (file.write(bytes) != bytes.size() || !file.flush()) why = file.errorString();
+#ifdef Q_OS_UNIX
+    // On disk before it takes the target's place, so a power cut leaves the old file or the
+    // new one, never an empty one.
+    if (why.isNull() && ::fsync(file.handle()) != 0) why = qt_error_string(errno);
+#endif
+    file.close();
+    if (why.isNull()) why = place(temp, target);
+    if (why.isNull()) return {};
+    QFile::remove(temp);
+    return why.isEmpty() ? QStringLiteral("Unknown error") : why;
+}
+
+QString temp_path_for(const QString& target) {
+    return target + QStringLiteral(".new-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+}  // namespace private_files

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+// Files and folders only their owner can read. Brevanto keeps a person's diet; on a computer
+// shared by a family, the usual umask (022) would let every other account read whatever the
+// program writes. Everything the program creates therefore goes through these functions: a
+// folder gets mode 0700 and a file 0600 whatever the umask, from the moment it exists (never
+// created open and narrowed afterwards). What already exists keeps its mode, since its owner
+// may have shared it on purpose.
+//
+// How to use them:
+// - A folder for the program's files: make_folder(path).
+// - A file another library fills by name (SQLite: an empty file opens as a new database; an
+//   online backup's destination): create_file() under a temporary name in the target's folder,
+//   close it, let the library write it, then place_file() it over the target.
+// - A file written whole from bytes (an export, a report rendered into a QBuffer):
+//   write_file(target, bytes).
+// SQLite gives the journal it makes beside a database file the mode of that file.
+namespace private_files {
+
+inline constexpr QFileDevice::Permissions kFolderMode =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+inline constexpr QFileDevice::Permissions kFileMode =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+// Creates the folder `path` and each missing folder above it with mode 0700. Folders that
+// exist are left as they are. True when `path` is a folder afterwards.
+bool make_folder(const QString& path);
+
+// Creates and opens `file` (its file name set) as a new file with mode 0600, in `mode`
+// (WriteOnly or ReadWrite). Fails, creating nothing, when anything exists at that name;
+// file.errorString() then says why.
+bool create_file(QFile& file, QIODevice::OpenMode mode = QIODevice::WriteOnly);
+
+// Creates an empty file with mode 0600 at `path` and closes it; false as create_file().
+bool create_file(const QString& path);
+
+// Moves the finished file `temp` to `target` in one step, replacing a file there. A replaced
+// file's mode carries over to the new one; a new target keeps the 0600 of `temp`. Both must
+// be on one file system (make `temp` in the target's folder). On failure `temp` stays where
+// it is, for the caller to remove.
+bool place_file(const QString& temp, const QString& target);
+
+// Writes `bytes` to `target` through a temporary file beside it that is placed over the target
+// when it is complete, so a failure never leaves a half-written target. Mode as place_file().
+// Returns a null string on success, else the system's reason.
+QString write_file(const QString& target, const QByteArray& bytes);
+
+// A name beside `target` for the temporary file it is made under: "<target>.new-<uuid>".
+QString temp_path_for(const QString& target);
+
+}  // namespace private_files
