@@ -3,6 +3,7 @@
 #include "backup/file_steps.h"
 #include "db/db_routines.h"
 #include "db/sqlite.h"
+#include "diary/diary.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +12,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace backup {
@@ -29,9 +31,17 @@ struct KnownTable {
     bool required;
 };
 
+// The tables features add when first used. A feature that adds tables lists them here, so a
+// restore checks them and knows the schema versions this program can read.
+const schema::Feature* const kFeatures[] = {&diary::kDiarySchema};
+
 // The newest schema version this program knows; a file of a later version may hold data this
 // program would not keep.
-constexpr int kKnownVersion = 0;
+int known_version() {
+    int version = 0;
+    for (const schema::Feature* feature : kFeatures) version = std::max(version, feature->version);
+    return version;
+}
 
 QStringList column_names(Connection& conn, const QString& table) {
     Statement stmt(conn, "SELECT name FROM pragma_table_info(?1)");
@@ -47,14 +57,21 @@ const QList<KnownTable>& known_tables() {
         sqlite3_open(":memory:", &raw);
         Connection reference(raw);
         for (const char* statement : db_routines::kSchema) reference.exec(statement);
+        const auto tables = [&] {
+            Statement names(reference,
+                            "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT "
+                            "LIKE 'sqlite_%' ORDER BY name");
+            QStringList all;
+            while (names.step() == Statement::Step::Row) all << names.column_text(0);
+            return all;
+        };
+        const QStringList required = tables();
+        for (const schema::Feature* feature : kFeatures) {
+            for (const schema::Object& object : feature->objects) reference.exec(object.create);
+        }
         QList<KnownTable> found;
-        Statement names(reference,
-                        "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE "
-                        "'sqlite_%' ORDER BY name");
-        QStringList required;
-        while (names.step() == Statement::Step::Row) required << names.column_text(0);
-        for (const QString& table : required) {
-            found.append({table, column_names(reference, table), true});
+        for (const QString& table : tables()) {
+            found.append({table, column_names(reference, table), required.contains(table)});
         }
         return found;
     }();
@@ -169,7 +186,7 @@ QString check_data_file(const QString& file) {
     {
         Statement version(conn, "PRAGMA user_version");
         if (version.step() == Statement::Step::Row &&
-            version.column_text(0).toInt() > kKnownVersion) {
+            version.column_text(0).toInt() > known_version()) {
             return kNewerFile;
         }
     }

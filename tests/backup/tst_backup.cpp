@@ -1,5 +1,6 @@
 #include "backup/backup.h"
 #include "db/db_routines.h"
+#include "diary/diary.h"
 #include "support/test_support.h"
 
 #include <QDir>
@@ -161,6 +162,22 @@ class TestBackup : public QObject {
         QCOMPARE(queryRows(home_->dataFile(), kOptions), QStringList{"1|1800"});
     }
 
+    // A backup with the diary's tables, as the diary makes them, restores with them.
+    void restoreKeepsTheDiary() {
+        const QString chosen = makeBackup("2000");
+        for (const schema::Object& object : diary::kDiarySchema.objects) {
+            exec_on(chosen, QString::fromUtf8(object.create));
+        }
+        exec_on(chosen,
+                "INSERT INTO diary_days VALUES ('2026-12-01', '2000'); INSERT INTO diary_entries "
+                "VALUES (NULL, '2026-12-01', '08:00', 'Breakfast', 'Pear', 1, 1, 60, 2, NULL); "
+                "PRAGMA user_version = 1;");
+        const backup::RestoreOutcome outcome = backup::restore(chosen);
+        QVERIFY2(outcome.ok, qPrintable(outcome.message));
+        QCOMPARE(queryRows(home_->dataFile(), "SELECT day, food_nm, leucine FROM diary_entries"),
+                 QStringList{"2026-12-01|Pear|60.0"});
+    }
+
     void restoreWithoutADataFile() {
         const QString chosen = makeBackup("900");
         QVERIFY(QFile::remove(home_->dataFile()));
@@ -196,6 +213,9 @@ class TestBackup : public QObject {
         QTest::newRow("a column missing")
             << "ALTER TABLE options DROP COLUMN rec_daily_leuc;" << QByteArray()
             << backup::kNoColumn.arg("options", "rec_daily_leuc");
+        QTest::newRow("a diary table lacking a column")
+            << "CREATE TABLE diary_days (day TEXT NOT NULL PRIMARY KEY);" << QByteArray()
+            << backup::kNoColumn.arg("diary_days", "rec_daily_leuc");
         QTest::newRow("from a newer program")
             << "PRAGMA user_version = 999;" << QByteArray() << backup::kNewerFile;
     }
