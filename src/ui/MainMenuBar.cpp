@@ -16,6 +16,13 @@ void MainMenuBar::Untitled0() {
     mnuOptions = FileMenu->addAction(QStringLiteral("Options"));
     mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
 
+    FileMenu->addSeparator();
+    mnuBackUp = FileMenu->addAction(QStringLiteral("Back Up Data…"));
+    mnuBackUp->setObjectName(QStringLiteral("mnuBackUp"));
+    mnuRestore = FileMenu->addAction(QStringLiteral("Restore Data…"));
+    mnuRestore->setObjectName(QStringLiteral("mnuRestore"));
+    FileMenu->addSeparator();
+
     FileQuit = FileMenu->addAction(QStringLiteral("&Quit"));
     FileQuit->setObjectName(QStringLiteral("FileQuit"));
     FileQuit->setMenuRole(QAction::QuitRole);

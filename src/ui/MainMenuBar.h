@@ -4,7 +4,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
-// The one menu bar of the application: File (Options, Quit) and Help (Legal and About).
+// The one menu bar of the application: File (Options, the data's copies, Quit) and Help (Legal and
+// About).
 class MainMenuBar : public QMenuBar {
     Q_OBJECT
   public:
@@ -12,6 +13,9 @@ class MainMenuBar : public QMenuBar {
 
     QMenu* FileMenu = nullptr;
     QAction* mnuOptions = nullptr;
+    // Copies of the data, between Options and Quit.
+    QAction* mnuBackUp = nullptr;
+    QAction* mnuRestore = nullptr;
     QAction* FileQuit = nullptr;
     QMenu* AboutMenu = nullptr;
     QAction* HelpAbout = nullptr;

@@ -1,6 +1,7 @@
 #include "ui/mainWin.h"
 
 #include "app/App.h"
+#include "backup/data_commands.h"
 #include "calc/allowance.h"
 #include "calc/calc_leucine.h"
 #include "dialogs/dialog_controls.h"
@@ -13,6 +14,7 @@
 #include "ui/Toolbar1.h"
 #include "ui/anchors.h"
 #include "ui/announce.h"
+#include "ui/data_events.h"
 #include "ui/formAbout.h"
 #include "ui/message.h"
 #include "ui/shapes.h"
@@ -285,6 +287,20 @@ void mainWin::AddMenuHandlers() {
     auto* bar = MainMenuBar();
     connect(bar->mnuOptions, &QAction::triggered, this, &mainWin::_mnuOptions_Action);
     connect(bar->HelpAbout, &QAction::triggered, this, &mainWin::_HelpAbout_Action);
+    connect(bar->mnuBackUp, &QAction::triggered, this, [this] { data_commands::back_up(this); });
+    connect(bar->mnuRestore, &QAction::triggered, this, [this] { data_commands::restore(this); });
+    connect(dataEvents(), &DataEvents::dataReplaced, this, &mainWin::Event_DataReplaced);
+}
+
+void mainWin::Event_DataReplaced() {
+    const AllowanceRead read = read_allowance();
+    show_message(read.message);
+    if (read.value) {
+        App::DAILY_LEUC = *read.value;
+        txtAlotted_->setText(*read.value);
+    }
+    // The meals page lists the restored foods as if it had just been opened.
+    if (PagePanel1_->currentIndex() == 1) mainToolbar_Action(mainToolbar_->viewMeals);
 }
 
 void mainWin::Event_Open() {

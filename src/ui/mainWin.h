@@ -87,6 +87,8 @@ class mainWin : public QMainWindow {
     void CreateControls();
     void AddMenuHandlers();
     void Event_Open();
+    // The data file was replaced: reads again what the window shows from it.
+    void Event_DataReplaced();
     QSize chrome() const;
     void keepOnScreen();
 

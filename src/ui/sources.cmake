@@ -1,5 +1,6 @@
 list(APPEND UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/message.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/data_events.cpp
     ${CMAKE_CURRENT_LIST_DIR}/anchors.cpp
     ${CMAKE_CURRENT_LIST_DIR}/announce.cpp
     ${CMAKE_CURRENT_LIST_DIR}/shapes.cpp

@@ -35,7 +35,14 @@ class TestMenuAbout : public QObject, protected MainWindowFixture {
         const QList<QAction*> menus = MainMenuBar()->actions();
         QCOMPARE(menus,
                  (QList<QAction*>{w->FileMenu()->menuAction(), w->AboutMenu()->menuAction()}));
-        QCOMPARE(w->FileMenu()->actions(), (QList<QAction*>{w->mnuOptions(), w->FileQuit()}));
+        // The commands that copy the data stand between Options and Quit, set apart.
+        const QList<QAction*> file = w->FileMenu()->actions();
+        QCOMPARE(file.size(), 6);
+        QCOMPARE(file.first(), w->mnuOptions());
+        QCOMPARE(file.last(), w->FileQuit());
+        QVERIFY(file[1]->isSeparator() && file[4]->isSeparator());
+        QCOMPARE(file[2], MainMenuBar()->mnuBackUp);
+        QCOMPARE(file[3], MainMenuBar()->mnuRestore);
         QCOMPARE(w->AboutMenu()->actions(), QList<QAction*>{w->HelpAbout()});
     }
 

@@ -1,0 +1,6 @@
+#include "ui/data_events.h"
+
+DataEvents* dataEvents() {
+    static DataEvents instance;
+    return &instance;
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QObject>
+
+// News about the data file that every open window may need. A window that shows stored data
+// connects to dataReplaced() and reads again what it shows, as it does when it opens.
+class DataEvents : public QObject {
+    Q_OBJECT
+  signals:
+    // The data file was replaced as a whole (a restore): everything read before is stale.
+    void dataReplaced();
+};
+
+// The one instance, made on first use and kept for the process.
+DataEvents* dataEvents();

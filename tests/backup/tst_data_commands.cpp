@@ -1,0 +1,118 @@
+#include "app/App.h"
+#include "backup/backup.h"
+#include "backup/data_commands.h"
+#include "meals/food_view.h"
+#include "support/gui_support.h"
+#include "ui/MainMenuBar.h"
+#include "ui/Toolbar1.h"
+#include "ui/data_events.h"
+#include "ui/mainWin.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTest>
+
+// The File menu's Back Up and Restore through the real menu items, with the file dialog
+// answered by the test.
+class TestDataCommands : public QObject, protected MainWindowFixture {
+    Q_OBJECT
+
+    QTemporaryDir elsewhere_;
+    QString answer_;
+    QList<QPair<data_commands::Choice, QString>> asked_;
+    data_commands::FileChooser previous_;
+
+  private slots:
+    void init() {
+        asked_.clear();
+        previous_ = data_commands::set_file_chooser(
+            [this](QWidget*, data_commands::Choice choice, const QString& suggested) {
+                asked_ << qMakePair(choice, suggested);
+                return answer_;
+            });
+    }
+    void cleanup() {
+        data_commands::set_file_chooser(previous_);
+        closeMainWindow();
+    }
+
+    void backUpSuggestsTheDatedNameAndConfirms() {
+        startMainWindow("1500");
+        answer_ = elsewhere_.filePath("copy.sqlite");
+        MainMenuBar()->mnuBackUp->trigger();
+        QCOMPARE(asked_.size(), 1);
+        QCOMPARE(asked_[0].first, data_commands::Choice::BackUpTo);
+        QCOMPARE(QFileInfo(asked_[0].second).fileName(), backup::default_file_name());
+        QCOMPARE(recorder_->messages, QStringList{backup::backed_up_message(answer_)});
+        QCOMPARE(queryRows(answer_, "SELECT rec_daily_leuc FROM options"), QStringList{"1500"});
+    }
+
+    void cancelledDialogDoesNothing() {
+        startMainWindow("1500");
+        answer_.clear();
+        const QStringList before = QDir(elsewhere_.path()).entryList(QDir::Files);
+        const QStringList data = QDir(home_->dataFolder()).entryList(QDir::Files);
+        MainMenuBar()->mnuBackUp->trigger();
+        MainMenuBar()->mnuRestore->trigger();
+        QCOMPARE(asked_.size(), 2);
+        QCOMPARE(recorder_->messages, QStringList());
+        QCOMPARE(QDir(elsewhere_.path()).entryList(QDir::Files), before);
+        QCOMPARE(QDir(home_->dataFolder()).entryList(QDir::Files), data);
+    }
+
+    // After a restore the calculator's allowance and the meals page's list are the restored ones,
+    // without reopening anything.
+    void restoreShowsTheRestoredDataInTheOpenWindow() {
+        // The backup: another allowance and another food.
+        answer_ = elsewhere_.filePath("old.sqlite");
+        {
+            TempDataHome other;
+            other.makeSchema();
+            other.exec(
+                "INSERT INTO options VALUES (1, '2200'); INSERT INTO foods VALUES (NULL, "
+                "'2024-01-02', 'Pear', 'Snack', '1', '60', '1', '2');");
+            QVERIFY(backup::back_up(answer_).ok);
+        }
+        auto* w = startMainWindow("1500",
+                                  "INSERT INTO foods VALUES (NULL, '2024-04-30', 'Rice', "
+                                  "'Dinner', '1', '120', '2', '4');");
+        QCOMPARE(w->txtAlotted()->text(), QStringLiteral("1500"));
+        w->mainToolbar()->viewMeals->trigger();
+        QCOMPARE(w->foodList()->text(0, meals::ColFood), QStringLiteral("Rice"));
+
+        QSignalSpy replaced(dataEvents(), &DataEvents::dataReplaced);
+        MainMenuBar()->mnuRestore->trigger();
+        QCOMPARE(replaced.size(), 1);
+        QCOMPARE(recorder_->messages.size(), 1);
+        QVERIFY2(recorder_->messages[0].startsWith("The data were restored from " + answer_),
+                 qPrintable(recorder_->messages[0]));
+        QCOMPARE(App::DAILY_LEUC, QStringLiteral("2200"));
+        QCOMPARE(w->txtAlotted()->text(), QStringLiteral("2200"));
+        QCOMPARE(w->PagePanel1()->currentIndex(), 1);
+        QCOMPARE(w->foodList()->model()->rowCount(), 1);
+        QCOMPARE(w->foodList()->text(0, meals::ColFood), QStringLiteral("Pear"));
+    }
+
+    void refusedRestoreChangesNothingOnScreen() {
+        auto* w = startMainWindow("1500");
+        answer_ = elsewhere_.filePath("notes.txt");
+        {
+            QFile notes(answer_);
+            QVERIFY(notes.open(QIODevice::WriteOnly));
+            notes.write(QByteArray("not a backup\n").repeated(100));
+        }
+        QSignalSpy replaced(dataEvents(), &DataEvents::dataReplaced);
+        MainMenuBar()->mnuRestore->trigger();
+        QCOMPARE(replaced.size(), 0);
+        QCOMPARE(recorder_->messages, QStringList{backup::kNotADatabase});
+        QCOMPARE(w->txtAlotted()->text(), QStringLiteral("1500"));
+    }
+};
+
+int main(int argc, char** argv) {
+    App app(argc, argv);
+    TestDataCommands test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_data_commands.moc"
