@@ -1,4 +1,5 @@
 list(APPEND CORE_SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/resources.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/resources.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/command_line.cpp)
 list(APPEND UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/App.cpp)

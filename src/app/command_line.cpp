@@ -1,0 +1,153 @@
+#include "app/command_line.h"
+
+#include "backup/backup.h"
+
+#include <QCommandLineParser>
+#include <QRegularExpression>
+#include <QTextStream>
+
+namespace command_line {
+
+namespace {
+
+const QString kTryHelp = QStringLiteral("Try 'brevanto --help' for more information.");
+
+Command mistake(const QString& message) {
+    Command command;
+    command.mode = Mode::Mistake;
+    command.message = message;
+    return command;
+}
+
+// A date as the command line takes it: the ISO form, a real day of the calendar.
+std::optional<QDate> date_of(const QString& text) {
+    static const QRegularExpression form(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
+    if (!form.match(text).hasMatch()) return std::nullopt;
+    const QDate date = QDate::fromString(text, Qt::ISODate);
+    if (!date.isValid()) return std::nullopt;
+    return date;
+}
+
+}  // namespace
+
+bool wants_command(int argc, char** /*argv*/) { return argc > 1; }
+
+Command parse(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, {});
+    const QCommandLineOption backUp(QStringLiteral("back-up"), {}, QStringLiteral("FILE"));
+    const QCommandLineOption exportTo(QStringLiteral("export"), {}, QStringLiteral("FOLDER"));
+    const QCommandLineOption report(QStringLiteral("clinic-report"), {}, QStringLiteral("FILE"));
+    const QCommandLineOption from(QStringLiteral("from"), {}, QStringLiteral("DATE"));
+    const QCommandLineOption to(QStringLiteral("to"), {}, QStringLiteral("DATE"));
+    parser.addOptions({help, backUp, exportTo, report, from, to});
+
+    // The parser takes the program's name first.
+    if (!parser.parse(QStringList{QStringLiteral("brevanto")} + arguments)) {
+        return mistake(parser.errorText());
+    }
+    if (parser.isSet(help)) {
+        Command command;
+        command.mode = Mode::Help;
+        return command;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        return mistake(
+            QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first()));
+    }
+    Command command;
+    int actions = 0;
+    for (const auto& [option, mode] :
+         {std::pair{&backUp, Mode::BackUp}, std::pair{&exportTo, Mode::Export},
+          std::pair{&report, Mode::ClinicReport}}) {
+        const QStringList values = parser.values(*option);
+        actions += int(values.size());
+        if (!values.isEmpty()) {
+            command.mode = mode;
+            command.target = values.last();
+        }
+    }
+    if (actions == 0) {
+        return mistake(QStringLiteral("Say what to do: --back-up, --export or --clinic-report."));
+    }
+    if (actions > 1)
+        return mistake(
+            QStringLiteral("Give only one of --back-up, --export and "
+                           "--clinic-report."));
+    if (command.target.isEmpty()) {
+        return mistake(QStringLiteral("The file or folder to write cannot be empty."));
+    }
+    for (const auto& [option, date] :
+         {std::pair{&from, &command.from}, std::pair{&to, &command.to}}) {
+        if (!parser.isSet(*option)) continue;
+        if (command.mode == Mode::BackUp) {
+            return mistake(QStringLiteral("A backup holds every day; --%1 does not apply to it.")
+                               .arg(option->names().first()));
+        }
+        if (parser.values(*option).size() > 1) {
+            return mistake(QStringLiteral("Give --%1 only once.").arg(option->names().first()));
+        }
+        const QString text = parser.value(*option);
+        *date = date_of(text);
+        if (!*date) {
+            return mistake(QStringLiteral("'%1' is not a date: write it as YYYY-MM-DD, for example "
+                                          "2026-12-16.")
+                               .arg(text));
+        }
+    }
+    if (command.from && command.to && *command.from > *command.to) {
+        return mistake(QStringLiteral("The first day (--from) comes after the last (--to)."));
+    }
+    return command;
+}
+
+QString help_text() {
+    return QStringLiteral(
+        "Usage: brevanto [COMMAND]\n"
+        "Without a command, Brevanto opens its window. With one, it does the work without a\n"
+        "window (no display is needed) and ends.\n"
+        "\n"
+        "Commands:\n"
+        "  --back-up FILE            Copy the data file to FILE, checked, while Brevanto may\n"
+        "                            be running. Suggested name: "
+        "brevanto-backup-YYYY-MM-DD.sqlite\n"
+        "  --export FOLDER           Write the data as CSV files into FOLDER.\n"
+        "  --clinic-report FILE.pdf  Write the clinic report as a PDF file.\n"
+        "  --from YYYY-MM-DD         With --export or --clinic-report: the first day to include.\n"
+        "  --to YYYY-MM-DD           With --export or --clinic-report: the last day to include.\n"
+        "  -h, --help                Show this text.\n"
+        "\n"
+        "Exit status: 0 when the work is done, 1 when it failed (the reason is printed on\n"
+        "standard error), 2 when the command line was not understood.\n");
+}
+
+int run(const Command& command, QTextStream& out, QTextStream& err) {
+    const auto failed = [&](const QString& message) {
+        err << message << '\n';
+        err.flush();
+        return kFailed;
+    };
+    switch (command.mode) {
+        case Mode::Windows:
+        case Mode::Help:
+            out << help_text();
+            out.flush();
+            return kDone;
+        case Mode::Mistake:
+            err << "brevanto: " << command.message << '\n' << kTryHelp << '\n';
+            err.flush();
+            return kMistake;
+        case Mode::BackUp: {
+            const backup::Outcome outcome = backup::back_up(command.target);
+            return outcome.ok ? kDone : failed(outcome.message);
+        }
+        case Mode::Export:
+            return failed(QStringLiteral("Exporting is not available in this version."));
+        case Mode::ClinicReport:
+            return failed(QStringLiteral("The clinic report is not available in this version."));
+    }
+    return kFailed;
+}
+
+}  // namespace command_line

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class QTextStream;
+
+// The program without a window, for scripted backups and for the clinic:
+//   brevanto --back-up FILE
+//   brevanto --export FOLDER [--from YYYY-MM-DD] [--to YYYY-MM-DD]
+//   brevanto --clinic-report FILE.pdf [--from YYYY-MM-DD] [--to YYYY-MM-DD]
+//   brevanto --help
+// Started with any argument at all, the program runs the command and ends; it starts its
+// windows only when given none, so a mistyped option never opens them.
+namespace command_line {
+
+enum class Mode { Windows, Help, BackUp, Export, ClinicReport, Mistake };
+
+// Exit statuses: the work done, the work failed (its one message on standard error), the
+// command line not understood.
+inline constexpr int kDone = 0;
+inline constexpr int kFailed = 1;
+inline constexpr int kMistake = 2;
+
+struct Command {
+    Mode mode = Mode::Windows;
+    QString target;  // the file or folder the command writes
+    std::optional<QDate> from;
+    std::optional<QDate> to;
+    QString message;  // what is wrong with a mistaken command line
+};
+
+// Whether the program was started for a command rather than for its windows. Decided from the
+// raw arguments, before any application object (and so before any display) is needed.
+bool wants_command(int argc, char** argv);
+
+// Reads the arguments that follow the program's name.
+Command parse(const QStringList& arguments);
+
+QString help_text();
+
+// Runs a command: help on `out`; for a mistake or a failure the one message on `err`. Gives the
+// exit status.
+int run(const Command& command, QTextStream& out, QTextStream& err);
+
+}  // namespace command_line

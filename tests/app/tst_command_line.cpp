@@ -1,0 +1,137 @@
+#include "app/command_line.h"
+#include "support/test_support.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QTest>
+
+Q_DECLARE_METATYPE(command_line::Mode)
+
+// The command line: how it is read, and the built program run as a child without a display.
+class TestCommandLine : public QObject {
+    Q_OBJECT
+
+    struct Run {
+        int status = -1;
+        QString out;
+        QString err;
+    };
+
+    // The program with `arguments`, in an environment with no display at all and no platform
+    // chosen, over the data folder `home`.
+    static Run run(const QStringList& arguments, const TempDataHome& home) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+            env.remove(QString::fromLatin1(name));
+        }
+        env.insert(QStringLiteral("XDG_DATA_HOME"), home.root());
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(BREVANTO_EXE), arguments);
+        if (!program.waitForFinished(30000)) program.kill();
+        return {program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1,
+                QString::fromUtf8(program.readAllStandardOutput()),
+                QString::fromUtf8(program.readAllStandardError())};
+    }
+
+  private slots:
+    void parse_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<command_line::Mode>("mode");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("message");
+        using M = command_line::Mode;
+        const auto row = [](const char* name, QStringList args, M mode, QString target = {},
+                            QString from = {}, QString to = {}, QString message = {}) {
+            QTest::newRow(name) << args << mode << target << from << to << message;
+        };
+        row("help", {"--help"}, M::Help);
+        row("help, short", {"-h"}, M::Help);
+        row("back up", {"--back-up", "/tmp/b.sqlite"}, M::BackUp, "/tmp/b.sqlite");
+        row("back up with =", {"--back-up=/tmp/b.sqlite"}, M::BackUp, "/tmp/b.sqlite");
+        row("export, whole diary", {"--export", "out"}, M::Export, "out");
+        row("export, a range", {"--export", "out", "--from", "2026-01-01", "--to", "2026-01-31"},
+            M::Export, "out", "2026-01-01", "2026-01-31");
+        row("report, from only", {"--from", "2026-02-28", "--clinic-report", "r.pdf"},
+            M::ClinicReport, "r.pdf", "2026-02-28");
+        row("a single day", {"--export", "o", "--from", "2026-03-01", "--to", "2026-03-01"},
+            M::Export, "o", "2026-03-01", "2026-03-01");
+
+        row("mistyped option", {"--bakc-up", "x"}, M::Mistake, {}, {}, {},
+            "Unknown option 'bakc-up'.");
+        row("Qt's own option", {"-platform", "xcb"}, M::Mistake, {}, {}, {},
+            "Unknown option 'platform'.");
+        row("no file", {"--back-up"}, M::Mistake, {}, {}, {}, "Missing value after '--back-up'.");
+        row("empty file", {"--back-up", ""}, M::Mistake, {}, {}, {},
+            "The file or folder to write cannot be empty.");
+        row("a stray word", {"backup.sqlite"}, M::Mistake, {}, {}, {},
+            "Unexpected argument 'backup.sqlite'.");
+        row("two commands", {"--back-up", "a", "--export", "b"}, M::Mistake, {}, {}, {},
+            "Give only one of --back-up, --export and --clinic-report.");
+        row("range alone", {"--from", "2026-01-01"}, M::Mistake, {}, {}, {},
+            "Say what to do: --back-up, --export or --clinic-report.");
+        row("range on a backup", {"--back-up", "a", "--to", "2026-01-01"}, M::Mistake, {}, {}, {},
+            "A backup holds every day; --to does not apply to it.");
+        const QString notADate =
+            "'%1' is not a date: write it as YYYY-MM-DD, for example 2026-12-16.";
+        row("no such day", {"--export", "o", "--from", "2026-02-30"}, M::Mistake, {}, {}, {},
+            notADate.arg("2026-02-30"));
+        row("day first", {"--export", "o", "--to", "16/12/2026"}, M::Mistake, {}, {}, {},
+            notADate.arg("16/12/2026"));
+        row("short year", {"--export", "o", "--to", "26-12-16"}, M::Mistake, {}, {}, {},
+            notADate.arg("26-12-16"));
+        row("range backwards", {"--export", "o", "--from", "2026-02-01", "--to", "2026-01-31"},
+            M::Mistake, {}, {}, {}, "The first day (--from) comes after the last (--to).");
+    }
+
+    void parse() {
+        QFETCH(QStringList, arguments);
+        QFETCH(command_line::Mode, mode);
+        QFETCH(QString, target);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, message);
+        const command_line::Command command = command_line::parse(arguments);
+        QCOMPARE(command.message, message);
+        QCOMPARE(command.mode, mode);
+        QCOMPARE(command.target, target);
+        QCOMPARE(command.from.value_or(QDate()).toString(Qt::ISODate), from);
+        QCOMPARE(command.to.value_or(QDate()).toString(Qt::ISODate), to);
+    }
+
+    // Without a display a window could not open: each of these ends by itself, with its status.
+    void theProgramWithoutADisplay() {
+        TempDataHome home;
+        home.makeSchema();
+        home.exec("INSERT INTO options VALUES (1, '1500')");
+
+        const Run help = run({"--help"}, home);
+        QCOMPARE(help.status, 0);
+        QVERIFY(help.out.contains("--back-up FILE"));
+        QVERIFY(help.out.contains("--export FOLDER"));
+        QVERIFY(help.out.contains("--clinic-report FILE.pdf"));
+        QCOMPARE(help.err, QString());
+
+        const QString target = home.root() + "/backup.sqlite";
+        const Run backUp = run({"--back-up", target}, home);
+        QCOMPARE(backUp.err, QString());
+        QCOMPARE(backUp.status, 0);
+        QCOMPARE(queryRows(target, "SELECT rec_daily_leuc FROM options"), QStringList{"1500"});
+
+        const Run failed = run({"--back-up", home.root() + "/no such folder/b.sqlite"}, home);
+        QCOMPARE(failed.status, 1);
+        QCOMPARE(failed.err, "The backup could not be made. Error: No such file or directory\n");
+
+        const Run mistyped = run({"--bakc-up", target}, home);
+        QCOMPARE(mistyped.status, 2);
+        QCOMPARE(mistyped.err,
+                 "brevanto: Unknown option 'bakc-up'.\n"
+                 "Try 'brevanto --help' for more information.\n");
+        QCOMPARE(mistyped.out, QString());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "tst_command_line.moc"
