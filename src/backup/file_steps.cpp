@@ -1,8 +1,9 @@
 #include "backup/file_steps.h"
 
+#include "db/private_files.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QUuid>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -60,16 +61,8 @@ QString copy_bytes(const QString& from, const QString& to) {
 }  // namespace
 
 QString create_private(const QString& path) {
-    // The umask can only take bits away from 0600; fchmod makes it exactly that.
-    const int fd = ::open(native(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0) return reason(errno);
-    const int rc = ::fchmod(fd, 0600);
-    const int error = errno;
-    ::close(fd);
-    if (rc != 0) {
-        QFile::remove(path);
-        return reason(error);
-    }
+    QFile file(path);
+    if (!private_files::create_file(file)) return file.errorString();
     return {};
 }
 
@@ -97,9 +90,7 @@ QString keep_as(const QString& path, const QString& link) {
     return copy_bytes(path, link);
 }
 
-QString temp_path_for(const QString& target) {
-    return target + QStringLiteral(".new-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
-}
+QString temp_path_for(const QString& target) { return private_files::temp_path_for(target); }
 
 void discard(const QString& temp) {
     QFile::remove(temp);
