@@ -1,0 +1,575 @@
+#include "diary/formDiary.h"
+
+#include "app/App.h"
+#include "calc/number.h"
+#include "diary/day_totals.h"
+#include "diary/diary_model.h"
+#include "meals/food_view.h"
+#include "ui/MainMenuBar.h"
+#include "ui/announce.h"
+#include "ui/mainWin.h"
+#include "ui/message.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCompleter>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPointer>
+#include <QStringListModel>
+#include <QUndoCommand>
+#include <QUndoStack>
+#include <QVBoxLayout>
+
+#include <limits>
+
+namespace {
+
+QPointer<class formDiary> g_instance;
+// Where and how large the window was when last closed, for the next opening.
+QByteArray g_geometry;
+
+constexpr QSize kDefaultSize{760, 560};
+
+// Colours of the bar and the words near and over the limit; the words say it as well.
+const QColor kNearColour(0x9a, 0x5b, 0x00);
+const QColor kOverColour(0xb0, 0x00, 0x20);
+
+QLineEdit* field(QWidget* parent) {
+    auto* f = new QLineEdit(parent);
+    f->setMaxLength(std::numeric_limits<int>::max());
+    return f;
+}
+
+// An undoable change already made in the file. Qt's stack runs a command's redo when it is
+// pushed; the change is done by then, so that first redo does nothing.
+class DiaryCommand : public QUndoCommand {
+  public:
+    using Step = std::function<bool()>;
+    DiaryCommand(const QString& text, Step undo, Step redo)
+        : QUndoCommand(text), undo_(std::move(undo)), redo_(std::move(redo)) {}
+    void undo() override { undo_(); }
+    void redo() override {
+        if (done_) redo_();
+        done_ = true;
+    }
+
+  private:
+    Step undo_;
+    Step redo_;
+    bool done_ = false;
+};
+
+}  // namespace
+
+formDiary::formDiary() : QWidget(nullptr) {
+    setObjectName(QStringLiteral("formDiary"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Diary"));
+    setWindowFlags(Qt::Window);
+    CreateControls();
+    resize(kDefaultSize);
+    if (!g_geometry.isEmpty()) restoreGeometry(g_geometry);
+    showDay(QDate::currentDate());
+}
+
+formDiary::~formDiary() = default;
+
+void formDiary::CreateControls() {
+    auto* outer = new QVBoxLayout(this);
+
+    // The day bar.
+    auto* dayBar = new QHBoxLayout;
+    btnPrevDay_ = new QPushButton(QStringLiteral("Previous Day"), this);
+    btnPrevDay_->setObjectName(QStringLiteral("btnPrevDay"));
+    btnPrevDay_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
+    auto* dayLabel = new QLabel(QStringLiteral("Day"), this);
+    dateDay_ = new QDateEdit(this);
+    dateDay_->setObjectName(QStringLiteral("dateDay"));
+    dateDay_->setCalendarPopup(true);
+    dateDay_->setDisplayFormat(QStringLiteral("ddd d MMM yyyy"));
+    dateDay_->setMinimumDate(QDate(1900, 1, 1));
+    dayLabel->setBuddy(dateDay_);
+    btnNextDay_ = new QPushButton(QStringLiteral("Next Day"), this);
+    btnNextDay_->setObjectName(QStringLiteral("btnNextDay"));
+    btnNextDay_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Right));
+    btnToday_ = new QPushButton(QStringLiteral("Today"), this);
+    btnToday_->setObjectName(QStringLiteral("btnToday"));
+    btnToday_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Home));
+    dayBar->addWidget(btnPrevDay_);
+    dayBar->addWidget(dayLabel);
+    dayBar->addWidget(dateDay_);
+    dayBar->addWidget(btnNextDay_);
+    dayBar->addStretch(1);
+    dayBar->addWidget(btnToday_);
+    outer->addLayout(dayBar);
+
+    // The day's entries.
+    model_ = new diary::DiaryModel(this);
+    lstEntries_ = new QTableView(this);
+    lstEntries_->setObjectName(QStringLiteral("lstEntries"));
+    lstEntries_->setAccessibleName(QStringLiteral("Diary entries"));
+    lstEntries_->setModel(model_);
+    lstEntries_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lstEntries_->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstEntries_->setEditTriggers(QAbstractItemView::DoubleClicked |
+                                 QAbstractItemView::EditKeyPressed);
+    lstEntries_->setTabKeyNavigation(false);
+    lstEntries_->setContextMenuPolicy(Qt::CustomContextMenu);
+    lstEntries_->verticalHeader()->setVisible(false);
+    lstEntries_->horizontalHeader()->setStretchLastSection(false);
+    lstEntries_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    lstEntries_->horizontalHeader()->setSectionResizeMode(diary::DiaryModel::Food,
+                                                          QHeaderView::Stretch);
+    lstEntries_->installEventFilter(this);
+    outer->addWidget(lstEntries_, 1);
+
+    // The day's totals.
+    auto* totals = new QGridLayout;
+    lblLeucine_ = new QLabel(this);
+    lblLeucine_->setObjectName(QStringLiteral("lblLeucine"));
+    barLeucine_ = new QProgressBar(this);
+    barLeucine_->setObjectName(QStringLiteral("barLeucine"));
+    barLeucine_->setAccessibleName(QStringLiteral("Leucine today"));
+    barLeucine_->setRange(0, 100);
+    lblRemaining_ = new QLabel(this);
+    lblRemaining_->setObjectName(QStringLiteral("lblRemaining"));
+    lblProtein_ = new QLabel(this);
+    lblProtein_->setObjectName(QStringLiteral("lblProtein"));
+    lblExchanges_ = new QLabel(this);
+    lblExchanges_->setObjectName(QStringLiteral("lblExchanges"));
+    auto* leucineCaption = new QLabel(QStringLiteral("Leucine"), this);
+    QFont bold = leucineCaption->font();
+    bold.setBold(true);
+    leucineCaption->setFont(bold);
+    lblLeucine_->setFont(bold);
+    totals->addWidget(leucineCaption, 0, 0);
+    totals->addWidget(lblLeucine_, 0, 1);
+    totals->addWidget(barLeucine_, 0, 2);
+    totals->addWidget(lblRemaining_, 0, 3);
+    totals->addWidget(lblProtein_, 1, 1);
+    totals->addWidget(lblExchanges_, 1, 3);
+    totals->setColumnStretch(2, 1);
+    outer->addLayout(totals);
+
+    // The add panel.
+    auto* panel = new QGroupBox(QStringLiteral("Add to the day"), this);
+    panel->setObjectName(QStringLiteral("grpAdd"));
+    auto* grid = new QGridLayout(panel);
+    const auto labelled = [&](const QString& caption, QWidget* control, int row, int column,
+                              int span = 1) {
+        auto* label = new QLabel(caption, panel);
+        label->setBuddy(control);
+        grid->addWidget(label, row, column);
+        grid->addWidget(control, row, column + 1, 1, span);
+    };
+    txtFood_ = field(panel);
+    txtFood_->setObjectName(QStringLiteral("txtFood"));
+    txtPortion_ = field(panel);
+    txtPortion_->setObjectName(QStringLiteral("txtPortion"));
+    txtPortion_->setToolTip(QStringLiteral("How many times the food's figures were eaten."));
+    popMeal_ = new QComboBox(panel);
+    popMeal_->setObjectName(QStringLiteral("popMeal"));
+    popMeal_->addItems(diary::kMeals);
+    timeAt_ = new QTimeEdit(panel);
+    timeAt_->setObjectName(QStringLiteral("timeAt"));
+    timeAt_->setDisplayFormat(QStringLiteral("HH:mm"));
+    txtLeucine_ = field(panel);
+    txtLeucine_->setObjectName(QStringLiteral("txtLeucine"));
+    txtProtein_ = field(panel);
+    txtProtein_->setObjectName(QStringLiteral("txtProtein"));
+    txtProtein_->setPlaceholderText(QStringLiteral("optional"));
+    txtExchanges_ = field(panel);
+    txtExchanges_->setObjectName(QStringLiteral("txtExchanges"));
+    txtExchanges_->setPlaceholderText(QStringLiteral("leucine ÷ 30"));
+    btnLog_ = new QPushButton(QStringLiteral("Log"), panel);
+    btnLog_->setObjectName(QStringLiteral("btnLog"));
+    labelled(QStringLiteral("Food"), txtFood_, 0, 0, 3);
+    labelled(QStringLiteral("Portion"), txtPortion_, 0, 4);
+    labelled(QStringLiteral("Meal"), popMeal_, 1, 0);
+    labelled(QStringLiteral("Time"), timeAt_, 1, 2);
+    labelled(QStringLiteral("Leucine (mg)"), txtLeucine_, 2, 0);
+    labelled(QStringLiteral("Protein (g)"), txtProtein_, 2, 2);
+    labelled(QStringLiteral("Exchanges"), txtExchanges_, 2, 4);
+    grid->addWidget(btnLog_, 3, 5);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+    grid->setColumnStretch(5, 1);
+    outer->addWidget(panel);
+
+    names_ = new QStringListModel(this);
+    completer_ = new QCompleter(names_, this);
+    completer_->setCaseSensitivity(Qt::CaseInsensitive);
+    completer_->setFilterMode(Qt::MatchContains);
+    completer_->setCompletionMode(QCompleter::PopupCompletion);
+    completer_->setModelSorting(QCompleter::UnsortedModel);
+    txtFood_->setCompleter(completer_);
+
+    undo_ = new QUndoStack(this);
+    QAction* undo = undo_->createUndoAction(this, QStringLiteral("Undo"));
+    undo->setObjectName(QStringLiteral("actUndo"));
+    undo->setShortcut(QKeySequence::Undo);
+    undo->setShortcutContext(Qt::WindowShortcut);
+    addAction(undo);
+
+    // Top to bottom: the day bar, the entries, then the add panel (the totals take no focus).
+    setTabOrder(btnPrevDay_, dateDay_);
+    setTabOrder(dateDay_, btnNextDay_);
+    setTabOrder(btnNextDay_, btnToday_);
+    setTabOrder(btnToday_, lstEntries_);
+    setTabOrder(lstEntries_, txtFood_);
+    setTabOrder(txtFood_, txtPortion_);
+    setTabOrder(txtPortion_, popMeal_);
+    setTabOrder(popMeal_, timeAt_);
+    setTabOrder(timeAt_, txtLeucine_);
+    setTabOrder(txtLeucine_, txtProtein_);
+    setTabOrder(txtProtein_, txtExchanges_);
+    setTabOrder(txtExchanges_, btnLog_);
+
+    connect(btnPrevDay_, &QPushButton::clicked, this, [this] { showDay(day().addDays(-1)); });
+    connect(btnNextDay_, &QPushButton::clicked, this, [this] { showDay(day().addDays(1)); });
+    connect(btnToday_, &QPushButton::clicked, this, [this] { showDay(QDate::currentDate()); });
+    connect(dateDay_, &QDateEdit::dateChanged, this, [this] { reload(); });
+    connect(btnLog_, &QPushButton::clicked, this, &formDiary::btnLog_Action);
+    // Return anywhere in the panel logs (a completion list open takes it first).
+    for (QWidget* w : std::initializer_list<QWidget*>{txtFood_, txtPortion_, popMeal_, timeAt_,
+                                                      txtLeucine_, txtProtein_, txtExchanges_}) {
+        w->installEventFilter(this);
+    }
+    connect(txtFood_, &QLineEdit::textEdited, this, &formDiary::foodEdited);
+    connect(completer_, qOverload<const QString&>(&QCompleter::activated), this,
+            &formDiary::chooseFood);
+    connect(lstEntries_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        const QModelIndex index = lstEntries_->indexAt(at);
+        if (!index.isValid()) return;
+        lstEntries_->selectRow(index.row());
+        QMenu menu(this);
+        QAction* remove = menu.addAction(QStringLiteral("Delete Entry"));
+        const QPersistentModelIndex target(index);
+        if (menu.exec(lstEntries_->viewport()->mapToGlobal(at)) == remove && target.isValid()) {
+            removeEntry(target.row());
+        }
+    });
+    model_->setEditor([this](int row, const diary::EntryTexts& texts) {
+        // After the edit's own bookkeeping in the view is done.
+        QMetaObject::invokeMethod(
+            this, [this, row, texts] { editEntry(row, texts); }, Qt::QueuedConnection);
+    });
+    clearPanel();
+}
+
+QDate formDiary::day() const { return dateDay_->date(); }
+
+void formDiary::showDay(QDate day) {
+    if (day == dateDay_->date()) {
+        reload();
+    } else {
+        dateDay_->setDate(day);  // reloads
+    }
+}
+
+void formDiary::reload() {
+    const diary::DayRead read =
+        diary::read_day(diary::day_text(day()), diary::day_text(QDate::currentDate()));
+    show_message(read.message);
+    model_->setEntries(read.entries);
+    allowance_ = read.allowance;
+    showTotals();
+}
+
+void formDiary::showTotals() {
+    const diary::DayTotals t = diary::day_totals(model_->entries(), allowance_);
+    QColor colour = palette().color(QPalette::WindowText);
+    QColor bar = palette().color(QPalette::Highlight);
+    if (t.level == diary::Level::Near) colour = bar = kNearColour;
+    if (t.level == diary::Level::Over) colour = bar = kOverColour;
+    for (QLabel* label : {lblLeucine_, lblRemaining_}) {
+        QPalette p = label->palette();
+        p.setColor(QPalette::WindowText, colour);
+        label->setPalette(p);
+    }
+    QPalette p = barLeucine_->palette();
+    p.setColor(QPalette::Highlight, bar);
+    barLeucine_->setPalette(p);
+    // Without an allowance there is no share to show.
+    barLeucine_->setTextVisible(t.allowance.has_value());
+    barLeucine_->setValue(std::min(t.percent, 100));
+    barLeucine_->setFormat(QStringLiteral("%1 %").arg(t.percent));
+    barLeucine_->setAccessibleDescription(t.remaining_text.isEmpty() ? t.leucine_text
+                                                                     : t.remaining_text);
+    announce(lblLeucine_, t.leucine_text);
+    announce(lblRemaining_, t.remaining_text);
+    announce(lblProtein_, t.protein_text);
+    announce(lblExchanges_, t.exchanges_text);
+}
+
+void formDiary::clearPanel() {
+    txtFood_->clear();
+    txtPortion_->setText(QStringLiteral("1"));
+    txtLeucine_->clear();
+    txtProtein_->clear();
+    txtExchanges_->clear();
+    chosenFood_.clear();
+    servings_.clear();
+    foodId_.reset();
+    const QTime now = QTime::currentTime();
+    timeAt_->setTime(QTime(now.hour(), now.minute()));
+    popMeal_->setCurrentText(diary::meal_for_time(now));
+}
+
+void formDiary::fillPanel(const diary::PanelFigures& f) {
+    clearPanel();
+    servings_ = f.servings;
+    txtLeucine_->setText(f.leucine);
+    txtProtein_->setText(f.protein);
+    txtExchanges_->setText(f.exchanges);
+    txtFood_->setFocus(Qt::OtherFocusReason);
+}
+
+void formDiary::loadSuggestions() {
+    if (suggestionsLoaded_) return;
+    suggestionsLoaded_ = true;
+    diary::SuggestionsRead read = diary::read_suggestions();
+    show_message(read.message);
+    suggestions_ = std::move(read.suggestions);
+    QStringList names;
+    names.reserve(qsizetype(suggestions_.size()));
+    for (const diary::Suggestion& s : suggestions_) names << s.food;
+    names_->setStringList(names);
+}
+
+void formDiary::foodEdited(const QString& text) {
+    // The completions are read when the user first types a name, not with the window.
+    loadSuggestions();
+    if (!chosenFood_.isNull() && text != chosenFood_) {
+        // Another name: the chosen food's reference goes, its figures stay to be edited.
+        chosenFood_.clear();
+        foodId_.reset();
+    }
+}
+
+void formDiary::chooseFood(const QString& name) {
+    loadSuggestions();
+    for (const diary::Suggestion& s : suggestions_) {
+        if (s.food != name) continue;
+        txtFood_->setText(name);
+        chosenFood_ = name;
+        servings_ = s.servings;
+        foodId_ = s.food_id;
+        txtLeucine_->setText(s.leucine);
+        txtProtein_->setText(s.protein);
+        txtExchanges_->setText(s.exchanges);
+        if (diary::kMeals.contains(s.meal)) popMeal_->setCurrentText(s.meal);
+        return;
+    }
+}
+
+void formDiary::btnLog_Action() {
+    qint64 id = 0;
+    const diary::Result result = diary::log_entry(
+        {
+            .day = diary::day_text(day()),
+            .time = diary::time_text(timeAt_->time()),
+            .meal = popMeal_->currentText(),
+            .food = txtFood_->text(),
+            .portion = txtPortion_->text(),
+            .servings = servings_,
+            .leucine = txtLeucine_->text(),
+            .protein = txtProtein_->text(),
+            .exchanges = txtExchanges_->text(),
+            .food_id = foodId_,
+        },
+        &id);
+    if (!result) {
+        show_message(result.message);
+        return;
+    }
+    // The new name completes from now on.
+    if (suggestionsLoaded_) {
+        suggestionsLoaded_ = false;
+        suggestions_.clear();
+    }
+    clearPanel();
+    reload();
+    for (int row = 0; row < model_->rowCount(); ++row) {
+        if (model_->entry(row).id == id) lstEntries_->selectRow(row);
+    }
+    txtFood_->setFocus(Qt::OtherFocusReason);
+}
+
+void formDiary::removeEntry(int row) {
+    if (row < 0 || row >= model_->rowCount()) return;
+    const diary::Entry entry = model_->entry(row);
+    const diary::Result result = diary::remove_entry(entry.id);
+    show_message(result.message);
+    if (result) {
+        undo_->push(new DiaryCommand(
+            QStringLiteral("Delete Entry"),
+            [this, entry] {
+                const diary::Result back = diary::restore_entry(entry);
+                show_message(back.message);
+                reload();
+                return bool(back);
+            },
+            [this, entry] {
+                const diary::Result again = diary::remove_entry(entry.id);
+                show_message(again.message);
+                reload();
+                return bool(again);
+            }));
+    }
+    reload();
+    if (model_->rowCount() > 0) lstEntries_->selectRow(std::min(row, model_->rowCount() - 1));
+}
+
+void formDiary::editEntry(int row, const diary::EntryTexts& texts) {
+    if (row < 0 || row >= model_->rowCount()) return;
+    const diary::Entry before = model_->entry(row);
+    const diary::EntryCheck check = diary::edited_entry(before, texts);
+    if (!check.entry) {
+        show_message(check.message);
+        return;
+    }
+    const diary::Entry after = *check.entry;
+    const diary::Result result = diary::update_entry(after);
+    show_message(result.message);
+    if (result) {
+        const auto put = [this](const diary::Entry& entry) {
+            const diary::Result r = diary::update_entry(entry);
+            show_message(r.message);
+            reload();
+            return bool(r);
+        };
+        undo_->push(new DiaryCommand(
+            QStringLiteral("Edit Entry"), [put, before] { return put(before); },
+            [put, after] { return put(after); }));
+    }
+    reload();
+}
+
+bool formDiary::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool plain =
+            key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier;
+        // While a cell is edited its editor has the keys, so Delete here means the entry.
+        if (watched == lstEntries_ && key->key() == Qt::Key_Delete && plain) {
+            removeEntry(lstEntries_->currentIndex().row());
+            return true;
+        }
+        if (watched != lstEntries_ && plain &&
+            (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+            if (completer_->popup() && completer_->popup()->isVisible()) return false;
+            btnLog_->click();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void formDiary::closeEvent(QCloseEvent* event) {
+    g_geometry = saveGeometry();
+    QWidget::closeEvent(event);
+}
+
+class formDiary* formDiary() {
+    if (!g_instance) {
+        g_instance = new class formDiary();
+        g_instance->show();
+    }
+    return g_instance;
+}
+
+class formDiary* openFormDiary() {
+    return g_instance;
+}
+
+namespace diary_menu {
+
+namespace {
+void present(class formDiary* w) {
+    w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+}  // namespace
+
+void open_diary() { present(formDiary()); }
+
+void log_calculation(const diary::Calculation& calc) {
+    const diary::PanelFigures figures = diary::figures_from_calculation(calc);
+    if (!figures.ok) {
+        show_message(figures.message);
+        return;
+    }
+    class formDiary* w = formDiary();
+    w->showDay(QDate::currentDate());
+    w->fillPanel(figures);
+    present(w);
+    w->txtFood()->setFocus(Qt::OtherFocusReason);
+}
+
+void log_ticked(const std::vector<diary::FoodCells>& foods) {
+    const QDateTime now = QDateTime::currentDateTime();
+    const diary::Result result =
+        diary::log_foods(foods, diary::day_text(now.date()), diary::time_text(now.time()));
+    if (!result) {
+        show_message(result.message);
+        return;
+    }
+    class formDiary* w = formDiary();
+    w->showDay(now.date());
+    present(w);
+}
+
+const Items& install(class ::mainWin* main) {
+    static Items items;
+    // The menu lives in the menu bar, which the main window owns; a new main window (in the
+    // tests) brings a new bar.
+    static QPointer<QMenu> installed;
+    if (installed) return items;
+    class MainMenuBar* bar = MainMenuBar();
+    items.DiaryMenu = new QMenu(QStringLiteral("&Diary"), bar);
+    items.DiaryMenu->setObjectName(QStringLiteral("DiaryMenu"));
+    installed = items.DiaryMenu;
+    bar->insertMenu(bar->AboutMenu->menuAction(), items.DiaryMenu);
+    const auto item = [&](const char* name, const QString& caption, QKeySequence keys) {
+        QAction* action = items.DiaryMenu->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(keys);
+        // From every window of the program, the Diary included.
+        action->setShortcutContext(Qt::ApplicationShortcut);
+        return action;
+    };
+    items.mnuOpenDiary = item("mnuOpenDiary", QStringLiteral("Open Diary"), Qt::CTRL | Qt::Key_D);
+    items.mnuLogCalculation =
+        item("mnuLogCalculation", QStringLiteral("Log Calculation"), Qt::CTRL | Qt::Key_L);
+    items.mnuLogTicked =
+        item("mnuLogTicked", QStringLiteral("Log Ticked Foods"), Qt::CTRL | Qt::SHIFT | Qt::Key_L);
+
+    QObject::connect(items.mnuOpenDiary, &QAction::triggered, main, [] { open_diary(); });
+    QObject::connect(items.mnuLogCalculation, &QAction::triggered, main, [main] {
+        log_calculation({App::CALC_LEUC, App::CALC_EXCHG, App::CALC_SERVINGS, App::CALC_PROTEIN,
+                         main->txtServing()->text(), main->txtProtein()->text()});
+    });
+    QObject::connect(items.mnuLogTicked, &QAction::triggered, main, [main] {
+        const meals::FoodModel* model = main->foodList()->model();
+        std::vector<diary::FoodCells> foods;
+        for (int row = 0; row < model->rowCount(); ++row) {
+            if (!model->ticked(row)) continue;
+            foods.push_back({model->text(row, meals::ColFood), model->text(row, meals::ColCtg),
+                             model->text(row, meals::ColSrv), model->text(row, meals::ColLeu),
+                             model->text(row, meals::ColPrt), model->text(row, meals::ColExc),
+                             model->text(row, meals::ColId)});
+        }
+        log_ticked(foods);
+    });
+    return items;
+}
+
+}  // namespace diary_menu

@@ -1,0 +1,141 @@
+#pragma once
+
+#include "diary/diary.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimeEdit>
+#include <QWidget>
+
+#include <vector>
+
+class QAction;
+class QCompleter;
+class QMenu;
+class QStringListModel;
+class QUndoStack;
+class mainWin;
+namespace diary {
+class DiaryModel;
+}
+
+// The Diary: one day's entries, that day's totals against its allowance, and a panel that logs
+// a food. One shared instance, not blocking; it opens where and as large as it was last closed
+// (for as long as the program runs: nothing is kept outside the data file).
+class formDiary : public QWidget {
+    Q_OBJECT
+  public:
+    formDiary();
+    ~formDiary() override;
+
+    // The day shown, as the day field holds it.
+    QDate day() const;
+    void showDay(QDate day);
+
+    // Fills the add panel with one portion's figures of a food that is not saved, the focus in
+    // "Food"; nothing is written until Log.
+    void fillPanel(const diary::PanelFigures& figures);
+
+    QPushButton* btnPrevDay() const { return btnPrevDay_; }
+    QDateEdit* dateDay() const { return dateDay_; }
+    QPushButton* btnNextDay() const { return btnNextDay_; }
+    QPushButton* btnToday() const { return btnToday_; }
+    QTableView* lstEntries() const { return lstEntries_; }
+    diary::DiaryModel* model() const { return model_; }
+    QLabel* lblLeucine() const { return lblLeucine_; }
+    QProgressBar* barLeucine() const { return barLeucine_; }
+    QLabel* lblRemaining() const { return lblRemaining_; }
+    QLabel* lblProtein() const { return lblProtein_; }
+    QLabel* lblExchanges() const { return lblExchanges_; }
+    QLineEdit* txtFood() const { return txtFood_; }
+    QLineEdit* txtPortion() const { return txtPortion_; }
+    QComboBox* popMeal() const { return popMeal_; }
+    QTimeEdit* timeAt() const { return timeAt_; }
+    QLineEdit* txtLeucine() const { return txtLeucine_; }
+    QLineEdit* txtProtein() const { return txtProtein_; }
+    QLineEdit* txtExchanges() const { return txtExchanges_; }
+    QPushButton* btnLog() const { return btnLog_; }
+    QCompleter* completer() const { return completer_; }
+    QUndoStack* undoStack() const { return undo_; }
+
+    void btnLog_Action();
+    void removeEntry(int row);
+    void editEntry(int row, const diary::EntryTexts& texts);
+    // Chooses a completion of the Food field, as picking it from the list does.
+    void chooseFood(const QString& name);
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void CreateControls();
+    void reload();
+    void showTotals();
+    void loadSuggestions();
+    void clearPanel();
+    void foodEdited(const QString& text);
+
+    QPushButton* btnPrevDay_ = nullptr;
+    QDateEdit* dateDay_ = nullptr;
+    QPushButton* btnNextDay_ = nullptr;
+    QPushButton* btnToday_ = nullptr;
+    QTableView* lstEntries_ = nullptr;
+    diary::DiaryModel* model_ = nullptr;
+    QLabel* lblLeucine_ = nullptr;
+    QProgressBar* barLeucine_ = nullptr;
+    QLabel* lblRemaining_ = nullptr;
+    QLabel* lblProtein_ = nullptr;
+    QLabel* lblExchanges_ = nullptr;
+    QLineEdit* txtFood_ = nullptr;
+    QLineEdit* txtPortion_ = nullptr;
+    QComboBox* popMeal_ = nullptr;
+    QTimeEdit* timeAt_ = nullptr;
+    QLineEdit* txtLeucine_ = nullptr;
+    QLineEdit* txtProtein_ = nullptr;
+    QLineEdit* txtExchanges_ = nullptr;
+    QPushButton* btnLog_ = nullptr;
+    QCompleter* completer_ = nullptr;
+    QStringListModel* names_ = nullptr;
+    QUndoStack* undo_ = nullptr;
+
+    std::optional<double> allowance_;
+    bool suggestionsLoaded_ = false;
+    std::vector<diary::Suggestion> suggestions_;
+    // What the chosen completion brought that has no field of its own.
+    QString chosenFood_;
+    QString servings_;
+    std::optional<qint64> foodId_;
+};
+
+// The shared Diary window: the open one, or a new one, shown.
+class formDiary* formDiary();
+// The open Diary window, or none; never makes one.
+class formDiary* openFormDiary();
+
+// The Diary menu's commands.
+namespace diary_menu {
+
+// The Diary menu, between File and Help.
+struct Items {
+    QMenu* DiaryMenu = nullptr;
+    QAction* mnuOpenDiary = nullptr;       // Ctrl+D
+    QAction* mnuLogCalculation = nullptr;  // Ctrl+L
+    QAction* mnuLogTicked = nullptr;       // Ctrl+Shift+L
+};
+// Puts the Diary menu into the menu bar (once) and connects its commands to the main window's
+// calculator and food list.
+const Items& install(class ::mainWin* main);
+
+// Opens the Diary (on today when it was not open).
+void open_diary();
+// Opens the Diary on today with the calculator's result in the add panel.
+void log_calculation(const diary::Calculation& calc);
+// Logs the ticked foods of the meals page to today, then opens the Diary on today.
+void log_ticked(const std::vector<diary::FoodCells>& foods);
+}  // namespace diary_menu

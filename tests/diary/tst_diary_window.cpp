@@ -1,0 +1,350 @@
+#include "app/App.h"
+#include "dialogs/save_food.h"
+#include "dialogs/save_options.h"
+#include "diary/diary_model.h"
+#include "diary/formDiary.h"
+#include "support/gui_support.h"
+#include "ui/MainMenuBar.h"
+#include "ui/Toolbar1.h"
+#include "ui/mainWin.h"
+
+#include <QAbstractItemModelTester>
+#include <QCompleter>
+#include <QTest>
+#include <QUndoStack>
+
+// The Diary window over the real main window and data file: the menu's three commands, the add
+// panel, editing and removing with undo, the day bar, and what the totals say.
+class TestDiaryWindow : public QObject, protected MainWindowFixture {
+    Q_OBJECT
+
+    static const diary_menu::Items& menu() { return diary_menu::install(mainWin()); }
+    static QString today() { return diary::day_text(QDate::currentDate()); }
+
+    QStringList entries() const {
+        return queryRows(home_->dataFile(),
+                         "SELECT day, meal, food_nm, servings, protein, leucine, exchanges, "
+                         "food_id FROM diary_entries ORDER BY ID");
+    }
+    QStringList tables() const {
+        return queryRows(home_->dataFile(),
+                         "SELECT name FROM sqlite_master WHERE name LIKE 'diary%'");
+    }
+
+    static class formDiary* openDiary() {
+        menu().mnuOpenDiary->trigger();
+        auto* d = formDiary();
+        if (!QTest::qWaitForWindowActive(d)) qWarning("the Diary did not become active");
+        return d;
+    }
+
+    static void type(class formDiary* d, const QString& food, const QString& leucine) {
+        d->txtFood()->setText(food);
+        d->txtLeucine()->setText(leucine);
+    }
+
+    static QStringList shownFoods(class formDiary* d) {
+        QStringList foods;
+        for (int row = 0; row < d->model()->rowCount(); ++row) foods << d->model()->entry(row).food;
+        return foods;
+    }
+
+  private slots:
+    void init() {
+        startMainWindow("1500",
+                        "INSERT INTO foods VALUES (1, '2024-04-30', 'Rice', 'Dinner', "
+                        "'2', '240', '2', '8');");
+    }
+    void cleanup() {
+        if (auto* d = openFormDiary()) d->close();
+        closeMainWindow();
+    }
+
+    // File, Diary, Help: the Diary menu sits between the two, File and Help unchanged.
+    void menuBetweenFileAndHelp() {
+        auto* w = mainWin();
+        const diary_menu::Items& items = menu();
+        QCOMPARE(MainMenuBar()->actions(),
+                 (QList<QAction*>{w->FileMenu()->menuAction(), items.DiaryMenu->menuAction(),
+                                  w->AboutMenu()->menuAction()}));
+        QCOMPARE(
+            items.DiaryMenu->actions(),
+            (QList<QAction*>{items.mnuOpenDiary, items.mnuLogCalculation, items.mnuLogTicked}));
+        QCOMPARE(items.mnuOpenDiary->shortcut(), QKeySequence(QStringLiteral("Ctrl+D")));
+        QCOMPARE(items.mnuLogCalculation->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
+        QCOMPARE(items.mnuLogTicked->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+L")));
+    }
+
+    // Opening the Diary on a file of the earlier version reads, shows today and writes nothing.
+    void openingWritesNothing() {
+        const QByteArray before = home_->fileBytes();
+        auto* d = openDiary();
+        QVERIFY(d->isVisible());
+        QCOMPARE(d->windowTitle(), QStringLiteral("Diary"));
+        QCOMPARE(d->day(), QDate::currentDate());
+        QCOMPARE(d->model()->rowCount(), 0);
+        QCOMPARE(d->lblLeucine()->text(), QStringLiteral("0 of 1500 mg"));
+        QCOMPARE(d->lblRemaining()->text(), QStringLiteral("1500 mg left"));
+        QCOMPARE(recorder_->messages, QStringList());
+        QCOMPARE(home_->fileBytes(), before);
+        // One shared instance.
+        QCOMPARE(openDiary(), d);
+    }
+
+    // Return in the panel logs; the entry shows, the totals follow, the panel is ready again.
+    void logFromThePanel() {
+        auto* d = openDiary();
+        type(d, "Apple", "20");
+        d->txtPortion()->setText("1.5");
+        QTest::keyClick(d->txtLeucine(), Qt::Key_Return);
+        QCOMPARE(recorder_->messages, QStringList());
+        QCOMPARE(entries().size(), 1);
+        QVERIFY(entries()[0].startsWith(today() + "|"));
+        QVERIFY(entries()[0].endsWith("|Apple|1.5|NULL|30.0|1.0|NULL"));
+        QCOMPARE(shownFoods(d), QStringList{"Apple"});
+        QCOMPARE(d->lblLeucine()->text(), QStringLiteral("30 of 1500 mg"));
+        QCOMPARE(d->lblExchanges()->text(), QStringLiteral("Exchanges 1"));
+        QCOMPARE(d->txtFood()->text(), QString());
+        QCOMPARE(d->txtPortion()->text(), QStringLiteral("1"));
+    }
+
+    void badFigureWritesNothing() {
+        auto* d = openDiary();
+        const QByteArray before = home_->fileBytes();
+        type(d, "Apple", "twenty");
+        QTest::mouseClick(d->btnLog(), Qt::LeftButton);
+        QCOMPARE(recorder_->messages, QStringList{diary::kBadLeucine});
+        QCOMPARE(home_->fileBytes(), before);
+        QCOMPARE(d->txtFood()->text(), QStringLiteral("Apple"));  // kept to be corrected
+    }
+
+    // Choosing a saved food fills in one portion of it, with its category and its reference.
+    void chooseASavedFood() {
+        auto* d = openDiary();
+        QTest::keyClicks(d->txtFood(), "ri");
+        QCOMPARE(d->completer()->completionCount(), 1);
+        d->chooseFood("Rice");
+        QCOMPARE(d->txtLeucine()->text(), QStringLiteral("240"));
+        QCOMPARE(d->txtProtein()->text(), QStringLiteral("4"));
+        QCOMPARE(d->txtExchanges()->text(), QStringLiteral("8"));
+        QCOMPARE(d->popMeal()->currentText(), QStringLiteral("Dinner"));
+        d->txtPortion()->setText("0.5");
+        d->btnLog_Action();
+        QCOMPARE(entries(), QStringList{today() + "|Dinner|Rice|1.0|2.0|120.0|4.0|1"});
+    }
+
+    void logCalculation_data() {
+        QTest::addColumn<QString>("servingsAfter");
+        QTest::addColumn<bool>("calculate");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("current calculation") << "1.5" << true << QString();
+        QTest::newRow("no calculation") << "1.5" << false << diary::kNoCalculation;
+        QTest::newRow("servings changed since") << "3" << true << kFoodChanged;
+    }
+
+    // The calculation goes into the panel on today with the focus in Food; nothing is written
+    // until Log.
+    void logCalculation() {
+        QFETCH(QString, servingsAfter);
+        QFETCH(bool, calculate);
+        QFETCH(QString, message);
+        auto* w = mainWin();
+        w->txtServing()->setText("1.5");
+        w->txtProtein()->setText("2");
+        if (calculate) QTest::mouseClick(w->btnCalc(), Qt::LeftButton);
+        w->txtServing()->setText(servingsAfter);
+        const QByteArray before = home_->fileBytes();
+        menu().mnuLogCalculation->trigger();
+        QCOMPARE(home_->fileBytes(), before);
+        if (!message.isNull()) {
+            QCOMPARE(recorder_->messages, QStringList{message});
+            return;
+        }
+        QCOMPARE(recorder_->messages, QStringList());
+        auto* d = formDiary();
+        QCOMPARE(d->day(), QDate::currentDate());
+        QCOMPARE(d->txtLeucine()->text(), QStringLiteral("180"));
+        QCOMPARE(d->txtProtein()->text(), QStringLiteral("3"));
+        QCOMPARE(d->txtExchanges()->text(), QStringLiteral("6"));
+        QCOMPARE(QApplication::focusWidget() == d->txtFood() || d->txtFood()->hasFocus() ||
+                     d->focusWidget() == d->txtFood(),
+                 true);
+        d->txtFood()->setText("Soup");
+        d->btnLog_Action();
+        QVERIFY(entries().value(0).endsWith("|Soup|1.5|3.0|180.0|6.0|NULL"));
+    }
+
+    // Every ticked row becomes one entry of today in one go; the ticks and totals stay.
+    void logTickedFoods() {
+        auto* w = mainWin();
+        menu().mnuLogTicked->trigger();
+        QCOMPARE(recorder_->messages, QStringList{diary::kNothingTicked});
+        QCOMPARE(tables(), QStringList());
+        recorder_->messages.clear();
+
+        home_->exec(
+            "INSERT INTO foods VALUES (2, '2024-04-30', 'Bread', 'Lunch', '1', '60', '1', "
+            "'2')");
+        w->mainToolbar()->viewMeals->trigger();
+        QAbstractItemModel* m = w->lstData()->model();
+        QVERIFY(m->setData(m->index(0, 0), Qt::Checked, Qt::CheckStateRole));
+        QVERIFY(m->setData(m->index(1, 0), Qt::Checked, Qt::CheckStateRole));
+        const QString total = w->lblTotalLeucine()->text();
+        menu().mnuLogTicked->trigger();
+        QCOMPARE(recorder_->messages, QStringList());
+        QCOMPARE(entries(), (QStringList{today() + "|Dinner|Rice|2.0|4.0|240.0|8.0|1",
+                                         today() + "|Lunch|Bread|1.0|1.0|60.0|2.0|2"}));
+        QCOMPARE(m->data(m->index(0, 0), Qt::CheckStateRole).toInt(), int(Qt::Checked));
+        QCOMPARE(w->lblTotalLeucine()->text(), total);
+        auto* d = formDiary();
+        QVERIFY(d->isVisible());
+        QCOMPARE(d->day(), QDate::currentDate());
+        QCOMPARE(d->model()->rowCount(), 2);
+        QCOMPARE(d->lblLeucine()->text(), QStringLiteral("300 of 1500 mg"));
+    }
+
+    // Delete removes the current entry, an edit in place changes it, and Ctrl+Z undoes the last
+    // of them, one at a time; the entry comes back under its own ID.
+    void removeEditAndUndo() {
+        auto* d = openDiary();
+        type(d, "Apple", "20");
+        d->btnLog_Action();
+        type(d, "Pear", "30");
+        d->btnLog_Action();
+        const QStringList logged = entries();
+        const QString ids = queryRows(home_->dataFile(),
+                                      "SELECT group_concat(ID) FROM "
+                                      "diary_entries")[0];
+
+        d->lstEntries()->setFocus();
+        d->lstEntries()->setCurrentIndex(d->model()->index(0, diary::DiaryModel::Food));
+        const QString removed = d->model()->entry(0).food;
+        QTest::keyClick(d->lstEntries(), Qt::Key_Delete);
+        QCOMPARE(d->model()->rowCount(), 1);
+        QVERIFY(!shownFoods(d).contains(removed));
+
+        QVERIFY(d->model()->setData(d->model()->index(0, diary::DiaryModel::Leucine), "45",
+                                    Qt::EditRole));
+        QTRY_COMPARE(d->lblLeucine()->text(), QStringLiteral("45 of 1500 mg"));
+
+        QTest::keyClick(d->lstEntries(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(d->lblLeucine()->text().startsWith(removed == "Apple" ? "30" : "20"), true);
+        QTest::keyClick(d->lstEntries(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(entries(), logged);
+        QCOMPARE(queryRows(home_->dataFile(), "SELECT group_concat(ID) FROM diary_entries")[0],
+                 ids);
+        QCOMPARE(d->model()->rowCount(), 2);
+        QCOMPARE(recorder_->messages, QStringList());
+
+        // A bad edit says so and changes nothing.
+        QVERIFY(d->model()->setData(d->model()->index(0, diary::DiaryModel::Time), "noon",
+                                    Qt::EditRole));
+        QTRY_COMPARE(recorder_->messages, QStringList{diary::kBadTime});
+        QCOMPARE(entries(), logged);
+    }
+
+    void dayBar() {
+        auto* d = openDiary();
+        const QDate today = QDate::currentDate();
+        // A button's shortcut clicks it the way a mouse would, after a moment.
+        QTest::keyClick(d, Qt::Key_Left, Qt::AltModifier);
+        QTRY_COMPARE(d->day(), today.addDays(-1));
+        // A past day without entries had no allowance recorded.
+        QCOMPARE(d->lblLeucine()->text(), QStringLiteral("0 mg, no allowance set"));
+        QVERIFY(!d->barLeucine()->isTextVisible());
+        QTest::keyClick(d, Qt::Key_Left, Qt::AltModifier);
+        QTRY_COMPARE(d->day(), today.addDays(-2));
+        QTest::keyClick(d, Qt::Key_Right, Qt::AltModifier);
+        QTRY_COMPARE(d->day(), today.addDays(-1));
+        QTest::keyClick(d, Qt::Key_Home, Qt::AltModifier);
+        QTRY_COMPARE(d->day(), today);
+        QCOMPARE(d->lblLeucine()->text(), QStringLiteral("0 of 1500 mg"));
+        // Entries log to the day shown.
+        d->showDay(today.addDays(-3));
+        type(d, "Late entry", "10");
+        d->btnLog_Action();
+        QVERIFY(entries().value(0).startsWith(diary::day_text(today.addDays(-3))));
+    }
+
+    void nearAndOverTheLimit_data() {
+        QTest::addColumn<QString>("leucine");
+        QTest::addColumn<QString>("words");
+        QTest::addColumn<int>("bar");
+        QTest::newRow("within") << "300"
+                                << "1200 mg left" << 20;
+        QTest::newRow("near") << "1400"
+                              << "100 mg left, near the limit" << 93;
+        QTest::newRow("over") << "1600"
+                              << "100 mg over the limit" << 100;
+    }
+    void nearAndOverTheLimit() {
+        QFETCH(QString, leucine);
+        QFETCH(QString, words);
+        QFETCH(int, bar);
+        auto* d = openDiary();
+        const QColor plain = d->lblRemaining()->palette().color(QPalette::WindowText);
+        type(d, "Meal", leucine);
+        d->btnLog_Action();
+        QCOMPARE(d->lblRemaining()->text(), words);
+        QCOMPARE(d->barLeucine()->value(), bar);
+        QVERIFY(d->barLeucine()->isTextVisible());
+        const QColor now = d->lblRemaining()->palette().color(QPalette::WindowText);
+        QCOMPARE(now == plain, bar < 90);
+    }
+
+    // Saving Options while today has entries changes today's allowance in the Diary.
+    void optionsChangeToday() {
+        auto* d = openDiary();
+        type(d, "Apple", "20");
+        d->btnLog_Action();
+        QCOMPARE(save_options("1000").outcome, SaveOutcome::Stored);
+        d->showDay(d->day());
+        QCOMPARE(d->lblLeucine()->text(), QStringLiteral("20 of 1000 mg"));
+    }
+
+    // Top to bottom by Tab, every control named by its label.
+    void keyboardAndNames() {
+        auto* d = openDiary();
+        const QList<QWidget*> chain = tabChain(d->btnPrevDay(), 14);
+        QStringList names;
+        for (QWidget* w : chain) {
+            // A date or time field's own text part is part of that field.
+            if (!w->objectName().startsWith("qt_")) names << describeControl(w);
+        }
+        QCOMPARE(names, (QStringList{"dateDay", "btnNextDay", "btnToday", "lstEntries", "txtFood",
+                                     "txtPortion", "popMeal", "timeAt", "txtLeucine", "txtProtein",
+                                     "txtExchanges", "btnLog"}));
+        const QList<QPair<QWidget*, QString>> labelled = {{d->dateDay(), "Day"},
+                                                          {d->txtFood(), "Food"},
+                                                          {d->txtPortion(), "Portion"},
+                                                          {d->popMeal(), "Meal"},
+                                                          {d->timeAt(), "Time"},
+                                                          {d->txtLeucine(), "Leucine (mg)"},
+                                                          {d->txtProtein(), "Protein (g)"},
+                                                          {d->txtExchanges(), "Exchanges"}};
+        for (const auto& [control, caption] : labelled) {
+            bool found = false;
+            for (QLabel* label : d->findChildren<QLabel*>()) {
+                if (label->buddy() == control && label->text() == caption) found = true;
+            }
+            QVERIFY2(found, qPrintable(caption));
+        }
+        QCOMPARE(d->lstEntries()->accessibleName(), QStringLiteral("Diary entries"));
+        QCOMPARE(d->barLeucine()->accessibleName(), QStringLiteral("Leucine today"));
+    }
+
+    // It opens where and as large as it was last closed.
+    void reopensWhereItWasClosed() {
+        auto* d = openDiary();
+        d->setGeometry(QRect(130, 140, 820, 610));
+        const QRect was = d->geometry();
+        d->close();
+        flushDeletes();
+        QVERIFY(!openFormDiary());
+        d = openDiary();
+        QCOMPARE(d->geometry(), was);
+    }
+};
+
+QTEST_MAIN(TestDiaryWindow)
+#include "tst_diary_window.moc"
