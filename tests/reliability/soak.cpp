@@ -6,10 +6,18 @@
 //   soak [--seconds N] [--seed N]   run for N seconds (default 30); exit 1 on any loss
 //   soak child <round>              the child (started by the parent)
 //
+// With --restore the child restores three backups in turn, over and over, instead of saving;
+// after every kill the data file and every copy kept of an earlier one must each be one whole
+// backup, never a mixture or a part, and the data file the one last restored or the next.
+//
+//   soak --restore [--seconds N] [--seed N]
+//   soak restore-child <backups folder>
+//
 // A SIGKILL stops the process but not the machine: what this proves is that a save is atomic
 // and durable against the program dying at any instruction. Surviving a power cut also needs
 // the disk to honour fsync, which SQLite's default synchronous=FULL asks of it.
 
+#include "backup/backup.h"
 #include "calculated_food.h"
 #include "child_process.h"
 #include "db/db_routines.h"
@@ -318,22 +326,209 @@ int parent(int seconds, unsigned seed) {
     return 0;
 }
 
+// ---- Restore -----------------------------------------------------------------------------
+
+const char* const kBackups[] = {"A", "B", "C"};
+
+QString backup_file(const QString& folder, int which) {
+    return QDir(folder).filePath(QString::fromLatin1(kBackups[which]) + ".sqlite");
+}
+
+// Backup `which` holds its letter as the allowance and a number of foods of its own.
+QStringList backup_foods(int which) {
+    QStringList foods;
+    for (int i = 0; i < 20 + 15 * which; ++i) {
+        foods << QStringLiteral("%1-%2").arg(QLatin1String(kBackups[which])).arg(i);
+    }
+    return foods;
+}
+
+int restore_child(const QString& folder) {
+    say("R");
+    for (long i = 0;; ++i) {
+        const int which = int(i % 3);
+        // Copies of the earlier files would fill the disk; the check sees them between kills.
+        const QDir data(QFileInfo(db_routines::db_path()).path());
+        for (const QString& kept :
+             data.entryList({QStringLiteral("data.sqlite.before-restore-*")}, QDir::Files)) {
+            QFile::remove(data.filePath(kept));
+        }
+        say("T " + std::string(kBackups[which]));
+        const backup::RestoreOutcome outcome = backup::restore(backup_file(folder, which));
+        if (!outcome.ok) {
+            say("X " + outcome.message.toStdString());
+            return 3;
+        }
+        say("D " + std::string(kBackups[which]));
+    }
+}
+
+QStringList rows(brevanto::Connection& conn, const char* sql) {
+    brevanto::Statement stmt(conn, sql);
+    QStringList found;
+    while (stmt.step() == brevanto::Statement::Step::Row) found << stmt.column_text(0);
+    if (!stmt.prepared()) found << "(" + conn.error_text() + ")";
+    return found;
+}
+
+// Which backup `file` is, whole: its index, or -1 with the reason in `why`.
+int whole_backup(const QString& file, QString& why) {
+    sqlite3* raw = nullptr;
+    const int rc =
+        sqlite3_open_v2(QFile::encodeName(file).constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    brevanto::Connection conn(raw);
+    if (rc != SQLITE_OK) {
+        why = "cannot open: " + conn.error_text();
+        return -1;
+    }
+    const QStringList check = rows(conn, "PRAGMA integrity_check");
+    if (check != QStringList{"ok"}) {
+        why = "integrity_check: " + check.join("; ");
+        return -1;
+    }
+    const QStringList allowance = rows(conn, "SELECT rec_daily_leuc FROM options");
+    for (int which = 0; which < 3; ++which) {
+        if (allowance != QStringList{QString::fromLatin1(kBackups[which])}) continue;
+        if (rows(conn, "SELECT food_nm FROM foods ORDER BY ID") != backup_foods(which)) {
+            why = "the foods of backup " + QString::fromLatin1(kBackups[which]) + " are not whole";
+            return -1;
+        }
+        return which;
+    }
+    why = "allowance " + allowance.join(",") + " is no backup's";
+    return -1;
+}
+
+int restore_parent(int seconds, unsigned seed) {
+    std::printf("soak --restore: %d s, seed %u\n", seconds, seed);
+    std::mt19937 random(seed);
+    QTemporaryDir base;
+    if (!base.isValid()) return 2;
+    const QString folder = base.filePath(QStringLiteral("backups"));
+    QDir().mkpath(folder);
+    for (int which = 0; which < 3; ++which) {
+        qputenv("XDG_DATA_HOME", QFile::encodeName(base.filePath(QString("make%1").arg(which))));
+        db_routines::create_db();
+        QString message;
+        auto conn = db_routines::open_db(message);
+        if (!conn) return 2;
+        conn->write("INSERT INTO options VALUES (1, ?)", {QString::fromLatin1(kBackups[which])});
+        for (const QString& food : backup_foods(which)) {
+            conn->write("INSERT INTO foods (food_nm) VALUES (?)", {food});
+        }
+        // Backups of different sizes, so a mixture of two could not pass for either.
+        conn->exec("CREATE TABLE padding (t TEXT)");
+        for (int i = 0; i <= which * 40; ++i) {
+            conn->exec("INSERT INTO padding VALUES (hex(randomblob(1000)))");
+        }
+        if (!backup::back_up(backup_file(folder, which))) return 2;
+    }
+    const QString home = base.filePath(QStringLiteral("home"));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home));
+    const QString data = db_routines::db_path();
+    if (!backup::restore(backup_file(folder, 2))) return 2;
+
+    const auto start = std::chrono::steady_clock::now();
+    const auto deadline = start + std::chrono::seconds(seconds);
+    long kills = 0, restores = 0, kept_checked = 0, leftovers = 0;
+    int last = 2;                 // the backup the data file holds for sure
+    std::vector<long> mid(2, 0);  // kills that found the old file, and the new one
+    const auto failed = [&](const QString& what) {
+        std::fprintf(stderr, "soak --restore: %s after kill %ld\n  folder kept: %s\n",
+                     qPrintable(what), kills, qPrintable(base.path()));
+        base.setAutoRemove(false);
+        return 1;
+    };
+    while (std::chrono::steady_clock::now() < deadline) {
+        ChildProcess child({QStringLiteral("restore-child"), folder});
+        if (!child.wait_for("R", 20000)) return failed("the child never became ready");
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 40000));
+        child.kill_now();
+        child.read(-1);
+        const int status = child.wait();
+        if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL) {
+            for (const std::string& line : child.lines)
+                std::fprintf(stderr, "  %s\n", line.c_str());
+            return failed("the child ended by itself");
+        }
+        ++kills;
+        // The file holds the backup last restored, or the one being restored when it died.
+        int tried = -1;
+        for (const std::string& line : child.lines) {
+            if (line.size() < 3) continue;
+            const int which = line[2] - 'A';
+            if (line[0] == 'D') {
+                last = which;
+                tried = -1;
+                ++restores;
+            } else if (line[0] == 'T') {
+                tried = which;
+            }
+        }
+        QString why;
+        const int found = whole_backup(data, why);
+        if (found < 0) return failed("the data file: " + why);
+        if (found != last && found != tried) {
+            return failed(
+                QString("the data file holds backup %1; expected %2 or %3")
+                    .arg(kBackups[found], kBackups[last], tried < 0 ? "-" : kBackups[tried]));
+        }
+        if (tried >= 0) ++mid[found == tried ? 1 : 0];
+        last = found;
+        const QDir dir(QFileInfo(data).path());
+        for (const QString& kept :
+             dir.entryList({QStringLiteral("data.sqlite.before-restore-*")}, QDir::Files)) {
+            if (kept.endsWith(QLatin1String("-journal")))
+                return failed("a journal was kept: " + kept);
+            if (whole_backup(dir.filePath(kept), why) < 0) return failed(kept + ": " + why);
+            ++kept_checked;
+        }
+        if (QFileInfo::exists(data + QStringLiteral("-journal"))) {
+            return failed("a journal is left beside the data file");
+        }
+        for (const QString& temp :
+             dir.entryList({QStringLiteral("data.sqlite.new-*")}, QDir::Files)) {
+            QFile::remove(dir.filePath(temp));
+            ++leftovers;
+        }
+    }
+    std::printf(
+        "soak --restore: %ld kills, %ld restores completed; %ld kills inside a restore found the "
+        "earlier file whole and %ld the restored one whole; %ld kept copies whole; 0 mixtures\n",
+        kills, restores, mid[0], mid[1], kept_checked);
+    if (leftovers > 0) {
+        std::printf("soak --restore: %ld unfinished temporary copies left beside the data file\n",
+                    leftovers);
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "child") return child(std::atoi(argv[2]));
+    if (argc == 3 && std::string(argv[1]) == "restore-child") {
+        return restore_child(QString::fromLocal8Bit(argv[2]));
+    }
     int seconds = 30;
     unsigned seed = std::random_device{}();
-    for (int i = 1; i + 1 < argc; i += 2) {
+    bool restore = false;
+    for (int i = 1; i < argc; i += 2) {
         const std::string option = argv[i];
-        if (option == "--seconds") {
+        if (option == "--restore") {
+            restore = true;
+            --i;
+        } else if (i + 1 >= argc) {
+            std::fprintf(stderr, "usage: soak [--restore] [--seconds N] [--seed N]\n");
+            return 2;
+        } else if (option == "--seconds") {
             seconds = std::atoi(argv[i + 1]);
         } else if (option == "--seed") {
             seed = unsigned(std::strtoul(argv[i + 1], nullptr, 10));
         } else {
-            std::fprintf(stderr, "usage: soak [--seconds N] [--seed N]\n");
+            std::fprintf(stderr, "usage: soak [--restore] [--seconds N] [--seed N]\n");
             return 2;
         }
     }
-    return parent(seconds, seed);
+    return restore ? restore_parent(seconds, seed) : parent(seconds, seed);
 }
