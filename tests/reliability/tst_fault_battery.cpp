@@ -3,11 +3,13 @@
 #include "db/db_routines.h"
 #include "dialogs/save_food.h"
 #include "dialogs/save_options.h"
+#include "diary/diary.h"
 #include "meals/food_delete.h"
 #include "meals/food_list.h"
 #include "support/gui_support.h"
 #include "ui/mainWin.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -36,6 +38,7 @@ enum class Fault {
     TruncatedMidPage,  // cut inside a page: the size is no multiple of the page size
     NoFoodsTable,
     NoOptionsTable,
+    NoDiaryTable,       // a diary whose entries table has gone
     WriteLockHeld,      // another copy of the program in the middle of a write
     ExclusiveLockHeld,  // another program holding the file shut, readers included
     DiskFull,
@@ -142,6 +145,64 @@ class TestFaultBattery : public QObject, protected MainWindowFixture {
             }
         }
         return {};
+    }
+
+    bool fullDeviceMade(Fault fault, bool no_file) const {
+        return fault != Fault::DiskFull || no_file ||
+               QFileInfo::exists(home_->dataFile() + "-journal");
+    }
+
+    // Breaks the data file the way `fault` says. On a first start (`no_file`) a full disk means
+    // a new file that cannot grow; otherwise the rollback journal is the kernel's full device.
+    void breakFile(Fault fault, bool no_file, std::optional<HeldLock>& lock,
+                   std::optional<OnePageOnly>& onePage) const {
+        const qint64 size = QFileInfo(home_->dataFile()).size();
+        switch (fault) {
+            case Fault::None:
+                break;
+            case Fault::FolderAtFile:
+                QVERIFY(QFile::remove(home_->dataFile()));
+                home_->putFolderAtDataFile();
+                break;
+            case Fault::NotADatabase:
+                QVERIFY(QFile::remove(home_->dataFile()));
+                home_->putNonDatabaseAtDataFile();
+                break;
+            case Fault::TruncatedToHalf:
+                QCOMPARE(size % 4096, 0);
+                truncate(size / 2);
+                break;
+            case Fault::TruncatedMidPage:
+                truncate(size / 2 + 1000);
+                break;
+            case Fault::NoFoodsTable:
+                home_->dropTable("foods");
+                break;
+            case Fault::NoOptionsTable:
+                home_->dropTable("options");
+                break;
+            case Fault::NoDiaryTable:
+                home_->dropTable("diary_entries");
+                break;
+            case Fault::WriteLockHeld:
+            case Fault::ExclusiveLockHeld:
+                lock.emplace(home_->dataFile(), fault == Fault::ExclusiveLockHeld);
+                QVERIFY(lock->held());
+                break;
+            case Fault::DiskFull:
+                if (no_file) {
+                    // A first start: no data file yet, and the new one cannot grow.
+                    QVERIFY(QFile::remove(home_->dataFile()));
+                    onePage.emplace();
+                } else {
+                    // Every write first copies the old pages into the rollback journal; a journal
+                    // that is the kernel's "full" device answers each write with ENOSPC, as a
+                    // disk without a free block does, while reads go on.
+                    const QByteArray journal = QFile::encodeName(home_->dataFile() + "-journal");
+                    mknod(journal.constData(), S_IFCHR | 0600, makedev(1, 7));
+                }
+                break;
+        }
     }
 
   private slots:
@@ -290,52 +351,9 @@ class TestFaultBattery : public QObject, protected MainWindowFixture {
         BusyTimeout quick(50);
         std::optional<HeldLock> lock;
         std::optional<OnePageOnly> onePage;
-        const qint64 size = QFileInfo(home_->dataFile()).size();
-        switch (fault) {
-            case Fault::None:
-                break;
-            case Fault::FolderAtFile:
-                QVERIFY(QFile::remove(home_->dataFile()));
-                home_->putFolderAtDataFile();
-                break;
-            case Fault::NotADatabase:
-                QVERIFY(QFile::remove(home_->dataFile()));
-                home_->putNonDatabaseAtDataFile();
-                break;
-            case Fault::TruncatedToHalf:
-                QCOMPARE(size % 4096, 0);
-                truncate(size / 2);
-                break;
-            case Fault::TruncatedMidPage:
-                truncate(size / 2 + 1000);
-                break;
-            case Fault::NoFoodsTable:
-                home_->dropTable("foods");
-                break;
-            case Fault::NoOptionsTable:
-                home_->dropTable("options");
-                break;
-            case Fault::WriteLockHeld:
-            case Fault::ExclusiveLockHeld:
-                lock.emplace(home_->dataFile(), fault == Fault::ExclusiveLockHeld);
-                QVERIFY(lock->held());
-                break;
-            case Fault::DiskFull:
-                if (op == Op::CreateDb) {
-                    // A first start: no data file yet, and the new one cannot grow.
-                    QVERIFY(QFile::remove(home_->dataFile()));
-                    onePage.emplace();
-                } else {
-                    // Every write first copies the old pages into the rollback journal; a journal
-                    // that is the kernel's "full" device answers each write with ENOSPC, as a
-                    // disk without a free block does, while reads go on.
-                    const QByteArray journal = QFile::encodeName(home_->dataFile() + "-journal");
-                    if (mknod(journal.constData(), S_IFCHR | 0600, makedev(1, 7)) != 0) {
-                        QSKIP("making the full device needs root (CAP_MKNOD)");
-                    }
-                }
-                break;
-        }
+        breakFile(fault, op == Op::CreateDb, lock, onePage);
+        if (QTest::currentTestFailed()) return;
+        if (!fullDeviceMade(fault, op == Op::CreateDb)) QSKIP("the full device needs CAP_MKNOD");
         const QByteArray before = home_->fileBytes();
         const QStringList filesBefore =
             QDir(home_->dataFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
@@ -377,6 +395,217 @@ class TestFaultBattery : public QObject, protected MainWindowFixture {
         }
         QCOMPARE(foods(), foodsAfter);
         QCOMPARE(options(), optionsAfter);
+    }
+
+  private:
+    // The diary's reads and writes under the same faults. The diary's own tables come with its
+    // first entry, so "first log" runs on a file without them and the others on one that has
+    // today's first entry (ID 1) already.
+    enum class DiaryOp { Read, FirstLog, Log, Remove, SaveOptions };
+
+    QStringList diaryRows() const {
+        return queryRows(home_->dataFile(),
+                         "SELECT ID, day, food_nm, leucine FROM diary_entries ORDER BY ID");
+    }
+    QStringList diaryDays() const {
+        return queryRows(home_->dataFile(), "SELECT day, rec_daily_leuc FROM diary_days");
+    }
+
+    static QString today() { return diary::day_text(QDate::currentDate()); }
+
+    static QString runDiary(DiaryOp op, QStringList& messages) {
+        const auto said = [&](const QString& message) {
+            if (!message.isNull()) messages << message;
+        };
+        const diary::LogInput milk{today(), "08:00", "Breakfast", "Milk", "1",
+                                   "",      "120",   "2",         "",     {}};
+        switch (op) {
+            case DiaryOp::Read: {
+                const diary::DayRead read = diary::read_day(today(), today());
+                said(read.message);
+                return QStringLiteral("%1 entries, allowance %2")
+                    .arg(read.entries.size())
+                    .arg(read.allowance ? QString::number(*read.allowance) : "none");
+            }
+            case DiaryOp::FirstLog:
+            case DiaryOp::Log: {
+                const diary::Result result = diary::log_entry(milk);
+                said(result.message);
+                return result ? QStringLiteral("logged") : QString();
+            }
+            case DiaryOp::Remove: {
+                const diary::Result result = diary::remove_entry(1);
+                said(result.message);
+                return result ? QStringLiteral("removed") : QString();
+            }
+            case DiaryOp::SaveOptions: {
+                const SaveOptionsResult result = save_options(QStringLiteral("900"));
+                said(result.message);
+                return result.outcome == SaveOutcome::Stored ? QStringLiteral("stored") : QString();
+            }
+        }
+        return {};
+    }
+
+  private slots:
+    void diaryUnderFault_data() {
+        QTest::addColumn<int>("op");
+        QTest::addColumn<Fault>("fault");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<bool>("committed");
+
+        struct Case {
+            Fault fault;
+            const char* name;
+        };
+        const Case faults[] = {{Fault::None, "none"},
+                               {Fault::FolderAtFile, "folder"},
+                               {Fault::NotADatabase, "not a database"},
+                               {Fault::TruncatedToHalf, "truncated to half"},
+                               {Fault::TruncatedMidPage, "truncated mid-page"},
+                               {Fault::NoFoodsTable, "no foods table"},
+                               {Fault::NoOptionsTable, "no options table"},
+                               {Fault::NoDiaryTable, "no diary entries table"},
+                               {Fault::WriteLockHeld, "write lock"},
+                               {Fault::ExclusiveLockHeld, "exclusive lock"},
+                               {Fault::DiskFull, "disk full"}};
+        struct OpCase {
+            DiaryOp op;
+            const char* name;
+            const char* done;
+        };
+        const OpCase ops[] = {{DiaryOp::Read, "diary read", nullptr},
+                              {DiaryOp::FirstLog, "first log", "logged"},
+                              {DiaryOp::Log, "log", "logged"},
+                              {DiaryOp::Remove, "remove", "removed"},
+                              {DiaryOp::SaveOptions, "options with diary", "stored"}};
+        for (const OpCase& o : ops) {
+            for (const Case& c : faults) {
+                if (o.op == DiaryOp::FirstLog && c.fault == Fault::NoDiaryTable) continue;
+                QString message;
+                bool done = true;
+                switch (c.fault) {
+                    case Fault::None:
+                    case Fault::NoFoodsTable:
+                        break;
+                    case Fault::FolderAtFile:
+                        message = kCannotOpen;
+                        done = false;
+                        break;
+                    case Fault::NotADatabase:
+                        message = kNotADatabase;
+                        done = false;
+                        break;
+                    case Fault::TruncatedToHalf:
+                    case Fault::TruncatedMidPage:
+                        message = kMalformed;
+                        done = false;
+                        break;
+                    case Fault::NoOptionsTable:
+                        // A new entry records the day's allowance from the options, which are
+                        // gone; a read finds today's in the diary, and a removal needs none.
+                        if (o.op != DiaryOp::Remove && o.op != DiaryOp::Read) {
+                            message = kNoOptions;
+                            done = false;
+                        }
+                        break;
+                    case Fault::NoDiaryTable:
+                        // A missing diary table is made again by the next write; a read shows
+                        // an empty day, as before the first entry.
+                        break;
+                    case Fault::WriteLockHeld:
+                    case Fault::DiskFull:
+                        if (o.op != DiaryOp::Read) {
+                            message = c.fault == Fault::DiskFull ? kFull : kLocked;
+                            done = false;
+                        }
+                        break;
+                    case Fault::ExclusiveLockHeld:
+                        message = kLocked;
+                        done = false;
+                        break;
+                }
+                QString result;
+                if (o.op == DiaryOp::Read) {
+                    const bool entries = done && c.fault != Fault::NoDiaryTable;
+                    result = done
+                                 ? QStringLiteral("%1 entries, allowance 1500").arg(entries ? 1 : 0)
+                                 : QStringLiteral("0 entries, allowance none");
+                    done = false;  // a read commits nothing
+                } else if (done) {
+                    result = QString::fromLatin1(o.done);
+                }
+                QTest::addRow("%s/%s", o.name, c.name)
+                    << int(o.op) << c.fault << message << result << done;
+            }
+        }
+    }
+
+    void diaryUnderFault() {
+        QFETCH(int, op);
+        QFETCH(Fault, fault);
+        QFETCH(QString, message);
+        QFETCH(QString, result);
+        QFETCH(bool, committed);
+        const auto diaryOp = DiaryOp(op);
+
+        if (diaryOp != DiaryOp::FirstLog) {
+            QVERIFY(diary::log_entry(
+                {today(), "07:00", "Breakfast", "Toast", "1", "", "60", "", "", {}}));
+        }
+        BusyTimeout quick(50);
+        std::optional<HeldLock> lock;
+        std::optional<OnePageOnly> onePage;
+        breakFile(fault, false, lock, onePage);
+        if (QTest::currentTestFailed()) return;
+        if (!fullDeviceMade(fault, false)) QSKIP("the full device needs CAP_MKNOD");
+        const QByteArray before = home_->fileBytes();
+        const QStringList filesBefore =
+            QDir(home_->dataFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        const QStringList foodsBefore = foods();
+        const QStringList optionsBefore = options();
+        const QStringList rowsBefore = diaryRows();
+
+        QStringList messages;
+        const QString seen = runDiary(diaryOp, messages);
+        onePage.reset();
+        lock.reset();
+
+        QCOMPARE(messages, message.isNull() ? QStringList() : QStringList{message});
+        QCOMPARE(seen, result);
+        const QStringList filesAfter =
+            QDir(home_->dataFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        for (const QString& file : filesAfter)
+            QVERIFY2(filesBefore.contains(file), qPrintable(file));
+        if (!committed) {
+            QCOMPARE(home_->fileBytes(), before);
+            return;
+        }
+        QCOMPARE(queryRows(home_->dataFile(), "PRAGMA integrity_check"), QStringList{"ok"});
+        QCOMPARE(foods(), foodsBefore);
+        QStringList rowsAfter = rowsBefore;
+        switch (diaryOp) {
+            case DiaryOp::FirstLog:
+            case DiaryOp::Log:
+                rowsAfter << QStringLiteral("%1|%2|Milk|120.0")
+                                 .arg(fault == Fault::NoDiaryTable ? 1 : rowsBefore.size() + 1)
+                                 .arg(today());
+                QCOMPARE(options(), optionsBefore);
+                QCOMPARE(queryRows(home_->dataFile(), "PRAGMA user_version"), QStringList{"1"});
+                break;
+            case DiaryOp::Remove:
+                if (!rowsAfter.isEmpty()) rowsAfter.removeFirst();
+                QCOMPARE(options(), optionsBefore);
+                break;
+            case DiaryOp::SaveOptions:
+                QCOMPARE(options(), QStringList{"1|900"});
+                QCOMPARE(diaryDays(), QStringList{today() + "|900"});
+                break;
+            case DiaryOp::Read:
+                QFAIL("a read committed nothing");
+        }
+        QCOMPARE(diaryRows(), rowsAfter);
     }
 };
 
