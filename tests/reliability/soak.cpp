@@ -24,6 +24,7 @@
 #include "db/sqlite.h"
 #include "dialogs/save_food.h"
 #include "dialogs/save_options.h"
+#include "diary/diary.h"
 
 #include <QDir>
 #include <QFile>
@@ -59,6 +60,22 @@ FoodEntry food_for(int round, int i) {
                            QString::number((i % 13) * 0.5 + 0.5));
 }
 
+// The diary entry the child logs as its i-th save of a round: spread over a few days and times.
+diary::LogInput entry_for(int round, int i) {
+    return {QStringLiteral("2024-01-%1").arg(1 + i % 5, 2, 10, QLatin1Char('0')),
+            QStringLiteral("%1:%2")
+                .arg(i % 24, 2, 10, QLatin1Char('0'))
+                .arg(i % 60, 2, 10, QLatin1Char('0')),
+            QString::fromLatin1(kCategories[i % 7]),
+            QStringLiteral("d%1-%2").arg(round).arg(i),
+            QStringLiteral("1"),
+            {},
+            QString::number(i % 500 + 0.5),
+            {},
+            {},
+            {}};
+}
+
 QString allowance_for(int round, int i) {
     return QStringLiteral("%1.%2").arg(round % 10000).arg(i);
 }
@@ -80,6 +97,14 @@ int child(int round) {
                 return 3;
             }
             say("O " + value.toStdString());
+        } else if (i % 4 == 1) {
+            const diary::LogInput entry = entry_for(round, i);
+            const diary::Result r = diary::log_entry(entry);
+            if (!r) {
+                say("X " + r.message.toStdString());
+                return 3;
+            }
+            say("D " + entry.food.toStdString());
         } else {
             const FoodEntry entry = food_for(round, i);
             const SaveFoodResult r = save_food(entry);
@@ -97,6 +122,7 @@ struct Totals {
     long early_kills = 0;      // before the child had reported it was ready
     long mid_transaction = 0;  // the kill left a journal to roll back
     long foods = 0;            // saves reported, and found after every later kill
+    long entries = 0;          // diary entries logged, likewise
     long options = 0;
     long files = 0;
     long leftovers = 0;  // unfinished first-start files left beside the data file
@@ -115,6 +141,10 @@ class Checker {
                 case 'F':
                     foods_.insert(value);
                     ++reported_foods;
+                    break;
+                case 'D':
+                    entries_.insert(value);
+                    ++reported_entries;
                     break;
                 case 'T':
                     tried = value;
@@ -190,6 +220,8 @@ class Checker {
             if (!stored.contains(name)) return fail("a reported save is missing: " + name);
         }
 
+        if (!checkDiary(conn)) return false;
+
         brevanto::Statement options(conn, "SELECT ID, rec_daily_leuc FROM options");
         QStringList rows;
         while (options.step() == brevanto::Statement::Step::Row) {
@@ -208,8 +240,45 @@ class Checker {
         return true;
     }
 
+    // Every entry stored is one the child logged, with its figures; every one reported is there.
+    bool checkDiary(brevanto::Connection& conn) {
+        brevanto::Statement rows(conn,
+                                 "SELECT food_nm, day, time, meal, leucine, exchanges FROM "
+                                 "diary_entries");
+        if (!rows.prepared()) {
+            if (entries_.isEmpty()) return true;  // no entry logged yet, so no tables yet
+            return fail("diary: " + conn.error_text());
+        }
+        QSet<QString> stored;
+        brevanto::Statement::Step step;
+        while ((step = rows.step()) == brevanto::Statement::Step::Row) {
+            const QString name = rows.column_text(0);
+            const QStringList parts = name.mid(1).split(QLatin1Char('-'));
+            if (!name.startsWith(QLatin1Char('d')) || parts.size() != 2) {
+                return fail("an entry nobody logged: " + name);
+            }
+            const diary::LogInput e = entry_for(parts[0].toInt(), parts[1].toInt());
+            const double leucine = e.leucine.toDouble();
+            if (rows.column_text(1) != e.day || rows.column_text(2) != e.time ||
+                rows.column_text(3) != e.meal || rows.column_double(4) != leucine ||
+                rows.column_double(5) != leucine / 30.0) {
+                return fail("entry stored wrongly: " + name);
+            }
+            if (stored.contains(name)) return fail("entry stored twice: " + name);
+            stored.insert(name);
+        }
+        if (step == brevanto::Statement::Step::Error) {
+            return fail("reading the diary: " + conn.error_text());
+        }
+        for (const QString& name : std::as_const(entries_)) {
+            if (!stored.contains(name)) return fail("a logged entry is missing: " + name);
+        }
+        return true;
+    }
+
     const QString& failure() const { return failure_; }
     const QString& file() const { return file_; }
+    long reported_entries = 0;
     long reported_foods = 0;
     long reported_options = 0;
 
@@ -221,6 +290,7 @@ class Checker {
 
     QString file_;
     QSet<QString> foods_;
+    QSet<QString> entries_;
     QStringList allowance_{QString()};  // a null string: no options row yet
     QString failure_;
 };
@@ -240,6 +310,7 @@ int parent(int seconds, unsigned seed) {
     const auto tally = [&] {
         if (!checker) return;
         totals.foods += checker->reported_foods;
+        totals.entries += checker->reported_entries;
         totals.options += checker->reported_options;
         totals.leftovers += QDir(QFileInfo(checker->file()).path())
                                 .entryList({QStringLiteral("data.sqlite.new-*")}, QDir::Files)
@@ -285,9 +356,9 @@ int parent(int seconds, unsigned seed) {
             child.read(0);
             saving_s +=
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - ready).count();
-            saves_seen +=
-                std::count_if(child.lines.begin(), child.lines.end(),
-                              [](const std::string& l) { return l[0] == 'F' || l[0] == 'O'; });
+            saves_seen += std::count_if(
+                child.lines.begin(), child.lines.end(),
+                [](const std::string& l) { return l[0] == 'F' || l[0] == 'O' || l[0] == 'D'; });
         }
         child.kill_now();
         child.read(-1);
@@ -315,10 +386,11 @@ int parent(int seconds, unsigned seed) {
     std::printf(
         "soak: %ld kills in %.0f s (%ld inside a write, leaving a journal to roll back; %ld "
         "before the child was ready), %ld data files\n"
-        "soak: %ld saves reported as successful (%ld foods, %ld allowances): every one found "
-        "after every later kill, integrity_check ok every time, 0 lost\n",
+        "soak: %ld saves reported as successful (%ld foods, %ld diary entries, %ld allowances): "
+        "every one found after every later kill, integrity_check ok every time, 0 lost\n",
         totals.kills, elapsed, totals.mid_transaction, totals.early_kills, totals.files,
-        totals.foods + totals.options, totals.foods, totals.options);
+        totals.foods + totals.entries + totals.options, totals.foods, totals.entries,
+        totals.options);
     if (totals.leftovers > 0) {
         std::printf("soak: %ld unfinished first-start files left beside the data file\n",
                     totals.leftovers);
