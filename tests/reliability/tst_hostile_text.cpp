@@ -1,6 +1,9 @@
 #include "app/App.h"
 #include "dialogs/formDBInfo.h"
 #include "dialogs/formOptions.h"
+#include "diary/diary.h"
+#include "diary/diary_model.h"
+#include "diary/formDiary.h"
 #include "support/gui_support.h"
 #include "ui/Toolbar1.h"
 #include "ui/mainWin.h"
@@ -241,6 +244,80 @@ class TestHostileText : public QObject, protected MainWindowFixture {
             d->close();
         }
         schemaIntact(0);
+        stillWorks(w);
+    }
+
+    // A name logged in the Diary is stored byte for byte as pasted and shown as stored; a name
+    // of spaces names nothing.
+    void diaryName_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("stored");
+        for (const Hostile& h : hostileTexts()) QTest::newRow(h.name) << h.text << h.stored;
+    }
+    void diaryName() {
+        QFETCH(QString, text);
+        QFETCH(QString, stored);
+        auto* w = start();
+        diary_menu::install(w).mnuOpenDiary->trigger();
+        auto* d = formDiary();
+        paste(d->txtFood(), text);
+        paste(d->txtLeucine(), QStringLiteral("120"));
+        QTest::mouseClick(d->btnLog(), Qt::LeftButton);
+        if (text.trimmed().isEmpty()) {
+            QCOMPARE(recorder_->messages, QStringList{diary::kNoFood});
+            schemaIntact(0);
+        } else {
+            QCOMPARE(recorder_->messages, QStringList());
+            QCOMPARE(hex("SELECT hex(food_nm) FROM diary_entries"), hexOf(stored));
+            QCOMPARE(d->model()->index(0, diary::DiaryModel::Food).data().toString(), stored);
+            QCOMPARE(d->lblLeucine()->text(), QStringLiteral("120 of 1500 mg"));
+            QCOMPARE(queryRows(home_->dataFile(), "SELECT count(*) FROM foods"), QStringList{"0"});
+            QCOMPARE(queryRows(home_->dataFile(), "PRAGMA integrity_check"), QStringList{"ok"});
+        }
+        d->close();
+        stillWorks(w);
+    }
+
+    // A figure that is no number is refused with its message, and nothing is written.
+    void diaryFigure_data() {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        const QString names[] = {"portion", "leucine", "protein", "exchanges"};
+        const QString messages[] = {diary::kBadPortion, diary::kBadLeucine, diary::kBadProtein,
+                                    diary::kBadExchanges};
+        for (int f = 0; f < 4; ++f) {
+            for (const Hostile& h : hostileTexts()) {
+                // Spaces are an empty figure: the optional ones may be left empty.
+                const bool empty_ok = f >= 2 && h.text.trimmed().isEmpty();
+                QTest::addRow("%s: %s", qPrintable(names[f]), h.name)
+                    << f << h.text << (empty_ok ? QString() : messages[f]);
+            }
+        }
+    }
+    void diaryFigure() {
+        QFETCH(int, field);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        auto* w = start();
+        diary_menu::install(w).mnuOpenDiary->trigger();
+        auto* d = formDiary();
+        d->txtFood()->setText(QStringLiteral("Rice"));
+        d->txtLeucine()->setText(QStringLiteral("120"));
+        QLineEdit* fields[] = {d->txtPortion(), d->txtLeucine(), d->txtProtein(),
+                               d->txtExchanges()};
+        paste(fields[field], text);
+        const QByteArray before = home_->fileBytes();
+        QTest::mouseClick(d->btnLog(), Qt::LeftButton);
+        if (message.isNull()) {
+            QCOMPARE(recorder_->messages, QStringList());
+            QCOMPARE(queryRows(home_->dataFile(), "SELECT food_nm FROM diary_entries"),
+                     QStringList{"Rice"});
+        } else {
+            QCOMPARE(recorder_->messages, QStringList{message});
+            QCOMPARE(home_->fileBytes(), before);
+        }
+        d->close();
         stillWorks(w);
     }
 };
