@@ -1,5 +1,7 @@
 #include "dialogs/dialog_controls.h"
 
+#include "ui/text_fit.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
@@ -40,12 +42,12 @@ class DialogKeys : public QObject {
 
 }  // namespace
 
-QFont system_font() { return QApplication::font(); }
+QFont system_font() { return text_fit::sized(QApplication::font(), text_fit::kSystemPixels); }
 
 QFont times_font() {
     QFont font(QStringLiteral("Times"));
     font.setStyleHint(QFont::Serif);
-    return font;
+    return text_fit::sized(font, text_fit::kSystemPixels);
 }
 
 QLabel* label(const QString& text, const QFont& font, QColor colour, QWidget* parent) {

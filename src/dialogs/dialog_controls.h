@@ -6,8 +6,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-// The small windows share their controls' look: the "System" font is the application font,
-// "Times" a serif face; labels are plain text, fields bordered single lines.
+// The small windows share their controls' look: the "System" font is the application's face,
+// "Times" a serif face, both at the design's default size in pixels; labels are plain text,
+// fields bordered single lines.
 namespace dialog_controls {
 
 QFont system_font();

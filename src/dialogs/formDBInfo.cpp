@@ -7,6 +7,7 @@
 #include "ui/announce.h"
 #include "ui/mainWin.h"
 #include "ui/message.h"
+#include "ui/text_fit.h"
 
 #include <QDate>
 #include <QPointer>
@@ -25,6 +26,7 @@ formDBInfo::formDBInfo(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("formDBInfo"));
     Layout();
     CreateControls();
+    text_fit::keep_fitting_all(this);
 }
 
 void formDBInfo::Layout() {

@@ -6,6 +6,7 @@
 #include "ui/anchors.h"
 #include "ui/mainWin.h"
 #include "ui/message.h"
+#include "ui/text_fit.h"
 
 #include <QPointer>
 
@@ -17,6 +18,7 @@ formOptions::formOptions(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("formOptions"));
     Layout();
     CreateControls();
+    text_fit::keep_fitting_all(this);
 }
 
 void formOptions::Layout() {

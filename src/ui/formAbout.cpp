@@ -4,6 +4,7 @@
 #include "ui/anchors.h"
 #include "ui/legal_text.h"
 #include "ui/mainWin.h"
+#include "ui/text_fit.h"
 
 #include <QPointer>
 
@@ -15,6 +16,7 @@ formAbout::formAbout(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("formAbout"));
     Layout();
     CreateControls();
+    text_fit::keep_fitting_all(this);
 }
 
 void formAbout::Layout() {

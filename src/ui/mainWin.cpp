@@ -18,6 +18,7 @@
 #include "ui/formAbout.h"
 #include "ui/message.h"
 #include "ui/shapes.h"
+#include "ui/text_fit.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>
@@ -43,13 +44,8 @@ const QString kAddFoodTip = QStringLiteral(
     "Add a food in the meal database. I recommend only calculating actual amounts that you will "
     "eat for that product not the total servings listed the product.");
 
-QFont system_font() { return QApplication::font(); }
-
-QFont times_font() {
-    QFont font(QStringLiteral("Times"));
-    font.setStyleHint(QFont::Serif);
-    return font;
-}
+QFont system_font() { return dialog_controls::system_font(); }
+QFont times_font() { return dialog_controls::times_font(); }
 
 void set_background(QWidget* w, QPalette::ColorRole role, QColor colour) {
     QPalette p = w->palette();
@@ -281,6 +277,8 @@ void mainWin::CreateControls() {
     // Return in either calculator field calculates.
     connect(txtServing_, &QLineEdit::returnPressed, btnCalc_, &QPushButton::click);
     connect(txtProtein_, &QLineEdit::returnPressed, btnCalc_, &QPushButton::click);
+
+    text_fit::keep_fitting_all(this);
 }
 
 void mainWin::AddMenuHandlers() {
@@ -317,9 +315,7 @@ void mainWin::Event_Open() {
 
     for (QLabel* label :
          {lblTotalProtein_, lblTotalLeucine_, lblTotalExchange_, Label4_, Label5_, Label6_}) {
-        QFont font = label->font();
-        font.setPointSize(14);
-        label->setFont(font);
+        label->setFont(text_fit::sized(label->font(), 14));
     }
     for (QLabel* label : {Label4_, Label5_, Label6_}) {
         QFont font = label->font();

@@ -4,6 +4,7 @@
 #include "ui/Toolbar1.h"
 #include "ui/mainWin.h"
 #include "ui/shapes.h"
+#include "ui/text_fit.h"
 
 #include <QHeaderView>
 #include <QTest>
@@ -125,15 +126,16 @@ class TestMainWin : public QObject, protected MainWindowFixture {
         QCOMPARE(w->Rectangle1()->fill(), QColor(0xBA, 0xBA, 0xBA));
         QCOMPARE(w->Rectangle1()->borderWidth(), 0);
 
-        // Set as the window opens: the meals page's totals in 14 points, captions bold.
+        // Set as the window opens: the meals page's totals at the design's 14 (pixels, as the
+        // geometry), captions bold.
         for (QLabel* label : {w->Label4(), w->Label5(), w->Label6()}) {
-            QCOMPARE(label->font().pointSize(), 14);
+            QCOMPARE(text_fit::aimed_font(label).pixelSize(), 14);
             QVERIFY(label->font().bold());
             QCOMPARE(label->font().family(), QFont(QStringLiteral("Times")).family());
             QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
         }
         for (QLabel* label : {w->lblTotalProtein(), w->lblTotalLeucine(), w->lblTotalExchange()}) {
-            QCOMPARE(label->font().pointSize(), 14);
+            QCOMPARE(text_fit::aimed_font(label).pixelSize(), 14);
             QVERIFY(!label->font().bold());
         }
         QVERIFY(w->Label1()->autoFillBackground() && !w->lblOutput()->autoFillBackground());

@@ -1,0 +1,154 @@
+#include "ui/text_fit.h"
+
+#include <QAbstractButton>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace text_fit {
+
+namespace {
+
+// Smaller than this a caption is no longer readable; the box was then far too small for it.
+constexpr int kSmallestPixels = 6;
+
+QString caption(const QWidget* widget) {
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) return label->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) return button->text();
+    if (const auto* group = qobject_cast<const QGroupBox*>(widget)) return group->title();
+    return {};
+}
+
+// The font's size in pixels, for fonts given in points as well.
+int pixel_size(const QFont& font) {
+    return font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+}
+
+class Fitter : public QObject {
+  public:
+    explicit Fitter(QWidget* widget) : QObject(widget), aim_(widget->font()) {}
+
+    void refit(QWidget* widget) {
+        QFont font = aim_;
+        if (caption(widget).isEmpty()) return apply(widget, font);
+        const int width = room(widget);
+        for (int px = pixel_size(aim_); px > kSmallestPixels && caption_width(widget, font) > width;
+             --px) {
+            font.setPixelSize(px - 1);
+        }
+        apply(widget, font);
+    }
+
+    const QFont& aim() const { return aim_; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* widget = static_cast<QWidget*>(watched);
+        switch (event->type()) {
+            case QEvent::FontChange:
+                // A font the program sets is the new aim; the fitter's own changes are not.
+                if (!applying_) {
+                    aim_ = widget->font();
+                    refit(widget);
+                }
+                break;
+            case QEvent::Resize:
+            case QEvent::Show:
+            case QEvent::StyleChange:
+            // A new text shows with its next paint; fitting before it is drawn is early enough.
+            case QEvent::Paint:
+                refit(widget);
+                break;
+            default:
+                break;
+        }
+        return false;
+    }
+
+  private:
+    void apply(QWidget* widget, const QFont& font) {
+        if (widget->font() == font) return;
+        applying_ = true;
+        widget->setFont(font);
+        applying_ = false;
+    }
+
+    QFont aim_;
+    bool applying_ = false;
+};
+
+}  // namespace
+
+QFont sized(QFont base, int design_pixels) {
+    base.setPixelSize(design_pixels);
+    return base;
+}
+
+int room(const QWidget* widget) {
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+        return label->contentsRect().width() - 2 * label->margin() - std::max(0, label->indent());
+    }
+    if (const auto* button = qobject_cast<const QPushButton*>(widget)) {
+        // What the style adds around a caption, measured on a sample width.
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        option.features =
+            button->isDefault() ? QStyleOptionButton::DefaultButton : QStyleOptionButton::None;
+        constexpr int kSample = 200;
+        const QSize outer = button->style()->sizeFromContents(
+            QStyle::CT_PushButton, &option, QSize(kSample, button->height()), button);
+        return button->width() - (outer.width() - kSample);
+    }
+    if (const auto* group = qobject_cast<const QGroupBox*>(widget)) {
+        QStyleOptionGroupBox option;
+        option.initFrom(group);
+        option.text = group->title();
+        option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+        option.lineWidth = 1;
+        const QRect title = group->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                           QStyle::SC_GroupBoxLabel, group);
+        // The title starts after the style's indent and keeps the same distance from the right.
+        return group->width() - 2 * std::max(0, title.left());
+    }
+    return widget->width();
+}
+
+int caption_width(const QWidget* widget, const QFont& font) {
+    return QFontMetrics(font).size(Qt::TextShowMnemonic, caption(widget)).width();
+}
+
+bool fits(const QWidget* widget) { return caption_width(widget, widget->font()) <= room(widget); }
+
+void keep_fitting(QWidget* widget) {
+    if (widget->findChild<Fitter*>(QString(), Qt::FindDirectChildrenOnly)) return;
+    auto* fitter = new Fitter(widget);
+    widget->installEventFilter(fitter);
+    fitter->refit(widget);
+}
+
+QFont aimed_font(const QWidget* widget) {
+    const auto* fitter = widget->findChild<Fitter*>(QString(), Qt::FindDirectChildrenOnly);
+    return fitter ? fitter->aim() : widget->font();
+}
+
+void keep_fitting_all(QWidget* window) {
+    for (QWidget* child : window->findChildren<QWidget*>()) {
+        // Tool buttons and menus take the size their captions need.
+        if (qobject_cast<QToolButton*>(child)) continue;
+        if (qobject_cast<QLabel*>(child) || qobject_cast<QAbstractButton*>(child) ||
+            qobject_cast<QGroupBox*>(child)) {
+            keep_fitting(child);
+        }
+    }
+}
+
+}  // namespace text_fit

@@ -1,0 +1,214 @@
+#include "dialogs/formDBInfo.h"
+#include "dialogs/formOptions.h"
+#include "support/gui_support.h"
+#include "ui/MainMenuBar.h"
+#include "ui/Toolbar1.h"
+#include "ui/formAbout.h"
+#include "ui/mainWin.h"
+#include "ui/text_fit.h"
+
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+
+#include <functional>
+
+namespace {
+
+enum class Window { Calculator, Meals, Add, Options, About };
+
+int textWidth(const QFont& font, const QString& text) {
+    return QFontMetrics(font).size(Qt::TextShowMnemonic, text).width();
+}
+
+// Every caption of the window that the style would draw cut, as "name: text (needs, has)".
+// Measured the way the style draws: a label's text in its contents, a button's caption in the
+// style's contents rectangle, a group box's title in its title row, a heading in its section.
+QStringList clipped(QWidget* window) {
+    QStringList found;
+    const auto report = [&](const QObject* w, const QString& text, int needs, int has) {
+        if (needs > has) {
+            found << QStringLiteral("%1: %2 (%3 > %4)")
+                         .arg(describeControl(w), text)
+                         .arg(needs)
+                         .arg(has);
+        }
+    };
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisible()) continue;
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            report(label, label->text(), textWidth(label->font(), label->text()),
+                   label->contentsRect().width());
+            report(label, label->text() + " (height)", QFontMetrics(label->font()).height(),
+                   label->contentsRect().height());
+        } else if (auto* button = qobject_cast<QPushButton*>(w)) {
+            QStyleOptionButton option;
+            option.initFrom(button);
+            option.text = button->text();
+            const QRect contents =
+                button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+            report(button, button->text(), textWidth(button->font(), button->text()),
+                   contents.width());
+        } else if (auto* tool = qobject_cast<QToolButton*>(w)) {
+            report(tool, tool->text(), textWidth(tool->font(), tool->text()), tool->width());
+        } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
+            QStyleOptionGroupBox option;
+            option.initFrom(group);
+            option.text = group->title();
+            option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+            const QRect title = group->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                               QStyle::SC_GroupBoxLabel, group);
+            report(group, group->title(),
+                   std::max(0, title.left()) + textWidth(group->font(), group->title()),
+                   group->width());
+        } else if (auto* table = qobject_cast<QTableView*>(w)) {
+            QHeaderView* header = table->horizontalHeader();
+            const int margin =
+                header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+            for (int c = 0; c < header->count(); ++c) {
+                if (header->isSectionHidden(c)) continue;
+                const QString text = table->model()->headerData(c, Qt::Horizontal).toString();
+                report(table, text, textWidth(header->font(), text) + 2 * margin,
+                       header->sectionSize(c));
+            }
+        }
+    }
+    return found;
+}
+
+// Every menu title and item whose text is wider than the room its menu gives it.
+QStringList clippedMenus(QMenuBar* bar) {
+    QStringList found;
+    for (QAction* title : bar->actions()) {
+        if (textWidth(bar->font(), title->text()) > bar->actionGeometry(title).width()) {
+            found << title->text();
+        }
+        QMenu* menu = title->menu();
+        if (!menu) continue;
+        menu->ensurePolished();
+        for (QAction* item : menu->actions()) {
+            if (item->isSeparator()) continue;
+            const QString text = item->text() + '\t' + item->shortcut().toString();
+            if (textWidth(menu->font(), text) > menu->sizeHint().width()) found << item->text();
+        }
+    }
+    return found;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Window)
+
+// Every caption of every window is drawn whole in the font the program resolves on this
+// machine, whatever fonts it has: none is cut at an edge or elided.
+class TestTextFits : public QObject, protected MainWindowFixture {
+    Q_OBJECT
+
+    QWidget* open(Window which) {
+        class mainWin* w = startMainWindow("1500");
+        switch (which) {
+            case Window::Calculator:
+                return w;
+            case Window::Meals:
+                w->mainToolbar()->viewMeals->trigger();
+                return w;
+            case Window::Add:
+                return formDBInfo();
+            case Window::Options:
+                return formOptions();
+            case Window::About:
+                return formAbout();
+        }
+        return nullptr;
+    }
+
+  private slots:
+    void cleanup() { closeMainWindow(); }
+
+    void everyCaptionFits_data() {
+        QTest::addColumn<Window>("window");
+        QTest::newRow("main window, calculator page") << Window::Calculator;
+        QTest::newRow("main window, meals page") << Window::Meals;
+        QTest::newRow("Add") << Window::Add;
+        QTest::newRow("Options") << Window::Options;
+        QTest::newRow("Legal and About") << Window::About;
+    }
+
+    void everyCaptionFits() {
+        QFETCH(Window, window);
+        QWidget* shown = open(window);
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        QCOMPARE(clipped(shown), QStringList());
+        QCOMPARE(clippedMenus(MainMenuBar()), QStringList());
+    }
+
+    // The meal totals' captions are meant at 14 pixels, bold; where the font is wider than the
+    // one the boxes were drawn for they come out smaller, and never larger.
+    void mealCaptionsKeepTheirDesignSize() {
+        class mainWin* w = open(Window::Meals) ? mainWin() : nullptr;
+        for (QLabel* label : {w->Label4(), w->Label5(), w->Label6()}) {
+            QVERIFY(label->font().bold());
+            QVERIFY2(label->font().pixelSize() <= 14, qPrintable(label->text()));
+            QVERIFY(label->font().pixelSize() >= 10);
+        }
+    }
+
+    // A caption too wide for its box shrinks until it fits, and grows back to the size aimed
+    // for when the box or the text leaves room again.
+    void captionShrinksUntilItFits_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("shrinks");
+        QTest::newRow("roomy box") << 400 << "Meal Total Leucine(mg):" << false;
+        QTest::newRow("narrow box") << 120 << "Meal Total Leucine(mg):" << true;
+        QTest::newRow("very narrow box") << 40 << "Meal Total Leucine(mg):" << true;
+        QTest::newRow("short text") << 120 << "0" << false;
+    }
+
+    void captionShrinksUntilItFits() {
+        QFETCH(int, width);
+        QFETCH(QString, text);
+        QFETCH(bool, shrinks);
+        QWidget window;
+        auto* label = new QLabel(QStringLiteral("x"), &window);
+        auto* button = new QPushButton(QStringLiteral("x"), &window);
+        label->setGeometry(0, 0, 400, 20);
+        button->setGeometry(0, 30, 400, 35);
+        for (QWidget* w : {static_cast<QWidget*>(label), static_cast<QWidget*>(button)}) {
+            w->setFont(text_fit::sized(QFont(QStringLiteral("Times")), 18));
+            text_fit::keep_fitting(w);
+        }
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        label->setText(text);
+        button->setText(text);
+        label->resize(width, 20);
+        button->resize(width, 35);
+        QCoreApplication::processEvents();
+        for (QWidget* w : {static_cast<QWidget*>(label), static_cast<QWidget*>(button)}) {
+            QVERIFY2(text_fit::fits(w) || w->font().pixelSize() == 6, w->metaObject()->className());
+            QCOMPARE(w->font().pixelSize() < 18, shrinks);
+        }
+
+        // Room again: back to the size aimed for.
+        label->resize(400, 20);
+        button->resize(400, 35);
+        QCoreApplication::processEvents();
+        QCOMPARE(label->font().pixelSize(), 18);
+        QCOMPARE(button->font().pixelSize(), 18);
+    }
+};
+
+QTEST_MAIN(TestTextFits)
+#include "tst_text_fits.moc"
