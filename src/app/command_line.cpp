@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include "backup/backup.h"
+#include "export/export.h"
 
 #include <QCommandLineParser>
 #include <QRegularExpression>
@@ -142,8 +143,11 @@ int run(const Command& command, QTextStream& out, QTextStream& err) {
             const backup::Outcome outcome = backup::back_up(command.target);
             return outcome.ok ? kDone : failed(outcome.message);
         }
-        case Mode::Export:
-            return failed(QStringLiteral("Exporting is not available in this version."));
+        case Mode::Export: {
+            const data_export::Outcome outcome =
+                data_export::export_csv(command.target, {command.from, command.to});
+            return outcome.ok ? kDone : failed(outcome.message);
+        }
         case Mode::ClinicReport:
             return failed(QStringLiteral("The clinic report is not available in this version."));
     }

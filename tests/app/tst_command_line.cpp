@@ -124,6 +124,11 @@ class TestCommandLine : public QObject {
         QCOMPARE(failed.status, 1);
         QCOMPARE(failed.err, "The backup could not be made. Error: No such file or directory\n");
 
+        const Run exported = run({"--export", home.root(), "--from", "2026-01-01"}, home);
+        QCOMPARE(exported.err, QString());
+        QCOMPARE(exported.status, 0);
+        QVERIFY(QFileInfo::exists(home.root() + "/saved-foods.csv"));
+
         const Run mistyped = run({"--bakc-up", target}, home);
         QCOMPARE(mistyped.status, 2);
         QCOMPARE(mistyped.err,

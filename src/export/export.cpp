@@ -1,0 +1,184 @@
+#include "export/export.h"
+
+#include "calc/number.h"
+#include "db/db_routines.h"
+#include "db/private_files.h"
+#include "export/csv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <functional>
+#include <vector>
+
+namespace data_export {
+
+namespace {
+
+using brevanto::Connection;
+using brevanto::Statement;
+
+std::optional<double> optional_figure(const Statement& stmt, int column) {
+    if (stmt.column_is_null(column)) return std::nullopt;
+    return stmt.column_double(column);
+}
+
+bool has_table(Connection& conn, const char* table) {
+    Statement stmt(conn, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1");
+    stmt.bind(1, QString::fromLatin1(table));
+    return stmt.step() == Statement::Step::Row;
+}
+
+// Runs `sql` and gives each row to `add`; false when the query fails.
+bool each_row(Connection& conn, const char* sql, std::initializer_list<brevanto::Binding> values,
+              const std::function<void(const Statement&)>& add) {
+    Statement stmt(conn, sql);
+    if (!stmt.prepared() || !stmt.bind_all(values)) return false;
+    Statement::Step step;
+    while ((step = stmt.step()) == Statement::Step::Row) add(stmt);
+    return step == Statement::Step::Done;
+}
+
+struct File {
+    QString name;
+    QByteArray bytes;
+};
+
+// One file per export. A later feature with dated records (blood levels, say) adds its file
+// here: a header and one query, with the range as ?1 and ?2.
+bool saved_foods(Connection& conn, const QString&, const QString&, File& file) {
+    csv::Writer out(
+        {"food", "category", "servings", "leucine_mg", "protein_g", "exchanges", "saved_on"});
+    const bool read = each_row(
+        conn,
+        "SELECT food_nm, food_ctg, food_srv, food_leu, food_pro, leuc_exc, entry_dt FROM foods "
+        "ORDER BY ID",
+        {}, [&](const Statement& row) {
+            out.row({csv::text(row.column_text(0)), csv::text(row.column_text(1)),
+                     csv::stored_figure(row.column_text(2)), csv::stored_figure(row.column_text(3)),
+                     csv::stored_figure(row.column_text(4)), csv::stored_figure(row.column_text(5)),
+                     csv::text(row.column_text(6))});
+        });
+    file = {kSavedFoods, out.bytes()};
+    return read;
+}
+
+bool diary_entries(Connection& conn, const QString& from, const QString& to, File& file) {
+    csv::Writer out(
+        {"date", "time", "meal", "food", "servings", "protein_g", "leucine_mg", "exchanges"});
+    bool read = true;
+    if (has_table(conn, "diary_entries")) {
+        read = each_row(
+            conn,
+            "SELECT day, time, meal, food_nm, servings, protein, leucine, exchanges "
+            "FROM diary_entries WHERE day >= ?1 AND day <= ?2 ORDER BY day, time, ID",
+            {from, to}, [&](const Statement& row) {
+                out.row({csv::plain(row.column_text(0)), csv::plain(row.column_text(1)),
+                         csv::text(row.column_text(2)), csv::text(row.column_text(3)),
+                         csv::figure(optional_figure(row, 4)), csv::figure(optional_figure(row, 5)),
+                         csv::figure(row.column_double(6)), csv::figure(row.column_double(7))});
+            });
+    }
+    file = {kDiaryEntries, out.bytes()};
+    return read;
+}
+
+bool daily_totals(Connection& conn, const QString& from, const QString& to, File& file) {
+    csv::Writer out({"date", "leucine_mg", "allowance_mg", "remaining_mg", "over_allowance",
+                     "protein_g", "exchanges", "entries"});
+    bool read = true;
+    if (has_table(conn, "diary_entries") && has_table(conn, "diary_days")) {
+        read = each_row(
+            conn,
+            "SELECT e.day, sum(e.leucine), d.rec_daily_leuc, sum(e.protein), sum(e.exchanges), "
+            "count(*) FROM diary_entries e LEFT JOIN diary_days d ON d.day = e.day "
+            "WHERE e.day >= ?1 AND e.day <= ?2 GROUP BY e.day ORDER BY e.day",
+            {from, to}, [&](const Statement& row) {
+                const double leucine = row.column_double(1);
+                const std::optional<double> allowance = number::parse(row.column_text(2));
+                QList<csv::Cell> cells{csv::plain(row.column_text(0)), csv::figure(leucine),
+                                       csv::figure(allowance)};
+                if (allowance) {
+                    cells << csv::figure(*allowance - leucine)
+                          << csv::plain(leucine > *allowance ? "yes" : "no");
+                } else {
+                    cells << csv::plain({}) << csv::plain({});
+                }
+                cells << csv::figure(optional_figure(row, 3)) << csv::figure(row.column_double(4))
+                      << csv::plain(QString::number(row.column_double(5), 'f', 0));
+                out.row(cells);
+            });
+    }
+    file = {kDailyTotals, out.bytes()};
+    return read;
+}
+
+// Writes every file under a temporary name, then places them all; on failure removes the
+// temporaries and places none. The system's reason on failure, else a null string.
+QString write_all(const QString& folder, const std::vector<File>& files, QStringList& written) {
+    QStringList temps;
+    const auto drop = [&](const QString& why) {
+        for (const QString& temp : temps) QFile::remove(temp);
+        return why.isEmpty() ? QStringLiteral("Unknown error") : why;
+    };
+    for (const File& file : files) {
+        const QString target = QDir(folder).filePath(file.name);
+        QFile out(private_files::temp_path_for(target));
+        if (!private_files::create_file(out)) return drop(out.errorString());
+        temps << out.fileName();
+        if (out.write(file.bytes) != file.bytes.size() || !out.flush()) {
+            return drop(out.errorString());
+        }
+        if (::fsync(out.handle()) != 0) return drop(qt_error_string(errno));
+        out.close();
+    }
+    for (qsizetype i = 0; i < temps.size(); ++i) {
+        const QString target = QDir(folder).filePath(files[size_t(i)].name);
+        if (!private_files::place_file(temps[i], target)) {
+            temps = temps.mid(i);
+            return drop(QStringLiteral("cannot replace %1").arg(target));
+        }
+        written << target;
+    }
+    return {};
+}
+
+}  // namespace
+
+QString exported_message(const QString& folder, const QStringList& files) {
+    QStringList names;
+    for (const QString& file : files) names << QFileInfo(file).fileName();
+    return QStringLiteral("Exported %1 to %2.").arg(names.join(QStringLiteral(", ")), folder);
+}
+
+Outcome export_csv(const QString& folder, const Range& range) {
+    if (!QFileInfo(folder).isDir()) {
+        return {false, kExportFailed.arg(QStringLiteral("No such folder: %1").arg(folder)), {}};
+    }
+    QString message;
+    auto conn = db_routines::open_db(message);
+    if (!conn) return {false, message, {}};
+    const QString from = range.from ? range.from->toString(Qt::ISODate) : QStringLiteral("0000");
+    const QString to = range.to ? range.to->toString(Qt::ISODate) : QStringLiteral("9999");
+
+    // One read transaction: the three files are one state of the data.
+    if (!conn->exec("BEGIN")) return {false, brevanto::error_message(conn->error_text()), {}};
+    std::vector<File> files(3);
+    const bool read = saved_foods(*conn, from, to, files[0]) &&
+                      diary_entries(*conn, from, to, files[1]) &&
+                      daily_totals(*conn, from, to, files[2]);
+    const QString failure = read ? QString() : brevanto::error_message(conn->error_text());
+    conn->exec("COMMIT");
+    if (!read) return {false, failure, {}};
+
+    Outcome outcome;
+    const QString why = write_all(folder, files, outcome.files);
+    if (!why.isNull()) return {false, kExportFailed.arg(why), {}};
+    return outcome;
+}
+
+}  // namespace data_export

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The data as CSV files (see csv.h for how they are written), for a spreadsheet or a clinic:
+//   saved-foods.csv    every saved food (a list, not a record of days: the range does not apply)
+//   diary-entries.csv  each food eaten in the range, by day and time
+//   daily-totals.csv   each day of the range with entries: its totals against its allowance
+// Every file has a header row; a diary never used gives its files with the header only.
+namespace data_export {
+
+struct Range {
+    std::optional<QDate> from;  // nothing: from the first day there is
+    std::optional<QDate> to;    // nothing: to the last
+};
+
+struct Outcome {
+    bool ok = true;
+    QString message;    // the one message on failure
+    QStringList files;  // the files written, on success
+    explicit operator bool() const { return ok; }
+};
+
+inline const QString kSavedFoods = QStringLiteral("saved-foods.csv");
+inline const QString kDiaryEntries = QStringLiteral("diary-entries.csv");
+inline const QString kDailyTotals = QStringLiteral("daily-totals.csv");
+
+// Writes the files into `folder`, replacing files of the same names (which keep their mode; new
+// ones are readable by their owner only). All are read in one read transaction, so they agree
+// with each other, and written under temporary names first: on a failure none of them is placed
+// and nothing half-written is left.
+Outcome export_csv(const QString& folder, const Range& range);
+
+// The confirmation the window shows.
+QString exported_message(const QString& folder, const QStringList& files);
+
+inline const QString kExportFailed = QStringLiteral("The export could not be written. Error: %1");
+
+}  // namespace data_export

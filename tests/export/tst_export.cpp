@@ -1,0 +1,275 @@
+#include "diary/diary.h"
+#include "export/csv.h"
+#include "export/export.h"
+#include "support/test_support.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+namespace {
+
+// An RFC 4180 reader, as strict as the writer: the records of a file, each a list of fields.
+QList<QStringList> read_csv(const QByteArray& bytes, bool* ok) {
+    *ok = true;
+    const QString text = QString::fromUtf8(bytes);
+    QList<QStringList> records;
+    QStringList record;
+    QString field;
+    bool quoted = false;
+    bool was_quoted = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (quoted) {
+            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+                field += '"';
+                ++i;
+            } else if (c == '"') {
+                quoted = false;
+            } else {
+                field += c;
+            }
+        } else if (c == '"' && field.isEmpty() && !was_quoted) {
+            quoted = was_quoted = true;
+        } else if (c == ',') {
+            record << field;
+            field.clear();
+            was_quoted = false;
+        } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            record << field;
+            records << record;
+            record.clear();
+            field.clear();
+            was_quoted = false;
+            ++i;
+        } else if (c == '"' || c == '\r' || c == '\n' || c == QChar(0)) {
+            *ok = false;  // would have had to be quoted
+            field += c;
+        } else {
+            field += c;
+        }
+    }
+    if (quoted || !field.isEmpty() || !record.isEmpty()) *ok = false;  // no CRLF at the end
+    return records;
+}
+
+QList<QStringList> read_file(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    bool ok = false;
+    const QList<QStringList> records = read_csv(file.readAll(), &ok);
+    if (!ok) qWarning("%s is not strict RFC 4180", qPrintable(path));
+    return ok ? records : QList<QStringList>{};
+}
+
+int mode_of(const QString& path) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return -1;
+    return int(st.st_mode & 07777);
+}
+
+// Stored texts, as bound parameters take them, byte for byte (NULs included).
+void insert(const TempDataHome& home, const char* sql, const QList<brevanto::Binding>& values) {
+    sqlite3* raw = nullptr;
+    sqlite3_open_v2(QFile::encodeName(home.dataFile()).constData(), &raw, SQLITE_OPEN_READWRITE,
+                    nullptr);
+    brevanto::Connection conn(raw);
+    brevanto::Statement stmt(conn, sql);
+    for (int i = 0; i < values.size(); ++i) QVERIFY(stmt.bind(i + 1, values[i]));
+    QVERIFY2(stmt.step() == brevanto::Statement::Step::Done, qPrintable(conn.error_text()));
+}
+
+void make_diary(const TempDataHome& home) {
+    for (const schema::Object& object : diary::kDiarySchema.objects) {
+        home.exec(QString::fromUtf8(object.create));
+    }
+}
+
+const QStringList kHostile = {
+    QStringLiteral("Plain"),
+    QStringLiteral("Say \"cheese\""),
+    QStringLiteral("Rice, brown"),
+    QStringLiteral("two\nlines"),
+    QStringLiteral("cr\rlf\r\nend"),
+    QStringLiteral("=1+1"),
+    QStringLiteral("+33 6"),
+    QStringLiteral("-120"),
+    QStringLiteral("@SUM(A1)"),
+    QStringLiteral("\tindented"),
+    QStringLiteral("\rreturn"),
+    QStringLiteral("'quoted already"),
+    QStringLiteral("''two"),
+    QString::fromUtf8("nul\0inside", 10),
+    QString::fromUtf8("\u05d7\u05dc\u05d1 \u202eevil\u202c"),
+    QString::fromUtf8("\xf0\x9f\x8d\x9a rice \xf0\x9f\x91\xa8\xe2\x80\x8d\xf0\x9f\x91\xa9"),
+    QStringLiteral(" spaced "),
+    QString(),
+};
+
+}  // namespace
+
+class TestExport : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TempDataHome> home_;
+    std::unique_ptr<QTemporaryDir> out_;
+
+  private slots:
+    void init() {
+        home_ = std::make_unique<TempDataHome>();
+        home_->makeSchema();
+        out_ = std::make_unique<QTemporaryDir>();
+    }
+    void cleanup() {
+        out_.reset();
+        home_.reset();
+    }
+
+    void field_data() {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("figure");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("plain") << "Rice" << false << "Rice";
+        QTest::newRow("comma") << "a,b" << false << "\"a,b\"";
+        QTest::newRow("quote doubled") << "say \"hi\"" << false << "\"say \"\"hi\"\"\"";
+        QTest::newRow("line break") << "a\r\nb" << false << "\"a\r\nb\"";
+        QTest::newRow("formula") << "=HYPERLINK(1)" << false << "'=HYPERLINK(1)";
+        QTest::newRow("formula with comma") << "=A1,B1" << false << "\"'=A1,B1\"";
+        QTest::newRow("minus text") << "-120" << false << "'-120";
+        QTest::newRow("tab") << "\tx" << false << "'\tx";
+        QTest::newRow("carriage return") << "\rx" << false << "\"'\rx\"";
+        QTest::newRow("apostrophe kept apart") << "'x" << false << "''x";
+        QTest::newRow("apostrophe inside") << "it's" << false << "it's";
+        QTest::newRow("negative figure") << "-120" << true << "-120";
+        QTest::newRow("empty") << "" << false << "";
+    }
+    void field() {
+        QFETCH(QString, value);
+        QFETCH(bool, figure);
+        QFETCH(QString, written);
+        QCOMPARE(csv::field({value, figure}), written);
+    }
+
+    void storedFiguresAreNumbers_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("whole") << "120"
+                               << "120";
+        QTest::newRow("negative") << "-120"
+                                  << "-120";
+        QTest::newRow("decimal comma") << "2,5"
+                                       << "2.5";
+        QTest::newRow("trailing zero") << "2.50"
+                                       << "2.5";
+        QTest::newRow("not a number") << "=2+2"
+                                      << "'=2+2";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+    void storedFiguresAreNumbers() {
+        QFETCH(QString, stored);
+        QFETCH(QString, written);
+        QCOMPARE(csv::field(csv::stored_figure(stored)), written);
+    }
+
+    // Every hostile text goes in as a food and as a diary entry, and every file reads back,
+    // through a strict reader and the apostrophe rule, to exactly what was stored.
+    void hostileTextRoundTrips() {
+        make_diary(*home_);
+        for (int i = 0; i < kHostile.size(); ++i) {
+            insert(*home_,
+                   "INSERT INTO foods VALUES (NULL, '2026-12-01', ?, ?, '1', '-120', "
+                   "'2.5', '4')",
+                   {kHostile[i], kHostile[kHostile.size() - 1 - i]});
+            insert(*home_,
+                   "INSERT INTO diary_entries VALUES (NULL, '2026-12-01', ?, ?, ?, NULL, 0.1, "
+                   "-120, 1e-7, NULL)",
+                   {QStringLiteral("08:%1").arg(i, 2, 10, QLatin1Char('0')),
+                    kHostile[kHostile.size() - 1 - i], kHostile[i]});
+        }
+        const data_export::Outcome outcome = data_export::export_csv(out_->path(), {});
+        QVERIFY2(outcome.ok, qPrintable(outcome.message));
+
+        const QList<QStringList> foods = read_file(out_->filePath(data_export::kSavedFoods));
+        QCOMPARE(foods.size(), kHostile.size() + 1);
+        QCOMPARE(foods[0], (QStringList{"food", "category", "servings", "leucine_mg", "protein_g",
+                                        "exchanges", "saved_on"}));
+        const QList<QStringList> entries = read_file(out_->filePath(data_export::kDiaryEntries));
+        QCOMPARE(entries.size(), kHostile.size() + 1);
+        for (int i = 0; i < kHostile.size(); ++i) {
+            const QStringList& food = foods[i + 1];
+            QCOMPARE(csv::unguard(food[0]), kHostile[i]);
+            QCOMPARE(csv::unguard(food[1]), kHostile[kHostile.size() - 1 - i]);
+            // Figures are numbers as written, unguarded.
+            QCOMPARE(food.mid(2), (QStringList{"1", "-120", "2.5", "4", "2026-12-01"}));
+            const QStringList& entry = entries[i + 1];
+            QCOMPARE(csv::unguard(entry[2]), kHostile[kHostile.size() - 1 - i]);
+            QCOMPARE(csv::unguard(entry[3]), kHostile[i]);
+            QCOMPARE(entry.mid(4), (QStringList{"", "0.1", "-120", "1e-07"}));
+        }
+    }
+
+    void rangeAndTotals() {
+        make_diary(*home_);
+        home_->exec(
+            "INSERT INTO diary_days VALUES ('2026-11-30', '1000'), ('2026-12-01', '300'), "
+            "('2026-12-02', 'none');"
+            "INSERT INTO diary_entries VALUES "
+            "(NULL, '2026-11-30', '08:00', 'Breakfast', 'Out of range', 1, 1, 60, 2, NULL),"
+            "(NULL, '2026-12-01', '12:00', 'Lunch', 'Rice', 1, 2, 120, 4, NULL),"
+            "(NULL, '2026-12-01', '08:00', 'Breakfast', 'Milk', 2, 4.5, 270, 9, NULL),"
+            "(NULL, '2026-12-02', '19:00', 'Dinner', 'Pear', NULL, NULL, 30, 1, NULL);");
+        const data_export::Outcome outcome =
+            data_export::export_csv(out_->path(), {QDate(2026, 12, 1), QDate(2026, 12, 2)});
+        QVERIFY2(outcome.ok, qPrintable(outcome.message));
+        QCOMPARE(outcome.files.size(), 3);
+        const QList<QStringList> entries = read_file(out_->filePath(data_export::kDiaryEntries));
+        QCOMPARE(entries.size(), 4);
+        QCOMPARE(entries[1],
+                 (QStringList{"2026-12-01", "08:00", "Breakfast", "Milk", "2", "4.5", "270", "9"}));
+        QCOMPARE(entries[3],
+                 (QStringList{"2026-12-02", "19:00", "Dinner", "Pear", "", "", "30", "1"}));
+        const QList<QStringList> totals = read_file(out_->filePath(data_export::kDailyTotals));
+        QCOMPARE(totals,
+                 (QList<QStringList>{{"date", "leucine_mg", "allowance_mg", "remaining_mg",
+                                      "over_allowance", "protein_g", "exchanges", "entries"},
+                                     {"2026-12-01", "390", "300", "-90", "yes", "6.5", "13", "2"},
+                                     {"2026-12-02", "30", "", "", "", "", "1", "1"}}));
+    }
+
+    // A diary never used gives its files with the header only, and nothing is written to the
+    // data file.
+    void withoutADiary() {
+        const QByteArray before = home_->fileBytes();
+        QVERIFY(data_export::export_csv(out_->path(), {}).ok);
+        QCOMPARE(read_file(out_->filePath(data_export::kDiaryEntries)).size(), 1);
+        QCOMPARE(read_file(out_->filePath(data_export::kDailyTotals)).size(), 1);
+        QCOMPARE(home_->fileBytes(), before);
+    }
+
+    void filesArePrivateAndReplacedFilesKeepTheirMode() {
+        const mode_t previous = ::umask(0);
+        const QString shared = out_->filePath(data_export::kSavedFoods);
+        {
+            QFile file(shared);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("old");
+        }
+        QVERIFY(QFile::setPermissions(
+            shared, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
+        const data_export::Outcome outcome = data_export::export_csv(out_->path(), {});
+        ::umask(previous);
+        QVERIFY(outcome.ok);
+        QCOMPARE(mode_of(shared), 0640);
+        QCOMPARE(mode_of(out_->filePath(data_export::kDiaryEntries)), 0600);
+        QCOMPARE(QDir(out_->path()).entryList(QDir::Files),
+                 (QStringList{data_export::kDailyTotals, data_export::kDiaryEntries,
+                              data_export::kSavedFoods}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestExport)
+#include "tst_export.moc"
