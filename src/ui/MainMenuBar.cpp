@@ -17,6 +17,8 @@ void MainMenuBar::Untitled0() {
     mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
 
     FileMenu->addSeparator();
+    mnuExport = FileMenu->addAction(QStringLiteral("Export…"));
+    mnuExport->setObjectName(QStringLiteral("mnuExport"));
     mnuBackUp = FileMenu->addAction(QStringLiteral("Back Up Data…"));
     mnuBackUp->setObjectName(QStringLiteral("mnuBackUp"));
     mnuRestore = FileMenu->addAction(QStringLiteral("Restore Data…"));

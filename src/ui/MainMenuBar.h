@@ -14,6 +14,7 @@ class MainMenuBar : public QMenuBar {
     QMenu* FileMenu = nullptr;
     QAction* mnuOptions = nullptr;
     // Copies of the data, between Options and Quit.
+    QAction* mnuExport = nullptr;
     QAction* mnuBackUp = nullptr;
     QAction* mnuRestore = nullptr;
     QAction* FileQuit = nullptr;

@@ -7,6 +7,7 @@
 #include "dialogs/dialog_controls.h"
 #include "dialogs/formDBInfo.h"
 #include "dialogs/formOptions.h"
+#include "export/export_window.h"
 #include "meals/food_delete.h"
 #include "meals/food_view.h"
 #include "meals/meal_totals.h"
@@ -285,6 +286,8 @@ void mainWin::AddMenuHandlers() {
     auto* bar = MainMenuBar();
     connect(bar->mnuOptions, &QAction::triggered, this, &mainWin::_mnuOptions_Action);
     connect(bar->HelpAbout, &QAction::triggered, this, &mainWin::_HelpAbout_Action);
+    connect(bar->mnuExport, &QAction::triggered, this,
+            [this] { export_window::export_data(this); });
     connect(bar->mnuBackUp, &QAction::triggered, this, [this] { data_commands::back_up(this); });
     connect(bar->mnuRestore, &QAction::triggered, this, [this] { data_commands::restore(this); });
     connect(dataEvents(), &DataEvents::dataReplaced, this, &mainWin::Event_DataReplaced);

@@ -37,12 +37,13 @@ class TestMenuAbout : public QObject, protected MainWindowFixture {
                  (QList<QAction*>{w->FileMenu()->menuAction(), w->AboutMenu()->menuAction()}));
         // The commands that copy the data stand between Options and Quit, set apart.
         const QList<QAction*> file = w->FileMenu()->actions();
-        QCOMPARE(file.size(), 6);
+        QCOMPARE(file.size(), 7);
         QCOMPARE(file.first(), w->mnuOptions());
         QCOMPARE(file.last(), w->FileQuit());
-        QVERIFY(file[1]->isSeparator() && file[4]->isSeparator());
-        QCOMPARE(file[2], MainMenuBar()->mnuBackUp);
-        QCOMPARE(file[3], MainMenuBar()->mnuRestore);
+        QVERIFY(file[1]->isSeparator() && file[5]->isSeparator());
+        QCOMPARE(file[2], MainMenuBar()->mnuExport);
+        QCOMPARE(file[3], MainMenuBar()->mnuBackUp);
+        QCOMPARE(file[4], MainMenuBar()->mnuRestore);
         QCOMPARE(w->AboutMenu()->actions(), QList<QAction*>{w->HelpAbout()});
     }
 

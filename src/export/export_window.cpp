@@ -1,0 +1,115 @@
+#include "export/export_window.h"
+
+#include "ui/message.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardPaths>
+
+namespace export_window {
+
+namespace {
+
+QDateEdit* date_edit(const QDate& date, QWidget* parent) {
+    auto* edit = new QDateEdit(date, parent);
+    edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    edit->setCalendarPopup(true);
+    return edit;
+}
+
+Asker& asker() {
+    static Asker current;
+    return current;
+}
+
+std::optional<Request> ask(QWidget* parent) {
+    ExportDialog dialog(parent);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.request();
+}
+
+}  // namespace
+
+ExportDialog::ExportDialog(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("ExportDialog"));
+    setWindowTitle(QStringLiteral("Export"));
+    const QDate today = QDate::currentDate();
+
+    folder_ = new QLineEdit(this);
+    folder_->setObjectName(QStringLiteral("folder"));
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    folder_->setText(QDir::toNativeSeparators(documents.isEmpty() ? QDir::homePath() : documents));
+    choose_ = new QPushButton(QStringLiteral("Choose…"), this);
+    choose_->setObjectName(QStringLiteral("choose"));
+    allDays_ = new QCheckBox(QStringLiteral("Every day in the diary"), this);
+    allDays_->setObjectName(QStringLiteral("allDays"));
+    // The last three months: the usual time between two clinic visits.
+    from_ = date_edit(today.addMonths(-3), this);
+    from_->setObjectName(QStringLiteral("from"));
+    to_ = date_edit(today, this);
+    to_->setObjectName(QStringLiteral("to"));
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
+    export_ = buttons->addButton(QStringLiteral("Export"), QDialogButtonBox::AcceptRole);
+    export_->setObjectName(QStringLiteral("export"));
+    export_->setDefault(true);
+
+    auto* folderRow = new QHBoxLayout;
+    folderRow->addWidget(folder_, 1);
+    folderRow->addWidget(choose_);
+    auto* form = new QFormLayout(this);
+    form->addRow(QStringLiteral("&Folder:"), folderRow);
+    form->addRow(allDays_);
+    form->addRow(QStringLiteral("F&rom:"), from_);
+    form->addRow(QStringLiteral("&To:"), to_);
+    form->addRow(buttons);
+
+    connect(choose_, &QPushButton::clicked, this, [this] {
+        const QString chosen =
+            QFileDialog::getExistingDirectory(this, windowTitle(), folder_->text());
+        if (!chosen.isEmpty()) folder_->setText(QDir::toNativeSeparators(chosen));
+    });
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(folder_, &QLineEdit::textChanged, this, &ExportDialog::update);
+    connect(allDays_, &QCheckBox::toggled, this, &ExportDialog::update);
+    // The range cannot be turned around: each end holds the other back.
+    connect(from_, &QDateEdit::dateChanged, to_, &QDateEdit::setMinimumDate);
+    connect(to_, &QDateEdit::dateChanged, from_, &QDateEdit::setMaximumDate);
+    to_->setMinimumDate(from_->date());
+    from_->setMaximumDate(to_->date());
+    update();
+}
+
+void ExportDialog::update() {
+    from_->setEnabled(!allDays_->isChecked());
+    to_->setEnabled(!allDays_->isChecked());
+    export_->setEnabled(!folder_->text().trimmed().isEmpty());
+}
+
+std::optional<Request> ExportDialog::request() const {
+    const QString folder = folder_->text().trimmed();
+    if (folder.isEmpty()) return std::nullopt;
+    Request request{QDir::fromNativeSeparators(folder), {}};
+    if (!allDays_->isChecked()) request.range = {from_->date(), to_->date()};
+    return request;
+}
+
+Asker set_asker(Asker next) { return std::exchange(asker(), std::move(next)); }
+
+void export_data(QWidget* parent) {
+    const std::optional<Request> request = asker() ? asker()(parent) : ask(parent);
+    if (!request) return;
+    const data_export::Outcome outcome = data_export::export_csv(request->folder, request->range);
+    show_message(outcome.ok ? data_export::exported_message(request->folder, outcome.files)
+                            : outcome.message);
+}
+
+}  // namespace export_window
