@@ -12,6 +12,8 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 #include <functional>
 #include <vector>
 
@@ -130,8 +132,14 @@ QString write_all(const QString& folder, const std::vector<File>& files, QString
         QFile out(private_files::temp_path_for(target));
         if (!private_files::create_file(out)) return drop(out.errorString());
         temps << out.fileName();
-        if (out.write(file.bytes) != file.bytes.size() || !out.flush()) {
-            return drop(out.errorString());
+        // Written straight to the file, so that a full disk's ENOSPC, which comes after a short
+        // write, reaches the user as the system says it.
+        for (qsizetype done = 0; done < file.bytes.size();) {
+            const ssize_t n = ::write(out.handle(), file.bytes.constData() + done,
+                                      size_t(file.bytes.size() - done));
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) return drop(qt_error_string(errno));
+            done += n;
         }
         if (::fsync(out.handle()) != 0) return drop(qt_error_string(errno));
         out.close();

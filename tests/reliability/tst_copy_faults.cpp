@@ -1,0 +1,242 @@
+#include "backup/backup.h"
+#include "db/db_routines.h"
+#include "export/export.h"
+#include "support/test_support.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include <sqlite3.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <optional>
+
+// Backing up, restoring and exporting, against the ways the files around them fail for real:
+// the exact message, and afterwards the data file as it was and no file half-written anywhere.
+
+namespace {
+
+enum class Op { BackUp, Restore, Export };
+enum class Fault { None, ReadOnlyFolder, DiskFull, LockHeld, Damaged, NotADatabase };
+
+// A small file system of its own (tmpfs), so that "full" and "read-only" are the kernel's own
+// answers. Mounting needs root; without it the rows that need one are skipped.
+class SmallDisk {
+  public:
+    SmallDisk(const QString& at, const char* size) : at_(at) {
+        QDir().mkpath(at);
+        const QByteArray options = QByteArray("size=") + size + ",mode=0700";
+        mounted_ = ::mount("tmpfs", QFile::encodeName(at).constData(), "tmpfs", 0,
+                           options.constData()) == 0;
+    }
+    ~SmallDisk() {
+        if (mounted_) ::umount2(QFile::encodeName(at_).constData(), MNT_DETACH);
+    }
+    bool mounted() const { return mounted_; }
+    bool makeReadOnly() const {
+        return ::mount("tmpfs", QFile::encodeName(at_).constData(), nullptr, MS_REMOUNT | MS_RDONLY,
+                       nullptr) == 0;
+    }
+
+  private:
+    QString at_;
+    bool mounted_ = false;
+};
+
+QStringList entries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                                  QDir::Name);
+}
+
+void exec_on(const QString& file, const QString& sql) {
+    sqlite3* raw = nullptr;
+    sqlite3_open_v2(QFile::encodeName(file).constData(), &raw,
+                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    brevanto::Connection conn(raw);
+    QVERIFY2(conn.exec(sql.toUtf8().constData()), qPrintable(conn.error_text()));
+}
+
+// Foods enough to fill many pages, so damage in the middle of the file lands in their table.
+const QString kManyFoods = QStringLiteral(
+    "INSERT INTO options VALUES (1, '1500');"
+    "INSERT INTO foods (entry_dt, food_nm, food_ctg, food_srv, food_leu, food_pro, leuc_exc) "
+    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400) "
+    "SELECT '2026-12-01', 'Food ' || i || ' ' || hex(randomblob(60)), 'Lunch', '1', '120', '2', "
+    "'4' FROM n;");
+
+void scribble(const QString& file) {
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    QVERIFY(f.seek(f.size() / 2));
+    f.write(QByteArray(3 * 4096, '\x5a'));
+}
+
+QString first_integrity_line(const QString& file) {
+    return queryRows(file, "PRAGMA integrity_check").value(0);
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Op)
+Q_DECLARE_METATYPE(Fault)
+
+class TestCopyFaults : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void underFault_data() {
+        QTest::addColumn<Op>("op");
+        QTest::addColumn<Fault>("fault");
+        QTest::addColumn<QString>("message");  // %1: the integrity check's first line
+
+        const QString readOnly = QStringLiteral("Read-only file system");
+        const QString full = QStringLiteral("database or disk is full");
+        const QString locked = QStringLiteral("database is locked");
+        QTest::newRow("back up/none") << Op::BackUp << Fault::None << QString();
+        QTest::newRow("back up/read-only folder")
+            << Op::BackUp << Fault::ReadOnlyFolder << backup::kBackupFailed.arg(readOnly);
+        QTest::newRow("back up/disk full")
+            << Op::BackUp << Fault::DiskFull << backup::kBackupFailed.arg(full);
+        QTest::newRow("back up/lock held")
+            << Op::BackUp << Fault::LockHeld << backup::kBackupFailed.arg(locked);
+        QTest::newRow("back up/damaged data file")
+            << Op::BackUp << Fault::Damaged << backup::kBackupDamaged;
+        QTest::newRow("back up/data file not a database")
+            << Op::BackUp << Fault::NotADatabase
+            << backup::kBackupFailed.arg("file is not a database");
+
+        QTest::newRow("restore/none") << Op::Restore << Fault::None << QString();
+        QTest::newRow("restore/read-only data folder")
+            << Op::Restore << Fault::ReadOnlyFolder << backup::kRestoreFailed.arg(readOnly);
+        QTest::newRow("restore/disk full")
+            << Op::Restore << Fault::DiskFull << backup::kRestoreFailed.arg(full);
+        QTest::newRow("restore/lock held")
+            << Op::Restore << Fault::LockHeld << backup::kRestoreFailed.arg(locked);
+        QTest::newRow("restore/damaged backup")
+            << Op::Restore << Fault::Damaged << backup::kDamaged;
+        QTest::newRow("restore/backup not a database")
+            << Op::Restore << Fault::NotADatabase << backup::kNotADatabase;
+
+        QTest::newRow("export/none") << Op::Export << Fault::None << QString();
+        QTest::newRow("export/read-only folder")
+            << Op::Export << Fault::ReadOnlyFolder << data_export::kExportFailed.arg(readOnly);
+        QTest::newRow("export/disk full")
+            << Op::Export << Fault::DiskFull
+            << data_export::kExportFailed.arg("No space left on device");
+        QTest::newRow("export/lock held") << Op::Export << Fault::LockHeld << "Error: " + locked;
+        QTest::newRow("export/damaged data file")
+            << Op::Export << Fault::Damaged << "Error: database disk image is malformed";
+        QTest::newRow("export/data file not a database")
+            << Op::Export << Fault::NotADatabase << "Error: file is not a database";
+    }
+
+    void underFault() {
+        QFETCH(Op, op);
+        QFETCH(Fault, fault);
+        QFETCH(QString, message);
+
+        QTemporaryDir base;
+        // The data folder and the folder written to each on a disk of their own when the fault
+        // is the disk's.
+        const QString dataRoot = base.filePath("data");
+        const QString outFolder = base.filePath("out");
+        QDir().mkpath(outFolder);
+        std::optional<SmallDisk> disk;
+        if (fault == Fault::ReadOnlyFolder || fault == Fault::DiskFull) {
+            const bool dataSide = op == Op::Restore;
+            disk.emplace(dataSide ? dataRoot : outFolder, "96k");
+            if (!disk->mounted()) QSKIP("a small file system of its own needs root");
+        }
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dataRoot));
+        struct Restore {
+            ~Restore() { qunsetenv("XDG_DATA_HOME"); }
+        } restoreEnv;
+        const QString data = db_routines::db_path();
+        QVERIFY(db_routines::create_db().isNull());
+        exec_on(data, op == Op::Restore ? "INSERT INTO options VALUES (1, '1500')" : kManyFoods);
+
+        // The backup to restore: sound, unless the fault is in it; large when the data folder's
+        // disk is to run full.
+        const QString chosen = base.filePath("backup.sqlite");
+        if (op == Op::Restore) {
+            {
+                TempDataHome other;
+                other.makeSchema();
+                other.exec(kManyFoods);
+                if (fault == Fault::DiskFull) {
+                    other.exec(
+                        "CREATE TABLE padding (t TEXT); INSERT INTO padding SELECT "
+                        "randomblob(200000);");
+                }
+                QVERIFY(backup::back_up(chosen).ok);
+            }
+            if (fault == Fault::Damaged) scribble(chosen);
+            if (fault == Fault::NotADatabase) {
+                QFile file(chosen);
+                QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                file.write(QByteArray("a letter, not a backup\n").repeated(300));
+            }
+        } else {
+            if (fault == Fault::Damaged) scribble(data);
+            if (fault == Fault::NotADatabase) {
+                QFile file(data);
+                QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                file.write(QByteArray("a letter, not a database\n").repeated(300));
+            }
+            if (fault == Fault::DiskFull) {
+                // More than the small disk holds, in the backup and in the CSV files alike.
+                exec_on(data, "UPDATE foods SET food_nm = food_nm || hex(randomblob(200));");
+            }
+        }
+        if (fault == Fault::Damaged) {
+            message = message.arg(first_integrity_line(op == Op::Restore ? chosen : data));
+        }
+        if (fault == Fault::ReadOnlyFolder) QVERIFY(disk->makeReadOnly());
+        BusyTimeout quick(50);
+        std::optional<HeldLock> lock;
+        if (fault == Fault::LockHeld) {
+            lock.emplace(data, true);
+            QVERIFY(lock->held());
+        }
+
+        const QByteArray before = [&] {
+            QFile file(data);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }();
+        const QStringList dataBefore = entries(QFileInfo(data).path());
+        const QStringList outBefore = entries(outFolder);
+
+        QString said;
+        const QString target = QDir(outFolder).filePath(backup::default_file_name());
+        switch (op) {
+            case Op::BackUp:
+                said = backup::back_up(target).message;
+                break;
+            case Op::Restore:
+                said = backup::restore(chosen).message;
+                break;
+            case Op::Export:
+                said = data_export::export_csv(outFolder, {}).message;
+                break;
+        }
+        lock.reset();
+
+        if (fault == Fault::None) {
+            QVERIFY2(op == Op::Restore ? said.startsWith("The data were restored") : said.isEmpty(),
+                     qPrintable(said));
+            return;
+        }
+        QCOMPARE(said, message);
+        QFile after(data);
+        QVERIFY(after.open(QIODevice::ReadOnly));
+        QCOMPARE(after.readAll(), before);
+        QCOMPARE(entries(QFileInfo(data).path()), dataBefore);
+        QCOMPARE(entries(outFolder), outBefore);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCopyFaults)
+#include "tst_copy_faults.moc"
