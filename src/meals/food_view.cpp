@@ -1,8 +1,10 @@
 #include "meals/food_view.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTableView>
 
@@ -28,6 +30,31 @@ void FoodRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     QStyleOptionViewItem content = option;
     content.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
     QStyledItemDelegate::paint(painter, content, index);
+}
+
+bool FoodRowDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
+                                  const QStyleOptionViewItem& option, const QModelIndex& index) {
+    const bool mouse = event->type() == QEvent::MouseButtonPress ||
+                       event->type() == QEvent::MouseButtonRelease ||
+                       event->type() == QEvent::MouseButtonDblClick;
+    if (index.column() != ColTick || !mouse) {
+        return QStyledItemDelegate::editorEvent(event, model, option, index);
+    }
+    const auto* click = static_cast<QMouseEvent*>(event);
+    if (!option.rect.contains(click->position().toPoint())) {
+        return QStyledItemDelegate::editorEvent(event, model, option, index);
+    }
+    // The style toggles the tick for a click on its box; the same click is handed on as if it
+    // had landed on the box's centre.
+    QStyleOptionViewItem item = option;
+    initStyleOption(&item, index);
+    const QWidget* widget = option.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    const QRect box = style->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &item, widget);
+    QMouseEvent on_box(click->type(), QPointF(box.center()), click->scenePosition(),
+                       click->globalPosition(), click->button(), click->buttons(),
+                       click->modifiers(), click->pointingDevice());
+    return QStyledItemDelegate::editorEvent(&on_box, model, option, index);
 }
 
 FoodListView::FoodListView(QTableView* view)

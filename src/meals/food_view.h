@@ -27,6 +27,9 @@ class FoodRowDelegate : public QStyledItemDelegate {
     void setPaintBackground(PaintBackground paint) { paint_ = std::move(paint); }
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
+    // A click anywhere in a "Sel." cell works the tick, not only one on its small box.
+    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                     const QModelIndex& index) override;
 
   private:
     PaintBackground paint_;

@@ -187,6 +187,41 @@ class TestMealsWindow : public QObject, protected MainWindowFixture {
         QCOMPARE(selectedRow(w), 0);
     }
 
+    // A click anywhere in a "Sel." cell ticks, as on its box; a click in any other column only
+    // selects the row.
+    void clickInTheTickCell_data() {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("x");  // from the cell's left edge; -1 for its right edge
+        QTest::addColumn<bool>("ticks");
+        QTest::newRow("Sel., left edge") << 0 << 1 << true;
+        QTest::newRow("Sel., middle") << 0 << 20 << true;
+        QTest::newRow("Sel., right edge") << 0 << -1 << true;
+        QTest::newRow("Food") << 1 << 5 << false;
+        QTest::newRow("Leu.") << 4 << 25 << false;
+    }
+
+    void clickInTheTickCell() {
+        QFETCH(int, column);
+        QFETCH(int, x);
+        QFETCH(bool, ticks);
+        auto* w = open();
+        showMeals(w);
+        QTableView* list = w->lstData();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        const QRect cell = list->visualRect(list->model()->index(1, column));
+        const QPoint at(x < 0 ? cell.right() - 1 : cell.left() + x, cell.center().y());
+
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(selectedRow(w), 1);
+        QCOMPARE(labels(w), (ticks ? QStringList{"0", "9", "0"} : QStringList{"0", "0", "0"}));
+        // A second click takes the tick away again.
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(labels(w), (QStringList{"0", "0", "0"}));
+        // A double click ticks twice over: what it adds, it takes away.
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(labels(w), (QStringList{"0", "0", "0"}));
+    }
+
     void orderByHeading_data() {
         QTest::addColumn<QList<int>>("clicks");
         QTest::addColumn<QStringList>("foods");
