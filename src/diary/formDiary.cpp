@@ -7,6 +7,7 @@
 #include "meals/food_view.h"
 #include "ui/MainMenuBar.h"
 #include "ui/announce.h"
+#include "ui/data_events.h"
 #include "ui/mainWin.h"
 #include "ui/message.h"
 
@@ -253,6 +254,14 @@ void formDiary::CreateControls() {
         if (menu.exec(lstEntries_->viewport()->mapToGlobal(at)) == remove && target.isValid()) {
             removeEntry(target.row());
         }
+    });
+    // A restored data file is another diary: what is undone or completed belonged to the old one.
+    connect(dataEvents(), &DataEvents::dataReplaced, this, [this] {
+        undo_->clear();
+        suggestionsLoaded_ = false;
+        suggestions_.clear();
+        names_->setStringList({});
+        reload();
     });
     model_->setEditor([this](int row, const diary::EntryTexts& texts) {
         // After the edit's own bookkeeping in the view is done.

@@ -7,6 +7,7 @@
 #include "dialogs/dialog_controls.h"
 #include "dialogs/formDBInfo.h"
 #include "dialogs/formOptions.h"
+#include "diary/formDiary.h"
 #include "export/export_window.h"
 #include "meals/food_delete.h"
 #include "meals/food_view.h"
@@ -291,6 +292,8 @@ void mainWin::AddMenuHandlers() {
     connect(bar->mnuBackUp, &QAction::triggered, this, [this] { data_commands::back_up(this); });
     connect(bar->mnuRestore, &QAction::triggered, this, [this] { data_commands::restore(this); });
     connect(dataEvents(), &DataEvents::dataReplaced, this, &mainWin::Event_DataReplaced);
+    // The Diary menu, between File and Help.
+    diary_menu::install(this);
 }
 
 void mainWin::Event_DataReplaced() {

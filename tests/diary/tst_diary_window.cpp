@@ -73,6 +73,17 @@ class TestDiaryWindow : public QObject, protected MainWindowFixture {
         QCOMPARE(items.mnuOpenDiary->shortcut(), QKeySequence(QStringLiteral("Ctrl+D")));
         QCOMPARE(items.mnuLogCalculation->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
         QCOMPARE(items.mnuLogTicked->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+L")));
+        // The keys work from the calculator's fields, where the main window starts.
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        w->txtServing()->setFocus();
+        QTest::keyClick(w->txtServing(), Qt::Key_D, Qt::ControlModifier);
+        QVERIFY(openFormDiary());
+        openFormDiary()->close();
+        flushDeletes();
+        QTest::keyClick(w->txtServing(), Qt::Key_L, Qt::ControlModifier);
+        QCOMPARE(recorder_->messages, QStringList{diary::kNoCalculation});
+        QTest::keyClick(w->txtServing(), Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(recorder_->messages, (QStringList{diary::kNoCalculation, diary::kNothingTicked}));
     }
 
     // Opening the Diary on a file of the earlier version reads, shows today and writes nothing.

@@ -34,7 +34,9 @@ class TestMenuAbout : public QObject, protected MainWindowFixture {
         QCOMPARE(MainMenuBar()->objectName(), QStringLiteral("MainMenuBar"));
         const QList<QAction*> menus = MainMenuBar()->actions();
         QCOMPARE(menus,
-                 (QList<QAction*>{w->FileMenu()->menuAction(), w->AboutMenu()->menuAction()}));
+                 (QList<QAction*>{w->FileMenu()->menuAction(),
+                                  MainMenuBar()->findChild<QMenu*>("DiaryMenu")->menuAction(),
+                                  w->AboutMenu()->menuAction()}));
         // The commands that copy the data stand between Options and Quit, set apart.
         const QList<QAction*> file = w->FileMenu()->actions();
         QCOMPARE(file.size(), 7);
