@@ -1,5 +1,7 @@
 #include "dialogs/formDBInfo.h"
 #include "dialogs/formOptions.h"
+#include "diary/diary.h"
+#include "diary/formDiary.h"
 #include "support/gui_support.h"
 #include "ui/MainMenuBar.h"
 #include "ui/Toolbar1.h"
@@ -25,7 +27,7 @@
 
 namespace {
 
-enum class Window { Calculator, Meals, Add, Options, About };
+enum class Window { Calculator, Meals, Add, Options, About, Diary };
 
 int textWidth(const QFont& font, const QString& text) {
     return QFontMetrics(font).size(Qt::TextShowMnemonic, text).width();
@@ -128,12 +130,28 @@ class TestTextFits : public QObject, protected MainWindowFixture {
                 return formOptions();
             case Window::About:
                 return formAbout();
+            case Window::Diary:
+                // With an entry, so the table and the totals hold text too.
+                diary::log_entry({diary::day_text(QDate::currentDate()),
+                                  "12:30",
+                                  "Breakfast",
+                                  "Low-protein bread, toasted",
+                                  "1",
+                                  "",
+                                  "1400",
+                                  "",
+                                  "",
+                                  {}});
+                return formDiary();
         }
         return nullptr;
     }
 
   private slots:
-    void cleanup() { closeMainWindow(); }
+    void cleanup() {
+        if (auto* diary = openFormDiary()) diary->close();
+        closeMainWindow();
+    }
 
     void everyCaptionFits_data() {
         QTest::addColumn<Window>("window");
@@ -142,6 +160,7 @@ class TestTextFits : public QObject, protected MainWindowFixture {
         QTest::newRow("Add") << Window::Add;
         QTest::newRow("Options") << Window::Options;
         QTest::newRow("Legal and About") << Window::About;
+        QTest::newRow("Diary") << Window::Diary;
     }
 
     void everyCaptionFits() {
