@@ -4,12 +4,16 @@
 
 #include "app/App.h"
 #include "db/db_routines.h"
+#include "diary/diary.h"
+#include "diary/diary_model.h"
+#include "diary/formDiary.h"
 #include "meals/food_view.h"
 #include "ui/Toolbar1.h"
 #include "ui/mainWin.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,10 +23,12 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
+#include <QVBoxLayout>
 
 #include <sqlite3.h>
 
@@ -37,6 +43,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kFoods = 100000;
+// Ten years of diary, 30 entries a day, up to today.
+constexpr int kDiaryDays = 3650;
+constexpr int kEntriesPerDay = 30;
 constexpr int kRepeats = 9;
 
 double ms_since(Clock::time_point start) {
@@ -112,6 +121,48 @@ int make_data() {
         sqlite3_reset(insert);
     }
     sqlite3_finalize(insert);
+
+    // The diary's tables as its first entry makes them, then ten years of entries.
+    for (const schema::Object& object : diary::kDiarySchema.objects) {
+        sqlite3_exec(db, object.create, nullptr, nullptr, nullptr);
+    }
+    sqlite3_exec(db, "PRAGMA user_version = 1", nullptr, nullptr, nullptr);
+    sqlite3_prepare_v2(db,
+                       "INSERT INTO diary_entries (day, time, meal, food_nm, servings, protein, "
+                       "leucine, exchanges) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+                       -1, &insert, nullptr);
+    sqlite3_stmt* day_row = nullptr;
+    sqlite3_prepare_v2(db, "INSERT INTO diary_days (day, rec_daily_leuc) VALUES (?, '1500')", -1,
+                       &day_row, nullptr);
+    const QDate today = QDate::currentDate();
+    for (int d = 0; d < kDiaryDays; ++d) {
+        const QByteArray day = today.addDays(-d).toString(Qt::ISODate).toLatin1();
+        sqlite3_bind_text(day_row, 1, day.constData(), int(day.size()), SQLITE_TRANSIENT);
+        sqlite3_step(day_row);
+        sqlite3_reset(day_row);
+        for (int e = 0; e < kEntriesPerDay; ++e) {
+            const QByteArray time = QByteArray::number(6 + e / 2).rightJustified(2, '0') + ':' +
+                                    QByteArray::number(e % 2 * 30).rightJustified(2, '0');
+            const std::string name =
+                std::string(kinds[random.bounded(10)]) + " " + std::to_string(random.bounded(500));
+            const double protein = random.bounded(300) / 100.0;
+            sqlite3_bind_text(insert, 1, day.constData(), int(day.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_text(insert, 2, time.constData(), int(time.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_text(insert, 3, categories[e % 4], -1, SQLITE_STATIC);
+            sqlite3_bind_text(insert, 4, name.c_str(), int(name.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_double(insert, 5, 1.0);
+            sqlite3_bind_double(insert, 6, protein);
+            sqlite3_bind_double(insert, 7, protein * 60.0);
+            sqlite3_bind_double(insert, 8, protein * 2.0);
+            if (sqlite3_step(insert) != SQLITE_DONE) {
+                std::fprintf(stderr, "diary insert: %s\n", sqlite3_errmsg(db));
+                return 1;
+            }
+            sqlite3_reset(insert);
+        }
+    }
+    sqlite3_finalize(insert);
+    sqlite3_finalize(day_row);
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(db);
     return 0;
@@ -308,6 +359,145 @@ int start_bare(int argc, char** argv) {
     return app.exec();
 }
 
+// --- the diary ------------------------------------------------------------------------------
+
+// The floor of a day: one SELECT of the day's rows on a connection of its own (every operation
+// of the program opens its own), into a plain item model shown in a bare QTableView.
+void floor_fill(QStandardItemModel& model, const QByteArray& day) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(db_routines::db_path()).constData(), &db,
+                    SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, diary::kDayQuery, -1, &stmt, nullptr);
+    sqlite3_bind_text(stmt, 1, day.constData(), int(day.size()), SQLITE_TRANSIENT);
+    model.removeRows(0, model.rowCount());
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+        QList<QStandardItem*> row;
+        for (int c = 2; c < 9; ++c) {
+            row << new QStandardItem(
+                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, c))));
+        }
+        model.appendRow(row);
+    }
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+}
+
+// Steps back one day at a time, in the Diary and in the floor in turn, each until painted; then
+// opens the Diary and the floor's bare window in turn, each until painted.
+int diary_times(int argc, char** argv) {
+    App app(argc, argv);
+    app.start();
+    class mainWin* w = mainWin();
+    QCoreApplication::processEvents();
+
+    QWidget bare;
+    auto* layout = new QVBoxLayout(&bare);
+    auto* view = new QTableView(&bare);
+    QStandardItemModel model;
+    view->setModel(&model);
+    layout->addWidget(view);
+    bare.resize(760, 560);
+    PaintWatch floor_painted(view->viewport());
+
+    class formDiary* d = formDiary();
+    PaintWatch painted(d->lstEntries()->viewport());
+    painted.wait();
+    bare.show();
+    floor_painted.wait();
+
+    std::vector<double> step, floor_step;
+    QDate day = QDate::currentDate();
+    for (int i = 0; i < 31; ++i) {
+        auto start = Clock::now();
+        d->btnPrevDay()->click();
+        painted.wait();
+        if (i > 0) step.push_back(ms_since(start));
+        day = day.addDays(-1);
+        start = Clock::now();
+        floor_fill(model, day.toString(Qt::ISODate).toLatin1());
+        floor_painted.wait();
+        if (i > 0) floor_step.push_back(ms_since(start));
+        if (d->model()->rowCount() != kEntriesPerDay || model.rowCount() != kEntriesPerDay) {
+            std::fprintf(stderr, "a day shows %d rows\n", d->model()->rowCount());
+            return 1;
+        }
+    }
+    d->close();
+    bare.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    std::vector<double> open, floor_open;
+    for (int i = 0; i < 10; ++i) {
+        auto start = Clock::now();
+        class formDiary* opened = formDiary();
+        PaintWatch shown(opened->lstEntries()->viewport());
+        shown.wait();
+        if (i > 0) open.push_back(ms_since(start));
+        opened->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        start = Clock::now();
+        {
+            QWidget window;
+            auto* box = new QVBoxLayout(&window);
+            auto* table = new QTableView(&window);
+            QStandardItemModel rows;
+            floor_fill(rows, QDate::currentDate().toString(Qt::ISODate).toLatin1());
+            table->setModel(&rows);
+            box->addWidget(table);
+            window.resize(760, 560);
+            PaintWatch shown_floor(table->viewport());
+            window.show();
+            shown_floor.wait();
+            if (i > 0) floor_open.push_back(ms_since(start));
+        }
+    }
+    std::printf("step_ms %.4f\nfloor_step_ms %.4f\nopen_ms %.3f\nfloor_open_ms %.3f\n",
+                median(step), median(floor_step), median(open), median(floor_open));
+    delete w;
+    return 0;
+}
+
+// Logging one entry through the program, and the floor: one INSERT in a transaction of its own
+// on a connection of its own, on the same file; in turn, medians.
+int diary_log(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const QByteArray path = QFile::encodeName(db_routines::db_path());
+    const QString today = diary::day_text(QDate::currentDate());
+    std::vector<double> log, floor;
+    for (int i = 0; i < 41; ++i) {
+        auto start = Clock::now();
+        const diary::Result result =
+            diary::log_entry({today, "12:00", "Lunch", "Bench apple", "1", "", "20", "", "", {}});
+        if (!result) {
+            std::fprintf(stderr, "log: %s\n", qPrintable(result.message));
+            return 1;
+        }
+        if (i > 0) log.push_back(ms_since(start));
+
+        start = Clock::now();
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(db,
+                           "INSERT INTO diary_entries (day, time, meal, food_nm, servings, "
+                           "protein, leucine, exchanges) VALUES (?, '12:00', 'Lunch', 'Bench "
+                           "pear', 1, NULL, 20, 0.6666666666666666)",
+                           -1, &stmt, nullptr);
+        const QByteArray day = today.toLatin1();
+        sqlite3_bind_text(stmt, 1, day.constData(), int(day.size()), SQLITE_TRANSIENT);
+        sqlite3_step(stmt);
+        sqlite3_finalize(stmt);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        if (i > 0) floor.push_back(ms_since(start));
+    }
+    std::printf("log_ms %.4f\nfloor_log_ms %.4f\n", median(log), median(floor));
+    return 0;
+}
+
 // --- the orchestrator -----------------------------------------------------------------------
 
 struct Child {
@@ -387,6 +577,19 @@ int orchestrate(int argc, char** argv) {
     const double bare_start = start_ms(QStringLiteral("start-bare"));
     if (floor_kb < 0 || list_kb < 0 || floor_window_kb < 0 || program_start < 0 || bare_start < 0)
         return 1;
+    std::vector<double> step_runs, floor_step_runs, open_runs, floor_open_runs, log_runs,
+        floor_log_runs;
+    for (int i = 0; i < kRepeats; ++i) {
+        const Child times = run_child(QStringLiteral("diary-times"));
+        const Child log = run_child(QStringLiteral("diary-log"));
+        if (!times.ok || !log.ok) return 1;
+        step_runs.push_back(times.value("step_ms"));
+        floor_step_runs.push_back(times.value("floor_step_ms"));
+        open_runs.push_back(times.value("open_ms"));
+        floor_open_runs.push_back(times.value("floor_open_ms"));
+        log_runs.push_back(log.value("log_ms"));
+        floor_log_runs.push_back(log.value("floor_log_ms"));
+    }
     const double show_ms = median(show_runs), order_ms = median(order_runs),
                  tick_ms = median(tick_runs);
 
@@ -417,6 +620,23 @@ int orchestrate(int argc, char** argv) {
         "(e) start-up to the first painted window: %.1f ms vs a bare window with menu bar "
         "and toolbar %.1f ms = %.2fx (target <= 1.1x)\n",
         program_start, bare_start, program_start / bare_start);
+    const double step = median(step_runs), floor_step = median(floor_step_runs);
+    const double open = median(open_runs), floor_open = median(floor_open_runs);
+    const double logged = median(log_runs), floor_log = median(floor_log_runs);
+    std::printf("diary: %d entries (%d days of %d), medians of %d fresh processes\n",
+                kDiaryDays * kEntriesPerDay, kDiaryDays, kEntriesPerDay, kRepeats);
+    std::printf(
+        "(f) Diary one day back, read and painted: %.2f ms vs one SELECT of the day painted in a "
+        "bare QTableView %.2f ms = %.2fx (target <= 1.5x)\n",
+        step, floor_step, step / floor_step);
+    std::printf(
+        "(g) Diary opened and painted: %.2f ms vs a bare window holding such a view %.2f ms = "
+        "%.2fx (target <= 1.5x)\n",
+        open, floor_open, open / floor_open);
+    std::printf(
+        "(h) one entry logged: %.3f ms vs a bare INSERT transaction on the same file %.3f ms = "
+        "%.2fx (target <= 1.2x)\n",
+        logged, floor_log, logged / floor_log);
     return 0;
 }
 
@@ -432,5 +652,7 @@ int main(int argc, char** argv) {
     if (mode == "floor-window-memory") return floor_window_memory(argc, argv);
     if (mode == "start-program") return start_program(argc, argv);
     if (mode == "start-bare") return start_bare(argc, argv);
+    if (mode == "diary-times") return diary_times(argc, argv);
+    if (mode == "diary-log") return diary_log(argc, argv);
     return orchestrate(argc, argv);
 }
