@@ -97,6 +97,10 @@ mainWin::mainWin() {
     CreateControls();
     AddMenuHandlers();
     show();
+    // The window's own maximum, not only its content's: window managers take a window whose
+    // maximum equals its minimum as fixed and offer no maximise button for it. (Set once
+    // shown, when the menu bar and toolbar have their heights.)
+    setContentMaximumSize(kCalcSize);
     // Centre on the main screen once the window knows its full size.
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect frame = frameGeometry();
@@ -466,7 +470,13 @@ void mainWin::setContentMaximumSize(QSize size) {
     setMaximumSize(size + chrome());
 }
 
-void mainWin::closeEvent(QCloseEvent* event) { event->ignore(); }
+void mainWin::closeEvent(QCloseEvent* event) {
+    // Many window managers draw a close button whatever the window asks for, and the end of a
+    // desktop session closes every window; refusing would leave that button dead and hold the
+    // session up. The request is granted and ends the program as Quit does.
+    event->accept();
+    FileQuit()->trigger();
+}
 
 class mainWin* mainWin() {
     if (!g_instance) g_instance = new class mainWin();

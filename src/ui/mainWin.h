@@ -19,7 +19,8 @@ class FoodListView;
 }
 
 // The application's only document window: the calculator page and the meals page on one page
-// panel, switched by a two-button toolbar. It cannot be closed; the program ends through Quit.
+// panel, switched by a two-button toolbar. It has no close button of its own; a request to close
+// it (a window manager's button, the end of the desktop session) quits as File > Quit does.
 class mainWin : public QMainWindow {
     Q_OBJECT
   public:

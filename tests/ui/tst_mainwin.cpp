@@ -35,10 +35,11 @@ class TestMainWin : public QObject, protected MainWindowFixture {
         QVERIFY(flags & Qt::WindowMinimizeButtonHint);
         QVERIFY(!(flags & Qt::WindowCloseButtonHint));
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        // Fixed in size as a whole, so that window managers offer no maximise for it.
+        QCOMPARE(w->maximumSize(), w->minimumSize());
+        QCOMPARE(w->maximumSize(), w->size());
         QCOMPARE(w->menuBar(), static_cast<QMenuBar*>(MainMenuBar()));
         QCOMPARE(w->PagePanel1()->currentIndex(), 0);
-        QVERIFY(!w->close());
-        QVERIFY(w->isVisible());
         QCOMPARE(mainWin(), w);  // one main window, whoever asks
     }
 

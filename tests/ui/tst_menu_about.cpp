@@ -13,6 +13,9 @@
 
 #include <memory>
 
+// The ways to end the program.
+enum class Quit { Menu, Shortcut, CloseWindow };
+
 // The menu bar, its commands, and the Legal and About window.
 class TestMenuAbout : public QObject, protected MainWindowFixture {
     Q_OBJECT
@@ -96,23 +99,30 @@ class TestMenuAbout : public QObject, protected MainWindowFixture {
         }
     }
 
-    // Quit ends the event loop at once, asking nothing, by menu and by shortcut, although the
-    // main window itself refuses to be closed.
+    // Quit ends the event loop at once, asking nothing, by menu, by shortcut, and by a request
+    // to close the main window (a window manager's close button, the end of the session).
     void quitEndsTheEventLoop_data() {
-        QTest::addColumn<bool>("byShortcut");
-        QTest::newRow("File > Quit") << false;
-        QTest::newRow("Ctrl+Q") << true;
+        QTest::addColumn<int>("how");
+        QTest::newRow("File > Quit") << int(Quit::Menu);
+        QTest::newRow("Ctrl+Q") << int(Quit::Shortcut);
+        QTest::newRow("close the main window") << int(Quit::CloseWindow);
     }
 
     void quitEndsTheEventLoop() {
-        QFETCH(bool, byShortcut);
+        QFETCH(int, how);
         auto* w = startMainWindow();
         QApplication::setActiveWindow(w);
-        QTimer::singleShot(0, w, [w, byShortcut] {
-            if (byShortcut) {
-                QTest::keyClick(w, Qt::Key_Q, Qt::ControlModifier);
-            } else {
-                w->FileQuit()->trigger();
+        QTimer::singleShot(0, w, [w, how] {
+            switch (Quit(how)) {
+                case Quit::Menu:
+                    w->FileQuit()->trigger();
+                    break;
+                case Quit::Shortcut:
+                    QTest::keyClick(w, Qt::Key_Q, Qt::ControlModifier);
+                    break;
+                case Quit::CloseWindow:
+                    QVERIFY(w->close());
+                    break;
             }
         });
         QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(99); });
