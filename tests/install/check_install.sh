@@ -29,11 +29,14 @@ usr/share/brevanto/resources/toolbarCalc.png
 usr/share/brevanto/resources/toolbarCalc@2x.png
 usr/share/brevanto/resources/toolbarFood.png
 usr/share/brevanto/resources/toolbarFood@2x.png
+usr/share/doc/brevanto/changelog.gz
+usr/share/doc/brevanto/copyright
 usr/share/icons/hicolor/128x128/apps/$id.png
 usr/share/icons/hicolor/256x256/apps/$id.png
 usr/share/icons/hicolor/48x48/apps/$id.png
 usr/share/icons/hicolor/64x64/apps/$id.png
 usr/share/icons/hicolor/scalable/apps/$id.svg
+usr/share/man/man1/brevanto.1.gz
 usr/share/metainfo/$id.metainfo.xml"
     actual=$(cd "$stage" && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort)
     [ "$actual" = "$(LC_ALL=C sort <<<"$expected")" ] ||
