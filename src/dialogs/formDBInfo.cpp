@@ -9,6 +9,7 @@
 #include "ui/message.h"
 #include "ui/text_fit.h"
 
+#include <QAbstractItemView>
 #include <QDate>
 #include <QPointer>
 
@@ -85,6 +86,8 @@ void formDBInfo::CreateControls() {
     // Screen readers name the field and the popup by their captions.
     Label1_->setBuddy(txtFoodName_);
     Label2_->setBuddy(popFoodCtg_);
+    // The open popup's list is what the reader lands on; it is named like the popup.
+    popFoodCtg_->view()->setAccessibleName(Label2_->text());
 
     connect(btnAddRec_, &QPushButton::clicked, this, &formDBInfo::btnAddRec_Action);
     connect(PushButton2_, &QPushButton::clicked, this, &formDBInfo::PushButton2_Action);

@@ -2,6 +2,8 @@
 
 #include "ui/pictures.h"
 
+#include <QToolButton>
+
 Toolbar1::Toolbar1(QWidget* parent) : QToolBar(parent) {
     setMovable(false);
     setFloatable(false);
@@ -19,4 +21,10 @@ Toolbar1::Toolbar1(QWidget* parent) : QToolBar(parent) {
     };
     viewCalc = make("viewCalc", QStringLiteral("Calculator"), toolbarCalc());
     viewMeals = make("viewMeals", QStringLiteral("Meals"), toolbarFood());
+
+    // The button Qt shows when the buttons do not fit the toolbar's width; hidden or not, a
+    // screen reader finds it, so it carries a name.
+    if (auto* more = findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"))) {
+        more->setAccessibleName(QStringLiteral("More toolbar buttons"));
+    }
 }

@@ -50,6 +50,31 @@ QStringList reachableControls(QWidget* window) {
     return found;
 }
 
+// Every object of a window's accessibility tree that takes the focus or offers an action but
+// carries no name, shown or hidden, as "object|role".
+QStringList namelessControls(QWidget* window) {
+    QStringList found;
+    const std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* iface) {
+        for (int i = 0; i < iface->childCount(); ++i) {
+            QAccessibleInterface* child = iface->child(i);
+            if (!child) continue;
+            const bool actionable =
+                child->actionInterface() && !child->actionInterface()->actionNames().isEmpty();
+            if ((child->state().focusable || actionable) &&
+                child->text(QAccessible::Name).trimmed().isEmpty()) {
+                const QObject* object = child->object();
+                found << (object ? QString::fromLatin1(object->metaObject()->className()) + ' ' +
+                                       object->objectName()
+                                 : QStringLiteral("(no object)")) +
+                             '|' + roleName(child->role());
+            }
+            if (child->role() != QAccessible::Table) walk(child);  // not into the cells
+        }
+    };
+    walk(QAccessible::queryAccessibleInterface(window));
+    return found;
+}
+
 // The captions that label a control, by its accessibility relations.
 QStringList labelsOf(QWidget* w) {
     QStringList labels;
@@ -149,6 +174,24 @@ class TestAccessibility : public QObject, protected MainWindowFixture {
         QWidget* shown = open(window);
         QVERIFY(shown);
         QCOMPARE(reachableControls(shown), controls);
+    }
+
+    // Nothing a reader can land on or act on is nameless, hidden parts (the toolbar's overflow
+    // button) included.
+    void nothingIsNameless_data() {
+        QTest::addColumn<Window>("window");
+        QTest::newRow("main window, calculator page") << Window::Calculator;
+        QTest::newRow("main window, meals page") << Window::Meals;
+        QTest::newRow("Add") << Window::Add;
+        QTest::newRow("Options") << Window::Options;
+        QTest::newRow("Legal and About") << Window::About;
+    }
+
+    void nothingIsNameless() {
+        QFETCH(Window, window);
+        QWidget* shown = open(window);
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        QCOMPARE(namelessControls(shown), QStringList());
     }
 
     // The captions reach the reader as labels too: of the category popup, of each meal total
