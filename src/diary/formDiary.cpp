@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCompleter>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -94,6 +95,20 @@ void formDiary::CreateControls() {
     dateDay_->setCalendarPopup(true);
     dateDay_->setDisplayFormat(QStringLiteral("ddd d MMM yyyy"));
     dateDay_->setMinimumDate(QDate(1900, 1, 1));
+    // Room for the longest date the format makes, beside the popup's arrow: the field's own size
+    // hint leaves no room for the arrow when the calendar pops up.
+    {
+        const QFontMetrics metrics(dateDay_->font());
+        int widest = 0;
+        for (int month = 1; month <= 12; ++month) {
+            for (int weekday = 0; weekday < 7; ++weekday) {
+                const QDate sample = QDate(2000, month, 24).addDays(weekday);
+                widest = std::max(
+                    widest, metrics.horizontalAdvance(sample.toString(dateDay_->displayFormat())));
+            }
+        }
+        dateDay_->setMinimumWidth(widest + 3 * metrics.height());
+    }
     dayLabel->setBuddy(dateDay_);
     btnNextDay_ = new QPushButton(QStringLiteral("Next Day"), this);
     btnNextDay_->setObjectName(QStringLiteral("btnNextDay"));
@@ -269,6 +284,8 @@ void formDiary::CreateControls() {
             this, [this, row, texts] { editEntry(row, texts); }, Qt::QueuedConnection);
     });
     clearPanel();
+    // The name of what was eaten is what the user most often comes to type.
+    txtFood_->setFocus(Qt::OtherFocusReason);
 }
 
 QDate formDiary::day() const { return dateDay_->date(); }
