@@ -1,0 +1,113 @@
+#include "history/history.h"
+
+#include "calc/number.h"
+
+#include <QLocale>
+
+#include <cmath>
+
+namespace history {
+
+namespace {
+
+// Sums kept to a whole number of micrograms-worth, as the diary's day totals are: adding many
+// doubles such as 0.1 would otherwise leave 0.30000000000000004.
+double tidy(double value) {
+    const double rounded = std::round(value * 1e6) / 1e6;
+    return std::isfinite(rounded) ? rounded : value;
+}
+
+// Averages are read, not reused: one decimal is what a person compares.
+QString shown(double value) {
+    const double rounded = std::round(value * 10.0) / 10.0;
+    // -0.04 rounds to -0, which would read "-0".
+    return number::text(rounded == 0.0 ? 0.0 : rounded);
+}
+
+}  // namespace
+
+QDate first_of(QDate last, int days) { return last.addDays(-(std::max(days, 1) - 1)); }
+
+bool Day::over() const { return total && total->allowance && total->leucine > *total->allowance; }
+
+std::vector<Day> days_of(QDate first, QDate last, const std::vector<diary::DayTotal>& totals) {
+    std::vector<Day> days;
+    if (!first.isValid() || !last.isValid() || last < first) return days;
+    days.reserve(size_t(first.daysTo(last) + 1));
+    for (QDate d = first; d <= last; d = d.addDays(1)) days.push_back({d, std::nullopt});
+    for (const diary::DayTotal& t : totals) {
+        const QDate date = QDate::fromString(t.day, Qt::ISODate);
+        if (!date.isValid() || date < first || date > last) continue;
+        days[size_t(first.daysTo(date))].total = t;
+    }
+    return days;
+}
+
+Summary summarise(const std::vector<Day>& days) {
+    Summary s;
+    s.days = int(days.size());
+    double eaten = 0.0, eaten_with = 0.0, allowed = 0.0;
+    for (const Day& d : days) {
+        if (!d.total) continue;
+        ++s.logged;
+        eaten += d.total->leucine;
+        if (d.total->allowance) {
+            ++s.with_allowance;
+            eaten_with += d.total->leucine;
+            allowed += *d.total->allowance;
+        }
+        if (d.over()) ++s.over;
+    }
+    if (s.logged > 0) s.average = tidy(eaten) / s.logged;
+    if (s.with_allowance > 0) {
+        const double excess = tidy(eaten_with - allowed);
+        s.deviation_mg = excess / s.with_allowance;
+        if (allowed > 0.0) s.deviation_percent = excess / allowed * 100.0;
+    }
+
+    s.logged_text = QStringLiteral("Days logged: %1 of %2").arg(s.logged).arg(s.days);
+    s.over_text = QStringLiteral("Days over the allowance: %1").arg(s.over);
+    s.average_text = s.average
+                         ? QStringLiteral("Average daily leucine: %1 mg").arg(shown(*s.average))
+                         : QStringLiteral("Average daily leucine: nothing logged");
+    QString deviation;
+    if (!s.deviation_mg) {
+        deviation =
+            s.logged > 0 ? QStringLiteral("no allowance set") : QStringLiteral("nothing logged");
+    } else {
+        const QString mg = shown(std::abs(*s.deviation_mg));
+        const QString side = *s.deviation_mg > 0.0   ? QStringLiteral(" over")
+                             : *s.deviation_mg < 0.0 ? QStringLiteral(" under")
+                                                     : QString();
+        deviation = QStringLiteral("%1 mg%2").arg(mg, mg == QLatin1String("0") ? QString() : side);
+        if (s.deviation_percent) {
+            deviation += QStringLiteral(" (%1 %)").arg(shown(std::abs(*s.deviation_percent)));
+        }
+    }
+    s.deviation_text = QStringLiteral("Average deviation from the allowance: %1").arg(deviation);
+    return s;
+}
+
+QString date_text(QDate date) { return QLocale().toString(date, QStringLiteral("ddd d MMM yyyy")); }
+
+QString day_tip(const Day& day) {
+    QString tip = date_text(day.date) + QLatin1Char('\n');
+    if (!day.total) return tip + QStringLiteral("Nothing logged");
+    const diary::DayTotal& t = *day.total;
+    const QString eaten = number::text(tidy(t.leucine));
+    if (!t.allowance) {
+        tip += QStringLiteral("Leucine %1 mg, no allowance set").arg(eaten);
+    } else {
+        const double left = tidy(*t.allowance - t.leucine);
+        tip += QStringLiteral("Leucine %1 of %2 mg, ").arg(eaten, number::text(*t.allowance));
+        tip += left < 0.0 ? QStringLiteral("%1 mg over the allowance").arg(number::text(-left))
+                          : QStringLiteral("%1 mg left").arg(number::text(left));
+    }
+    tip += QStringLiteral("\nProtein %1 g, exchanges %2, %3 %4")
+               .arg(number::text(tidy(t.protein)), number::text(tidy(t.exchanges)))
+               .arg(t.entries)
+               .arg(t.entries == 1 ? QStringLiteral("entry") : QStringLiteral("entries"));
+    return tip;
+}
+
+}  // namespace history

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "diary/diary.h"
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+// History: the diary's days over weeks or a year, each day's leucine against that day's
+// allowance. The window draws what these give and does no arithmetic of its own.
+namespace history {
+
+// The ranges offered, in days up to and including the last day; 14 unless the user picks another.
+inline constexpr int kRanges[] = {7, 14, 30, 90, 365};
+inline constexpr int kDefaultRange = 14;
+
+// The first day of a range of `days` days that ends on `last`.
+QDate first_of(QDate last, int days);
+
+// One day of a range: logged, with its totals, or a gap. A gap is not a day of 0 mg: nothing
+// is known about it, so it is left out of every average.
+struct Day {
+    QDate date;
+    std::optional<diary::DayTotal> total;  // none when nothing was logged that day
+
+    bool logged() const { return total.has_value(); }
+    // Logged with an allowance, and more eaten than it.
+    bool over() const;
+};
+
+// Every day from `first` to `last`, in order, each with its totals where `totals` (as
+// diary::read_totals gives them) holds the day. Totals outside the range are ignored.
+std::vector<Day> days_of(QDate first, QDate last, const std::vector<diary::DayTotal>& totals);
+
+// What the range adds up to.
+struct Summary {
+    int days = 0;                   // in the range
+    int logged = 0;                 // days with entries
+    int over = 0;                   // logged days above their allowance
+    int with_allowance = 0;         // logged days with an allowance recorded
+    std::optional<double> average;  // mg per logged day
+    // Over the logged days with an allowance: the mean of (eaten - allowance) in mg, and that
+    // mean as a share of their mean allowance (so the sum of the excesses over the sum of the
+    // allowances, in %). Positive is over, negative under.
+    std::optional<double> deviation_mg;
+    std::optional<double> deviation_percent;
+
+    QString logged_text;     // "Days logged: 12 of 14"
+    QString over_text;       // "Days over the allowance: 3"
+    QString average_text;    // "Average daily leucine: 1234.5 mg"
+    QString deviation_text;  // "Average deviation from the allowance: 56 mg over (3.7 %)"
+};
+Summary summarise(const std::vector<Day>& days);
+
+// A day as the chart's tooltip tells it: the date, then the figures or that nothing was logged.
+QString day_tip(const Day& day);
+
+// A date as the window shows it ("Tue 7 May 2024").
+QString date_text(QDate date);
+
+}  // namespace history

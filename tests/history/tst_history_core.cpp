@@ -1,0 +1,157 @@
+#include "history/history.h"
+
+#include <QTest>
+
+#include <optional>
+#include <vector>
+
+namespace {
+
+// A logged day `offset` days after the range's first, `leucine` mg eaten of `allowance`.
+struct Logged {
+    int offset;
+    double leucine;
+    std::optional<double> allowance;
+};
+
+const QDate kFirst(2024, 5, 1);
+
+std::vector<diary::DayTotal> totals(const std::vector<Logged>& logged) {
+    std::vector<diary::DayTotal> out;
+    for (const Logged& l : logged) {
+        diary::DayTotal t;
+        t.day = diary::day_text(kFirst.addDays(l.offset));
+        t.leucine = l.leucine;
+        t.protein = l.leucine / 60.0;
+        t.exchanges = l.leucine / 30.0;
+        t.entries = 2;
+        t.allowance = l.allowance;
+        out.push_back(t);
+    }
+    return out;
+}
+
+using Optional = std::optional<double>;
+
+}  // namespace
+
+Q_DECLARE_METATYPE(std::vector<Logged>)
+Q_DECLARE_METATYPE(Optional)
+
+// The arithmetic under the History chart: which days count, and what the range adds up to.
+class TestHistoryCore : public QObject {
+    Q_OBJECT
+
+  private slots:
+    // Every day of the range in order, logged or a gap; totals outside the range are ignored.
+    void daysOfARange() {
+        const std::vector<history::Day> days = history::days_of(
+            kFirst, kFirst.addDays(6), totals({{-1, 900, 1500}, {2, 1000, 1500}, {7, 1, 1}}));
+        QCOMPARE(days.size(), size_t(7));
+        QCOMPARE(days.front().date, kFirst);
+        QCOMPARE(days.back().date, kFirst.addDays(6));
+        for (size_t i = 0; i < days.size(); ++i) QCOMPARE(days[i].logged(), i == 2);
+        QCOMPARE(days[2].total->leucine, 1000.0);
+        QVERIFY(history::days_of(kFirst, kFirst.addDays(-1), {}).empty());
+        // A range of n days ends on its last day and holds n days.
+        QCOMPARE(history::first_of(QDate(2024, 5, 14), 14), kFirst);
+        QCOMPARE(history::days_of(history::first_of(kFirst, 365), kFirst, {}).size(), size_t(365));
+    }
+
+    void summary_data() {
+        QTest::addColumn<int>("days");
+        QTest::addColumn<std::vector<Logged>>("logged");
+        QTest::addColumn<int>("over");
+        QTest::addColumn<Optional>("average");
+        QTest::addColumn<Optional>("deviationMg");
+        QTest::addColumn<Optional>("deviationPercent");
+        QTest::addColumn<QString>("deviationText");
+
+        QTest::newRow("nothing logged: no average, no deviation")
+            << 14 << std::vector<Logged>{} << 0 << Optional() << Optional() << Optional()
+            << "Average deviation from the allowance: nothing logged";
+        // Twelve days of nothing known would pull a zero-filled average down to 214 mg.
+        QTest::newRow("gaps are left out, not counted as 0 mg")
+            << 14 << std::vector<Logged>{{0, 1000, 1500}, {9, 2000, 1500}} << 1 << Optional(1500)
+            << Optional(0) << Optional(0) << "Average deviation from the allowance: 0 mg (0 %)";
+        QTest::newRow("exactly the allowance is not over")
+            << 7 << std::vector<Logged>{{3, 1500, 1500}} << 0 << Optional(1500) << Optional(0)
+            << Optional(0) << "Average deviation from the allowance: 0 mg (0 %)";
+        QTest::newRow("a day without an allowance counts in the average only")
+            << 7 << std::vector<Logged>{{0, 1200, {}}, {1, 1600, 1500}} << 1 << Optional(1400)
+            << Optional(100) << Optional(100.0 / 15.0)
+            << "Average deviation from the allowance: 100 mg over (6.7 %)";
+        // The mean of the daily shares would be -12.5 %; what was eaten against what was
+        // allowed over the range is 300 mg short of 2200.
+        QTest::newRow("different allowances: the share is of the range's whole allowance")
+            << 7 << std::vector<Logged>{{0, 1000, 1000}, {1, 900, 1200}} << 0 << Optional(950)
+            << Optional(-150) << Optional(-300.0 / 22.0)
+            << "Average deviation from the allowance: 150 mg under (13.6 %)";
+        QTest::newRow("an allowance of 0 has no share")
+            << 7 << std::vector<Logged>{{0, 10, 0}} << 1 << Optional(10) << Optional(10)
+            << Optional() << "Average deviation from the allowance: 10 mg over";
+        QTest::newRow("only days without an allowance")
+            << 7 << std::vector<Logged>{{0, 10, {}}} << 0 << Optional(10) << Optional()
+            << Optional() << "Average deviation from the allowance: no allowance set";
+    }
+
+    void summary() {
+        QFETCH(int, days);
+        QFETCH(std::vector<Logged>, logged);
+        QFETCH(int, over);
+        QFETCH(Optional, average);
+        QFETCH(Optional, deviationMg);
+        QFETCH(Optional, deviationPercent);
+        QFETCH(QString, deviationText);
+        const history::Summary s =
+            history::summarise(history::days_of(kFirst, kFirst.addDays(days - 1), totals(logged)));
+        QCOMPARE(s.days, days);
+        QCOMPARE(s.logged, int(logged.size()));
+        QCOMPARE(s.over, over);
+        const auto same = [](Optional a, Optional b) {
+            return a.has_value() == b.has_value() && (!a || qAbs(*a - *b) < 1e-9);
+        };
+        QVERIFY(same(s.average, average));
+        QVERIFY(same(s.deviation_mg, deviationMg));
+        QVERIFY(same(s.deviation_percent, deviationPercent));
+        QCOMPARE(s.deviation_text, deviationText);
+        QCOMPARE(s.logged_text,
+                 QStringLiteral("Days logged: %1 of %2").arg(logged.size()).arg(days));
+        QCOMPARE(s.over_text, QStringLiteral("Days over the allowance: %1").arg(over));
+    }
+
+    void averageText() {
+        const history::Summary s = history::summarise(history::days_of(
+            kFirst, kFirst.addDays(2), totals({{0, 100, {}}, {1, 0.1, {}}, {2, 0.2, {}}})));
+        // 100.3 / 3, shown to a tenth of a mg.
+        QCOMPARE(s.average_text, QStringLiteral("Average daily leucine: 33.4 mg"));
+        QCOMPARE(history::summarise({}).average_text,
+                 QStringLiteral("Average daily leucine: nothing logged"));
+    }
+
+    // The tooltip says what a bar cannot: the exact figures, and for a gap that nothing is known.
+    void dayTip_data() {
+        QTest::addColumn<std::vector<Logged>>("logged");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("gap") << std::vector<Logged>{} << "Nothing logged";
+        QTest::newRow("over") << std::vector<Logged>{{0, 1560, 1500}}
+                              << "Leucine 1560 of 1500 mg, 60 mg over the allowance\n"
+                                 "Protein 26 g, exchanges 52, 2 entries";
+        QTest::newRow("within") << std::vector<Logged>{{0, 1200, 1500}}
+                                << "Leucine 1200 of 1500 mg, 300 mg left\n"
+                                   "Protein 20 g, exchanges 40, 2 entries";
+        QTest::newRow("no allowance") << std::vector<Logged>{{0, 1200, {}}}
+                                      << "Leucine 1200 mg, no allowance set\n"
+                                         "Protein 20 g, exchanges 40, 2 entries";
+    }
+
+    void dayTip() {
+        QFETCH(std::vector<Logged>, logged);
+        QFETCH(QString, tip);
+        const std::vector<history::Day> days = history::days_of(kFirst, kFirst, totals(logged));
+        QCOMPARE(history::day_tip(days.front()), history::date_text(kFirst) + '\n' + tip);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestHistoryCore)
+#include "tst_history_core.moc"
