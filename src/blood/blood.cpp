@@ -1,0 +1,426 @@
+#include "blood/blood.h"
+
+#include "calc/number.h"
+#include "db/db_routines.h"
+
+#include <QDate>
+#include <QTime>
+
+#include <sqlite3.h>
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+
+namespace blood {
+
+using brevanto::Binding;
+using brevanto::Connection;
+using brevanto::Statement;
+using brevanto::WriteStep;
+
+const schema::Feature kBloodSchema{
+    kBloodVersion,
+    {
+        {"blood_samples",
+         "CREATE TABLE IF NOT EXISTS blood_samples (ID INTEGER NOT NULL PRIMARY KEY "
+         "AUTOINCREMENT, day TEXT NOT NULL, time TEXT NOT NULL, leucine REAL NOT NULL, isoleucine "
+         "REAL NULL, valine REAL NULL, alloisoleucine REAL NULL, note TEXT NOT NULL)"},
+        {"blood_samples_day_idx",
+         "CREATE INDEX IF NOT EXISTS blood_samples_day_idx ON blood_samples(day, time)"},
+        {"blood_settings",
+         "CREATE TABLE IF NOT EXISTS blood_settings (ID INTEGER NOT NULL PRIMARY KEY, unit TEXT "
+         "NULL, target_low REAL NULL, target_high REAL NULL)"},
+    },
+};
+
+const char* const kRangeQuery =
+    "SELECT ID, day, time, leucine, isoleucine, valine, alloisoleucine, note FROM blood_samples "
+    "WHERE day BETWEEN ? AND ? ORDER BY day, time, ID";
+
+namespace {
+
+constexpr const char* kInsertSample =
+    "INSERT INTO blood_samples (ID, day, time, leucine, isoleucine, valine, alloisoleucine, note) "
+    "VALUES (?, ?, ?, ?, ?, ?, ?, ?)";
+// The settings row is made by the first change of a setting; each change then sets its columns.
+constexpr const char* kSettingsRow = "INSERT OR IGNORE INTO blood_settings (ID) VALUES (1)";
+
+// How the unit is written in the settings row.
+constexpr const char* kUnitKeys[] = {"umol/L", "mg/dL"};
+
+Binding figure(const std::optional<double>& value) {
+    if (!value) return nullptr;
+    return *value;
+}
+
+bool missing_blood(const QString& sqlite_text) {
+    return sqlite_text.startsWith(QLatin1String("no such table: blood_"));
+}
+
+std::optional<double> column_number(const Statement& stmt, int column) {
+    if (stmt.column_is_null(column)) return std::nullopt;
+    return stmt.column_double(column);
+}
+
+Sample read_sample(const Statement& stmt) {
+    Sample s;
+    s.id = stmt.column_text(0).toLongLong();
+    s.day = stmt.column_text(1);
+    s.time = stmt.column_text(2);
+    s.leucine = column_number(stmt, 3).value_or(0.0);
+    s.isoleucine = column_number(stmt, 4);
+    s.valine = column_number(stmt, 5);
+    s.alloisoleucine = column_number(stmt, 6);
+    s.note = stmt.column_text(7);
+    return s;
+}
+
+std::vector<Binding> sample_values(const Sample& s, Binding id) {
+    return {id,
+            s.day,
+            s.time,
+            s.leucine,
+            figure(s.isoleucine),
+            figure(s.valine),
+            figure(s.alloisoleucine),
+            s.note};
+}
+
+// Runs a write of blood levels: the tables first when they are missing, then `make`'s steps.
+Result blood_write(const std::function<std::vector<WriteStep>()>& make, qint64* last_id = nullptr) {
+    QString message;
+    auto conn = db_routines::open_db(message);
+    if (!conn) return {Outcome::CannotOpen, message};
+    const brevanto::DbOutcome written =
+        conn->write([&](Connection& c) -> std::optional<std::vector<WriteStep>> {
+            auto steps = schema::ensure_schema(c, kBloodSchema);
+            if (!steps) return std::nullopt;
+            for (auto& step : make()) steps->push_back(std::move(step));
+            return steps;
+        });
+    if (!written) return {Outcome::Failed, written.message};
+    if (last_id) *last_id = sqlite3_last_insert_rowid(conn->handle());
+    return {};
+}
+
+// A level as typed: nothing for empty text when that is allowed, otherwise a finite number of
+// 0 or more, in µmol/L.
+struct Level {
+    bool ok = true;
+    std::optional<double> umol;
+};
+Level read_level(const QString& text, Acid acid, Unit unit, bool may_be_empty) {
+    if (text.trimmed().isEmpty()) return {may_be_empty, std::nullopt};
+    const auto value = number::parse(text);
+    if (!value || *value < 0.0) return {false, std::nullopt};
+    if (*value == 0.0) return {true, 0.0};  // no "-0"
+    return {true, to_umol(*value, acid, unit)};
+}
+
+bool finite(const std::optional<double>& v) { return !v || std::isfinite(*v); }
+
+QString other_message(Acid acid) { return kBadOther.arg(acid_name(acid).toLower()); }
+
+std::optional<QString> checked_day(const QString& text) {
+    const QDate day = QDate::fromString(text.trimmed(), Qt::ISODate);
+    if (!day.isValid()) return std::nullopt;
+    return day.toString(Qt::ISODate);
+}
+std::optional<QString> checked_time(const QString& text) {
+    const QTime time = QTime::fromString(text.trimmed(), QStringLiteral("H:mm"));
+    if (!time.isValid()) return std::nullopt;
+    return time.toString(QStringLiteral("HH:mm"));
+}
+
+std::optional<double>& slot(Sample& s, Acid acid) {
+    switch (acid) {
+        case Acid::Isoleucine:
+            return s.isoleucine;
+        case Acid::Valine:
+            return s.valine;
+        default:
+            return s.alloisoleucine;
+    }
+}
+
+SamplesRead read_query(const char* sql, std::initializer_list<Binding> values) {
+    SamplesRead read;
+    auto conn = db_routines::open_db(read.message);
+    if (!conn) return read;
+    Statement stmt(*conn, sql);
+    stmt.bind_all(values);
+    for (;;) {
+        const auto step = stmt.step();
+        if (step == Statement::Step::Done) break;
+        if (step == Statement::Step::Row) {
+            read.samples.push_back(read_sample(stmt));
+            continue;
+        }
+        const QString error = conn->error_text();
+        if (!missing_blood(error) || !read.samples.empty()) {
+            read.message = brevanto::error_message(error);
+        }
+        break;
+    }
+    return read;
+}
+
+}  // namespace
+
+QString acid_name(Acid acid) {
+    switch (acid) {
+        case Acid::Leucine:
+            return QStringLiteral("Leucine");
+        case Acid::Isoleucine:
+            return QStringLiteral("Isoleucine");
+        case Acid::Valine:
+            return QStringLiteral("Valine");
+        case Acid::Alloisoleucine:
+            return QStringLiteral("Alloisoleucine");
+    }
+    return {};
+}
+
+QString unit_text(Unit unit) {
+    return unit == Unit::MicromolPerLitre ? QStringLiteral("µmol/L") : QStringLiteral("mg/dL");
+}
+
+double molar_mass(Acid acid) { return acid == Acid::Valine ? 117.15 : 131.17; }
+
+double to_umol(double value, Acid acid, Unit unit) {
+    if (unit == Unit::MicromolPerLitre) return value;
+    return value * 10000.0 / molar_mass(acid);
+}
+
+double from_umol(double umol, Acid acid, Unit unit) {
+    if (unit == Unit::MicromolPerLitre) return umol;
+    return umol * molar_mass(acid) / 10000.0;
+}
+
+QString level_text(double umol, Acid acid, Unit unit) {
+    const double value = from_umol(umol, acid, unit);
+    if (!std::isfinite(value)) return number::text(value);
+    // Decimal rounding of the binary value, then the shortest text of what it rounds to.
+    char buffer[400];
+    const int decimals = unit == Unit::MicromolPerLitre ? 2 : 3;
+    const auto [end, ec] =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    if (ec != std::errc()) return number::text(value);
+    const auto rounded = number::parse(QString::fromLatin1(buffer, int(end - buffer)));
+    const double shown = rounded.value_or(value);
+    return number::text(shown == 0.0 ? 0.0 : shown);
+}
+
+std::optional<double> level(const Sample& sample, Acid acid) {
+    switch (acid) {
+        case Acid::Leucine:
+            return sample.leucine;
+        case Acid::Isoleucine:
+            return sample.isoleucine;
+        case Acid::Valine:
+            return sample.valine;
+        case Acid::Alloisoleucine:
+            return sample.alloisoleucine;
+    }
+    return std::nullopt;
+}
+
+SamplesRead read_samples(const QString& first, const QString& last) {
+    return read_query(kRangeQuery, {first, last});
+}
+
+SamplesRead read_all_samples() {
+    return read_query(
+        "SELECT ID, day, time, leucine, isoleucine, valine, alloisoleucine, note FROM "
+        "blood_samples ORDER BY day, time, ID",
+        {});
+}
+
+SettingsRead read_settings() {
+    SettingsRead read;
+    auto conn = db_routines::open_db(read.message);
+    if (!conn) return read;
+    Statement stmt(*conn, "SELECT unit, target_low, target_high FROM blood_settings WHERE ID = 1");
+    switch (stmt.step()) {
+        case Statement::Step::Row:
+            if (stmt.column_text(0) == QLatin1String(kUnitKeys[1])) {
+                read.unit = Unit::MilligramPerDecilitre;
+            }
+            read.target.low = column_number(stmt, 1);
+            read.target.high = column_number(stmt, 2);
+            break;
+        case Statement::Step::Done:
+            break;
+        case Statement::Step::Error:
+            if (!missing_blood(conn->error_text())) {
+                read.message = brevanto::error_message(conn->error_text());
+            }
+            break;
+    }
+    return read;
+}
+
+TargetRead read_target() {
+    const SettingsRead read = read_settings();
+    return {read.target, read.message};
+}
+
+Standing standing(double leucine_umol, const Target& target) {
+    if (!target.low && !target.high) return Standing::NoTarget;
+    if (target.low && leucine_umol < *target.low) return Standing::Below;
+    if (target.high && leucine_umol > *target.high) return Standing::Above;
+    return Standing::Within;
+}
+
+QString standing_text(Standing s) {
+    switch (s) {
+        case Standing::NoTarget:
+            return QString();
+        case Standing::Below:
+            return QStringLiteral("below the target range");
+        case Standing::Within:
+            return QStringLiteral("within the target range");
+        case Standing::Above:
+            return QStringLiteral("above the target range");
+    }
+    return QString();
+}
+
+SampleCheck make_sample(const SampleInput& in) {
+    const auto day = checked_day(in.day);
+    if (!day) return {std::nullopt, kBadDay};
+    const auto time = checked_time(in.time);
+    if (!time) return {std::nullopt, kBadTime};
+    Sample s;
+    s.day = *day;
+    s.time = *time;
+    const Level leucine = read_level(in.leucine, Acid::Leucine, in.unit, false);
+    if (!leucine.ok) return {std::nullopt, kBadLeucine};
+    s.leucine = *leucine.umol;
+    const QString* texts[] = {&in.isoleucine, &in.valine, &in.alloisoleucine};
+    for (int i = 0; i < 3; ++i) {
+        const Acid acid = kAcids[i + 1];
+        const Level other = read_level(*texts[i], acid, in.unit, true);
+        if (!other.ok) return {std::nullopt, other_message(acid)};
+        slot(s, acid) = other.umol;
+    }
+    s.note = in.note;
+    if (!std::isfinite(s.leucine) || !finite(s.isoleucine) || !finite(s.valine) ||
+        !finite(s.alloisoleucine)) {
+        return {std::nullopt, kTooLarge};
+    }
+    return {s, {}};
+}
+
+Result add_sample(const SampleInput& input, qint64* id) {
+    const SampleCheck check = make_sample(input);
+    if (!check.sample) return {Outcome::Rejected, check.message};
+    const Sample& s = *check.sample;
+    return blood_write(
+        [&] {
+            return std::vector<WriteStep>{{kInsertSample, sample_values(s, nullptr)}};
+        },
+        id);
+}
+
+QString field_text(const Sample& s, Field field, Unit unit) {
+    switch (field) {
+        case Field::Day:
+            return s.day;
+        case Field::Time:
+            return s.time;
+        case Field::Note:
+            return s.note;
+        default:
+            break;
+    }
+    const Acid acid = kAcids[int(field) - int(Field::Leucine)];
+    const auto value = level(s, acid);
+    return value ? level_text(*value, acid, unit) : QString();
+}
+
+SampleCheck edited_sample(const Sample& before, Field field, const QString& text, Unit unit) {
+    Sample s = before;
+    switch (field) {
+        case Field::Day: {
+            const auto day = checked_day(text);
+            if (!day) return {std::nullopt, kBadDay};
+            s.day = *day;
+            break;
+        }
+        case Field::Time: {
+            const auto time = checked_time(text);
+            if (!time) return {std::nullopt, kBadTime};
+            s.time = *time;
+            break;
+        }
+        case Field::Note:
+            s.note = text;
+            break;
+        case Field::Leucine: {
+            const Level l = read_level(text, Acid::Leucine, unit, false);
+            if (!l.ok) return {std::nullopt, kBadLeucine};
+            s.leucine = *l.umol;
+            break;
+        }
+        default: {
+            const Acid acid = kAcids[int(field) - int(Field::Leucine)];
+            const Level l = read_level(text, acid, unit, true);
+            if (!l.ok) return {std::nullopt, other_message(acid)};
+            slot(s, acid) = l.umol;
+            break;
+        }
+    }
+    if (!std::isfinite(s.leucine) || !finite(s.isoleucine) || !finite(s.valine) ||
+        !finite(s.alloisoleucine)) {
+        return {std::nullopt, kTooLarge};
+    }
+    return {s, {}};
+}
+
+Result update_sample(const Sample& s) {
+    return blood_write([&] {
+        return std::vector<WriteStep>{
+            {"UPDATE blood_samples SET day = ?, time = ?, leucine = ?, isoleucine = ?, valine = ?, "
+             "alloisoleucine = ?, note = ? WHERE ID = ?",
+             {s.day, s.time, s.leucine, figure(s.isoleucine), figure(s.valine),
+              figure(s.alloisoleucine), s.note, s.id}}};
+    });
+}
+
+Result remove_sample(qint64 id) {
+    return blood_write([&] {
+        return std::vector<WriteStep>{{"DELETE FROM blood_samples WHERE ID = ?", {id}}};
+    });
+}
+
+Result restore_sample(const Sample& s) {
+    return blood_write([&] {
+        return std::vector<WriteStep>{{kInsertSample, sample_values(s, s.id)}};
+    });
+}
+
+Result save_unit(Unit unit) {
+    const QString key = QString::fromLatin1(kUnitKeys[unit == Unit::MicromolPerLitre ? 0 : 1]);
+    return blood_write([&] {
+        return std::vector<WriteStep>{{kSettingsRow, {}},
+                                      {"UPDATE blood_settings SET unit = ? WHERE ID = 1", {key}}};
+    });
+}
+
+Result save_target(const QString& low, const QString& high, Unit unit) {
+    const Level l = read_level(low, Acid::Leucine, unit, true);
+    const Level h = read_level(high, Acid::Leucine, unit, true);
+    if (!l.ok || !h.ok) return {Outcome::Rejected, kBadTarget};
+    if (!finite(l.umol) || !finite(h.umol)) return {Outcome::Rejected, kTooLarge};
+    if (l.umol && h.umol && *l.umol > *h.umol) return {Outcome::Rejected, kTargetReversed};
+    return blood_write([&] {
+        return std::vector<WriteStep>{
+            {kSettingsRow, {}},
+            {"UPDATE blood_settings SET target_low = ?, target_high = ? WHERE ID = 1",
+             {figure(l.umol), figure(h.umol)}}};
+    });
+}
+
+}  // namespace blood
