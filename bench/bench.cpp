@@ -536,16 +536,41 @@ double median_of(const QString& mode, const char* key) {
     return median(values);
 }
 
-// Time from asking for the process to its first painted window; the median of several starts.
-double start_ms(const QString& mode) {
-    std::vector<double> times;
-    for (int i = 0; i < kRepeats; ++i) {
-        const qint64 start = monotonic_ns();
-        const Child child = run_child(mode);
-        if (!child.ok) return -1;
-        times.push_back((child.value("painted_ns") - double(start)) / 1e6);
+// Time from asking for the process to its first painted window.
+double start_once(const QString& mode) {
+    const qint64 start = monotonic_ns();
+    const Child child = run_child(mode);
+    if (!child.ok) return -1;
+    return (child.value("painted_ns") - double(start)) / 1e6;
+}
+
+// The program's and the bare window's starts in pairs, one right after the other and each
+// first in turn, so a change of machine load falls on both halves of a pair alike. Gives the
+// median times and the median, lowest and highest ratio of the pairs.
+struct StartFigures {
+    double program = -1, bare = -1, ratio = -1, lowest = -1, highest = -1;
+    int pairs = 0;
+};
+
+StartFigures start_pairs() {
+    constexpr int kPairs = 2 * kRepeats + 1;
+    std::vector<double> program, bare, ratios;
+    for (int i = 0; i < kPairs; ++i) {
+        double p = -1, b = -1;
+        if (i % 2 == 0) {
+            p = start_once(QStringLiteral("start-program"));
+            b = start_once(QStringLiteral("start-bare"));
+        } else {
+            b = start_once(QStringLiteral("start-bare"));
+            p = start_once(QStringLiteral("start-program"));
+        }
+        if (p < 0 || b < 0) return {};
+        program.push_back(p);
+        bare.push_back(b);
+        ratios.push_back(p / b);
     }
-    return median(times);
+    const auto [lowest, highest] = std::minmax_element(ratios.begin(), ratios.end());
+    return {median(program), median(bare), median(ratios), *lowest, *highest, kPairs};
 }
 
 int orchestrate(int argc, char** argv) {
@@ -573,10 +598,8 @@ int orchestrate(int argc, char** argv) {
     const double floor_kb = median_of(QStringLiteral("floor-memory"), "floor_kb");
     const double list_kb = median_of(QStringLiteral("list-memory"), "list_kb");
     const double floor_window_kb = median_of(QStringLiteral("floor-window-memory"), "floor_kb");
-    const double program_start = start_ms(QStringLiteral("start-program"));
-    const double bare_start = start_ms(QStringLiteral("start-bare"));
-    if (floor_kb < 0 || list_kb < 0 || floor_window_kb < 0 || program_start < 0 || bare_start < 0)
-        return 1;
+    const StartFigures starts = start_pairs();
+    if (floor_kb < 0 || list_kb < 0 || floor_window_kb < 0 || starts.pairs == 0) return 1;
     std::vector<double> step_runs, floor_step_runs, open_runs, floor_open_runs, log_runs,
         floor_log_runs;
     for (int i = 0; i < kRepeats; ++i) {
@@ -618,8 +641,9 @@ int orchestrate(int argc, char** argv) {
         list_kb / 1024, floor_window_kb / 1024, list_kb / floor_window_kb);
     std::printf(
         "(e) start-up to the first painted window: %.1f ms vs a bare window with menu bar "
-        "and toolbar %.1f ms = %.2fx (target <= 1.1x)\n",
-        program_start, bare_start, program_start / bare_start);
+        "and toolbar %.1f ms; median ratio of %d alternating pairs %.2fx, lowest %.2fx, "
+        "highest %.2fx (target: median <= 1.1x)\n",
+        starts.program, starts.bare, starts.pairs, starts.ratio, starts.lowest, starts.highest);
     const double step = median(step_runs), floor_step = median(floor_step_runs);
     const double open = median(open_runs), floor_open = median(floor_open_runs);
     const double logged = median(log_runs), floor_log = median(floor_log_runs);

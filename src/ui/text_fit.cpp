@@ -37,6 +37,9 @@ class Fitter : public QObject {
     explicit Fitter(QWidget* widget) : QObject(widget), aim_(widget->font()) {}
 
     void refit(QWidget* widget) {
+        // A hidden caption is fitted when it shows: measuring resolves its font, which start-up
+        // need not pay for the meals page before the first paint.
+        if (!widget->isVisible()) return;
         QFont font = aim_;
         if (caption(widget).isEmpty()) return apply(widget, font);
         const int width = room(widget);
