@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -44,6 +45,7 @@ ExportDialog::ExportDialog(QWidget* parent) : QDialog(parent) {
 
     folder_ = new QLineEdit(this);
     folder_->setObjectName(QStringLiteral("folder"));
+    folder_->setMinimumWidth(320);
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     folder_->setText(QDir::toNativeSeparators(documents.isEmpty() ? QDir::homePath() : documents));
     choose_ = new QPushButton(QStringLiteral("Choose…"), this);
@@ -65,7 +67,10 @@ ExportDialog::ExportDialog(QWidget* parent) : QDialog(parent) {
     folderRow->addWidget(folder_, 1);
     folderRow->addWidget(choose_);
     auto* form = new QFormLayout(this);
-    form->addRow(QStringLiteral("&Folder:"), folderRow);
+    // A label of its own, so its access key reaches the folder field inside the row.
+    auto* folderLabel = new QLabel(QStringLiteral("&Folder:"), this);
+    folderLabel->setBuddy(folder_);
+    form->addRow(folderLabel, folderRow);
     form->addRow(allDays_);
     form->addRow(QStringLiteral("F&rom:"), from_);
     form->addRow(QStringLiteral("&To:"), to_);
