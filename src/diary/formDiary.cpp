@@ -4,6 +4,7 @@
 #include "calc/number.h"
 #include "diary/day_totals.h"
 #include "diary/diary_model.h"
+#include "history/formHistory.h"
 #include "meals/food_view.h"
 #include "ui/MainMenuBar.h"
 #include "ui/announce.h"
@@ -577,8 +578,11 @@ const Items& install(class ::mainWin* main) {
         item("mnuLogCalculation", QStringLiteral("Log Calculation"), Qt::CTRL | Qt::Key_L);
     items.mnuLogTicked =
         item("mnuLogTicked", QStringLiteral("Log Ticked Foods"), Qt::CTRL | Qt::SHIFT | Qt::Key_L);
+    items.mnuHistory = item("mnuHistory", QStringLiteral("History"), Qt::CTRL | Qt::Key_H);
 
     QObject::connect(items.mnuOpenDiary, &QAction::triggered, main, [] { open_diary(); });
+    QObject::connect(items.mnuHistory, &QAction::triggered, main,
+                     [] { history_menu::open_history(); });
     QObject::connect(items.mnuLogCalculation, &QAction::triggered, main, [main] {
         log_calculation({App::CALC_LEUC, App::CALC_EXCHG, App::CALC_SERVINGS, App::CALC_PROTEIN,
                          main->txtServing()->text(), main->txtProtein()->text()});

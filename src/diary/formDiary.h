@@ -127,6 +127,7 @@ struct Items {
     QAction* mnuOpenDiary = nullptr;       // Ctrl+D
     QAction* mnuLogCalculation = nullptr;  // Ctrl+L
     QAction* mnuLogTicked = nullptr;       // Ctrl+Shift+L
+    QAction* mnuHistory = nullptr;         // Ctrl+H
 };
 // Puts the Diary menu into the menu bar (once) and connects its commands to the main window's
 // calculator and food list.

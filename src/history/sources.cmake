@@ -1,2 +1,4 @@
 list(APPEND CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/history.cpp)
+list(APPEND UI_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/formHistory.cpp)

@@ -69,10 +69,13 @@ class TestDiaryWindow : public QObject, protected MainWindowFixture {
                                   w->AboutMenu()->menuAction()}));
         QCOMPARE(
             items.DiaryMenu->actions(),
-            (QList<QAction*>{items.mnuOpenDiary, items.mnuLogCalculation, items.mnuLogTicked}));
+            (QList<QAction*>{items.mnuOpenDiary, items.mnuLogCalculation, items.mnuLogTicked,
+                             items.mnuHistory}));
         QCOMPARE(items.mnuOpenDiary->shortcut(), QKeySequence(QStringLiteral("Ctrl+D")));
         QCOMPARE(items.mnuLogCalculation->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
         QCOMPARE(items.mnuLogTicked->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+L")));
+        QCOMPARE(items.mnuHistory->text(), QStringLiteral("History"));
+        QCOMPARE(items.mnuHistory->shortcut(), QKeySequence(QStringLiteral("Ctrl+H")));
         // The keys work from the calculator's fields, where the main window starts.
         QVERIFY(QTest::qWaitForWindowActive(w));
         w->txtServing()->setFocus();

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "history/history.h"
+
+#include <QDate>
+#include <QWidget>
+
+#include <vector>
+
+class QBarSet;
+class QCategoryAxis;
+class QChart;
+class QChartView;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineSeries;
+class QStackedBarSeries;
+class QValueAxis;
+
+// History: each day's leucine as a bar against the day's allowance as a line, over a range of
+// days, with what the range adds up to underneath. A click on a day's bar opens the Diary on
+// that day. One shared instance, not blocking, resizable.
+class formHistory : public QWidget {
+    Q_OBJECT
+  public:
+    formHistory();
+    ~formHistory() override;
+
+    // A range of `days` days up to today, as the Range popup offers.
+    void showDays(int days);
+    // Any range, as the two date fields give it; the popup says "Custom".
+    void showRange(QDate first, QDate last);
+    QDate first() const;
+    QDate last() const;
+
+    // The days drawn, oldest first; bar i is days()[i].
+    const std::vector<history::Day>& days() const { return days_; }
+    // Opens the Diary on the day of bar `index`, as a click on the bar does.
+    void openDay(int index);
+
+    QComboBox* popRange() const { return popRange_; }
+    QDateEdit* dateFrom() const { return dateFrom_; }
+    QDateEdit* dateTo() const { return dateTo_; }
+    QChartView* chartView() const { return chartView_; }
+    QChart* chart() const { return chart_; }
+    QLabel* lblLogged() const { return lblLogged_; }
+    QLabel* lblOver() const { return lblOver_; }
+    QLabel* lblAverage() const { return lblAverage_; }
+    QLabel* lblDeviation() const { return lblDeviation_; }
+    // The bars: days within their allowance (or without one), and days over it, apart.
+    QBarSet* eatenSet() const { return eaten_; }
+    QBarSet* overSet() const { return over_; }
+    QStackedBarSeries* bars() const { return bars_; }
+    // The allowance, one line for each run of logged days with an allowance.
+    const std::vector<QLineSeries*>& allowanceLines() const { return allowance_; }
+    QValueAxis* leucineAxis() const { return axisLeucine_; }
+    QCategoryAxis* dayAxis() const { return axisDays_; }
+
+  protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void CreateControls();
+    void reload();
+    void draw();
+    void colour();
+    void rangeChosen(int index);
+    void datesEdited();
+
+    QComboBox* popRange_ = nullptr;
+    QDateEdit* dateFrom_ = nullptr;
+    QDateEdit* dateTo_ = nullptr;
+    QChartView* chartView_ = nullptr;
+    QChart* chart_ = nullptr;
+    QCategoryAxis* axisDays_ = nullptr;
+    QValueAxis* axisLeucine_ = nullptr;
+    QStackedBarSeries* bars_ = nullptr;
+    QBarSet* eaten_ = nullptr;
+    QBarSet* over_ = nullptr;
+    std::vector<QLineSeries*> allowance_;
+    QLabel* lblLogged_ = nullptr;
+    QLabel* lblOver_ = nullptr;
+    QLabel* lblAverage_ = nullptr;
+    QLabel* lblDeviation_ = nullptr;
+
+    std::vector<history::Day> days_;
+    bool settingDates_ = false;
+    bool left_ = false;  // another window was in front since the last reading
+};
+
+// The shared History window: the open one, or a new one, shown.
+class formHistory* formHistory();
+// The open History window, or none; never makes one.
+class formHistory* openFormHistory();
+
+namespace history_menu {
+// Opens History (on the last 14 days when it was not open) and brings it to the front.
+void open_history();
+}  // namespace history_menu

@@ -1,0 +1,197 @@
+#include "diary/diary_model.h"
+#include "diary/formDiary.h"
+#include "history/formHistory.h"
+#include "support/gui_support.h"
+#include "ui/mainWin.h"
+
+#include <QBarSet>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineSeries>
+#include <QStackedBarSeries>
+#include <QTest>
+
+namespace {
+
+QDate today() { return QDate::currentDate(); }
+
+// Logs `leucine` mg on the day `back` days before today.
+void logOn(int back, const char* leucine) {
+    const diary::Result r = diary::log_entry({diary::day_text(today().addDays(-back)),
+                                              "12:00",
+                                              "Lunch",
+                                              "Rice",
+                                              "1",
+                                              "",
+                                              leucine,
+                                              "",
+                                              "",
+                                              {}});
+    QVERIFY2(r, qPrintable(r.message));
+}
+
+QList<QPointF> points(const QLineSeries* line) { return line->points(); }
+
+}  // namespace
+
+// The History window over the real main window and data file: how it opens, what its chart's
+// series hold for a small diary, and that a bar leads to its day in the Diary.
+class TestHistoryWindow : public QObject, protected MainWindowFixture {
+    Q_OBJECT
+
+    static class formHistory* openHistory() {
+        diary_menu::install(mainWin()).mnuHistory->trigger();
+        auto* h = openFormHistory();
+        if (h && !QTest::qWaitForWindowExposed(h)) qWarning("History was not shown");
+        return h;
+    }
+
+    // Of the last 14 days (bar i is 13 - i days back): 1000 mg 13 days back, 2000 mg (over) and
+    // 1400 mg on two days running 10 and 9 days back, nothing for a week, 1600 mg today (over,
+    // against an allowance lowered to 1200 mg) and, 4 days back, 700 mg with no allowance set.
+    void seedDiary() {
+        logOn(13, "1000");
+        logOn(10, "2000");
+        logOn(9, "1400");
+        logOn(4, "700");
+        logOn(0, "1600");
+        home_->exec(QStringLiteral("UPDATE diary_days SET rec_daily_leuc = NULL WHERE day = '%1'")
+                        .arg(diary::day_text(today().addDays(-4))));
+        home_->exec(QStringLiteral("UPDATE diary_days SET rec_daily_leuc = '1200' WHERE day = '%1'")
+                        .arg(diary::day_text(today())));
+    }
+
+  private slots:
+    void init() { startMainWindow("1500"); }
+    void cleanup() {
+        if (auto* h = openFormHistory()) h->close();
+        if (auto* d = openFormDiary()) d->close();
+        closeMainWindow();
+    }
+
+    // Diary > History (Ctrl+H) opens one shared window on the last 14 days, reading only.
+    void opensOnFourteenDays() {
+        const QByteArray before = home_->fileBytes();
+        auto* w = mainWin();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        w->txtServing()->setFocus();
+        QTest::keyClick(w->txtServing(), Qt::Key_H, Qt::ControlModifier);
+        auto* h = openFormHistory();
+        QVERIFY(h);
+        QVERIFY(QTest::qWaitForWindowExposed(h));
+        QCOMPARE(h->windowTitle(), QStringLiteral("History"));
+        QVERIFY(!h->isModal());
+        QCOMPARE(h->popRange()->currentText(), QStringLiteral("14 days"));
+        QCOMPARE(h->first(), today().addDays(-13));
+        QCOMPARE(h->last(), today());
+        QCOMPARE(h->days().size(), size_t(14));
+        QCOMPARE(h->lblLogged()->text(), QStringLiteral("Days logged: 0 of 14"));
+        QCOMPARE(recorder_->messages, QStringList());
+        QCOMPARE(home_->fileBytes(), before);
+        QCOMPARE(openHistory(), h);
+        // Resizable, with room for the chart.
+        QVERIFY(h->minimumWidth() < h->maximumWidth());
+        QVERIFY(h->chartView()->height() >= 240);
+    }
+
+    // Bars in two series (over the allowance apart), gaps with no bar and no allowance, the
+    // allowance as a line broken at every day without one, and the summary of the logged days.
+    void seriesHoldTheDays() {
+        seedDiary();
+        auto* h = openHistory();
+        QVERIFY(h);
+        QList<qreal> eaten(14, 0.0), over(14, 0.0);
+        eaten[0] = 1000;
+        over[3] = 2000;
+        eaten[4] = 1400;
+        eaten[9] = 700;
+        over[13] = 1600;
+        for (int i = 0; i < 14; ++i) {
+            QCOMPARE(h->eatenSet()->at(i), eaten[i]);
+            QCOMPARE(h->overSet()->at(i), over[i]);
+            QCOMPARE(h->days()[size_t(i)].logged(), eaten[i] + over[i] > 0);
+        }
+        QVERIFY(h->eatenSet()->label() != h->overSet()->label());
+        QVERIFY(h->eatenSet()->brush() != h->overSet()->brush());
+        QVERIFY(h->overSet()->brush().style() != Qt::SolidPattern);  // a pattern, not only a colour
+
+        const std::vector<QLineSeries*>& lines = h->allowanceLines();
+        QCOMPARE(lines.size(), size_t(3));
+        QCOMPARE(points(lines[0]), (QList<QPointF>{{-0.5, 1500}, {0.5, 1500}}));
+        QCOMPARE(points(lines[1]),
+                 (QList<QPointF>{{2.5, 1500}, {3.5, 1500}, {3.5, 1500}, {4.5, 1500}}));
+        QCOMPARE(points(lines[2]), (QList<QPointF>{{12.5, 1200}, {13.5, 1200}}));
+
+        QCOMPARE(h->lblLogged()->text(), QStringLiteral("Days logged: 5 of 14"));
+        QCOMPARE(h->lblOver()->text(), QStringLiteral("Days over the allowance: 2"));
+        QCOMPARE(h->lblAverage()->text(), QStringLiteral("Average daily leucine: 1340 mg"));
+        // (1000 + 2000 + 1400 + 1600) against (1500 + 1500 + 1500 + 1200): 300 mg over in all.
+        QCOMPARE(h->lblDeviation()->text(),
+                 QStringLiteral("Average deviation from the allowance: 75 mg over (5.3 %)"));
+        QVERIFY(h->leucineAxis()->max() >= 2000);
+        QVERIFY(h->leucineAxis()->titleText().contains("mg"));
+        QVERIFY(h->dayAxis()->titleText().startsWith("Day"));
+    }
+
+    // A click on a day's bar opens the Diary on that day.
+    void barClickOpensTheDiary() {
+        seedDiary();
+        auto* h = openHistory();
+        QVERIFY(h);
+        QChart* chart = h->chart();
+        const QPointF inBar = chart->mapToPosition(QPointF(3, 1000), h->bars());
+        const QPoint at = h->chartView()->mapFromScene(chart->mapToScene(inBar));
+        QTest::mouseClick(h->chartView()->viewport(), Qt::LeftButton, {}, at);
+        QVERIFY(openFormDiary());
+        QCOMPARE(openFormDiary()->day(), today().addDays(-10));
+        QCOMPARE(openFormDiary()->model()->rowCount(), 1);
+    }
+
+    // The ranges on offer, and two dates for any other.
+    void rangesAndCustomDates() {
+        seedDiary();
+        auto* h = openHistory();
+        QVERIFY(h);
+        QStringList offered;
+        for (int i = 0; i < h->popRange()->count(); ++i) offered << h->popRange()->itemText(i);
+        QCOMPARE(offered,
+                 (QStringList{"7 days", "14 days", "30 days", "90 days", "365 days", "Custom"}));
+
+        h->popRange()->setCurrentIndex(0);
+        emit h->popRange()->activated(0);
+        QCOMPARE(h->days().size(), size_t(7));
+        QCOMPARE(h->lblLogged()->text(), QStringLiteral("Days logged: 2 of 7"));
+        h->popRange()->setCurrentIndex(4);
+        emit h->popRange()->activated(4);
+        QCOMPARE(h->days().size(), size_t(365));
+        QCOMPARE(h->lblLogged()->text(), QStringLiteral("Days logged: 5 of 365"));
+
+        h->dateFrom()->setDate(today().addDays(-10));
+        h->dateTo()->setDate(today().addDays(-9));
+        QCOMPARE(h->popRange()->currentText(), QStringLiteral("Custom"));
+        QCOMPARE(h->days().size(), size_t(2));
+        QCOMPARE(h->overSet()->at(0), 2000.0);
+        QCOMPARE(h->lblAverage()->text(), QStringLiteral("Average daily leucine: 1700 mg"));
+    }
+
+    // Under a dark palette the chart takes the window's colours: text stays readable.
+    void followsADarkPalette() {
+        auto* h = openHistory();
+        QVERIFY(h);
+        QPalette dark = h->palette();
+        dark.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
+        dark.setColor(QPalette::Base, QColor(0x18, 0x18, 0x18));
+        dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+        h->setPalette(dark);
+        QCOMPARE(h->chart()->backgroundBrush().color(), QColor(0x18, 0x18, 0x18));
+        QCOMPARE(h->leucineAxis()->labelsColor(), QColor(0xee, 0xee, 0xee));
+        QCOMPARE(h->chart()->legend()->labelColor(), QColor(0xee, 0xee, 0xee));
+    }
+};
+
+QTEST_MAIN(TestHistoryWindow)
+#include "tst_history_window.moc"
