@@ -1,0 +1,145 @@
+#include "blood/blood_model.h"
+
+#include <QColor>
+
+#include <algorithm>
+
+namespace blood {
+
+namespace {
+
+// Outside the range: the words say it, the colour only helps to find it.
+const QColor kBelowColour(0x9a, 0x5b, 0x00);
+const QColor kAboveColour(0xb0, 0x00, 0x20);
+
+}  // namespace
+
+SampleModel::SampleModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+void SampleModel::setSamples(std::vector<Sample> samples) {
+    beginResetModel();
+    samples_ = std::move(samples);
+    std::reverse(samples_.begin(), samples_.end());
+    endResetModel();
+}
+
+void SampleModel::setUnit(Unit unit) {
+    unit_ = unit;
+    if (!samples_.empty()) emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
+    emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
+}
+
+void SampleModel::setTarget(const Target& target) {
+    target_ = target;
+    if (!samples_.empty())
+        emit dataChanged(index(0, ColLeucine), index(rowCount() - 1, ColStanding));
+}
+
+std::optional<Field> SampleModel::fieldOf(int column) {
+    switch (column) {
+        case ColDay:
+            return Field::Day;
+        case ColTime:
+            return Field::Time;
+        case ColLeucine:
+            return Field::Leucine;
+        case ColIsoleucine:
+            return Field::Isoleucine;
+        case ColValine:
+            return Field::Valine;
+        case ColAlloisoleucine:
+            return Field::Alloisoleucine;
+        case ColNote:
+            return Field::Note;
+        default:
+            return std::nullopt;
+    }
+}
+
+QString SampleModel::cellText(const Sample& sample, int column) const {
+    if (column == ColStanding) return standing_text(standing(sample.leucine, target_));
+    const auto field = fieldOf(column);
+    return field ? field_text(sample, *field, unit_) : QString();
+}
+
+int SampleModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(samples_.size());
+}
+
+int SampleModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant SampleModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount()) return {};
+    const Sample& s = samples_[size_t(index.row())];
+    switch (role) {
+        case Qt::DisplayRole:
+        case Qt::EditRole:
+        case Qt::AccessibleTextRole:
+            return cellText(s, index.column());
+        case Qt::ForegroundRole:
+            if (index.column() == ColLeucine || index.column() == ColStanding) {
+                const blood::Standing st = standing(s.leucine, target_);
+                if (st == blood::Standing::Below) return kBelowColour;
+                if (st == blood::Standing::Above) return kAboveColour;
+            }
+            return {};
+        case Qt::TextAlignmentRole:
+            if (index.column() == ColLeucine ||
+                (index.column() >= ColIsoleucine && index.column() <= ColAlloisoleucine)) {
+                return int(Qt::AlignRight | Qt::AlignVCenter);
+            }
+            return {};
+        default:
+            return {};
+    }
+}
+
+bool SampleModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != Qt::EditRole || !index.isValid() || index.row() >= rowCount() || !editor_) {
+        return false;
+    }
+    const auto field = fieldOf(index.column());
+    if (!field) return false;
+    const QString typed = value.toString();
+    if (typed == cellText(samples_[size_t(index.row())], index.column())) return false;
+    editor_(index.row(), *field, typed);
+    return true;
+}
+
+Qt::ItemFlags SampleModel::flags(const QModelIndex& index) const {
+    if (!index.isValid()) return Qt::NoItemFlags;
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+    if (fieldOf(index.column())) f |= Qt::ItemIsEditable;
+    return f;
+}
+
+QVariant SampleModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
+        section >= ColumnCount) {
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
+    const QString unit = QStringLiteral(" (%1)").arg(unit_text(unit_));
+    switch (section) {
+        case ColDay:
+            return QStringLiteral("Date");
+        case ColTime:
+            return QStringLiteral("Time");
+        case ColLeucine:
+            return acid_name(Acid::Leucine) + unit;
+        case ColStanding:
+            return QStringLiteral("Target range");
+        case ColIsoleucine:
+            return acid_name(Acid::Isoleucine) + unit;
+        case ColValine:
+            return acid_name(Acid::Valine) + unit;
+        case ColAlloisoleucine:
+            return acid_name(Acid::Alloisoleucine) + unit;
+        case ColNote:
+            return QStringLiteral("Note");
+    }
+    return {};
+}
+
+}  // namespace blood
