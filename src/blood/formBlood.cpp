@@ -438,3 +438,9 @@ class formBlood* formBlood() {
 class formBlood* openFormBlood() {
     return g_instance;
 }
+
+namespace blood_menu {
+
+void open_blood_levels() { dialog_controls::present(formBlood()); }
+
+}  // namespace blood_menu

@@ -94,3 +94,8 @@ class formBlood : public QWidget {
 class formBlood* formBlood();
 // The open Blood Levels window, or none; never makes one.
 class formBlood* openFormBlood();
+
+namespace blood_menu {
+// Opens Blood Levels, or brings the open window to the front.
+void open_blood_levels();
+}  // namespace blood_menu

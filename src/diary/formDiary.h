@@ -128,6 +128,7 @@ struct Items {
     QAction* mnuLogCalculation = nullptr;  // Ctrl+L
     QAction* mnuLogTicked = nullptr;       // Ctrl+Shift+L
     QAction* mnuHistory = nullptr;         // Ctrl+H
+    QAction* mnuBloodLevels = nullptr;
 };
 // Puts the Diary menu into the menu bar (once) and connects its commands to the main window's
 // calculator and food list.

@@ -1,6 +1,7 @@
 #include "blood/blood.h"
 #include "blood/blood_model.h"
 #include "blood/formBlood.h"
+#include "diary/formDiary.h"
 #include "support/gui_support.h"
 #include "ui/data_events.h"
 #include "ui/mainWin.h"
@@ -29,7 +30,8 @@ class TestBloodWindow : public QObject, protected MainWindowFixture {
     }
 
     static class formBlood* openBlood() {
-        auto* b = formBlood();
+        diary_menu::install(mainWin()).mnuBloodLevels->trigger();
+        auto* b = openFormBlood();
         if (!QTest::qWaitForWindowActive(b)) qWarning("Blood Levels did not become active");
         return b;
     }
@@ -69,6 +71,8 @@ class TestBloodWindow : public QObject, protected MainWindowFixture {
         const QByteArray before = home_->fileBytes();
         auto* b = openBlood();
         QCOMPARE(b->windowTitle(), QStringLiteral("Blood Levels"));
+        QCOMPARE(diary_menu::install(mainWin()).mnuBloodLevels->text(),
+                 QStringLiteral("Blood Levels"));
         QVERIFY(!b->isModal());
         QVERIFY(b->minimumSize() != b->maximumSize());
         QCOMPARE(formBlood(), b);
