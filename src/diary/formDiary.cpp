@@ -139,10 +139,25 @@ void formDiary::CreateControls() {
     lstEntries_->setTabKeyNavigation(false);
     lstEntries_->setContextMenuPolicy(Qt::CustomContextMenu);
     lstEntries_->verticalHeader()->setVisible(false);
-    lstEntries_->horizontalHeader()->setStretchLastSection(false);
-    lstEntries_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    lstEntries_->horizontalHeader()->setSectionResizeMode(diary::DiaryModel::Food,
-                                                          QHeaderView::Stretch);
+    // Widths made once from the font, not measured over the rows at each day: stepping through
+    // days stays as quick as painting the rows. The food's name takes what is left.
+    {
+        QHeaderView* header = lstEntries_->horizontalHeader();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(QHeaderView::Interactive);
+        const QFontMetrics metrics(lstEntries_->font());
+        const QFontMetrics heading(header->font());
+        const int pad = 2 * metrics.height();
+        const QString widest[] = {"00:00", "Breakfast", {}, "10.25", "100.25", "1500.25", "50.25"};
+        for (int column = 0; column < diary::DiaryModel::ColumnCount; ++column) {
+            const QString title =
+                model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+            header->resizeSection(column, std::max(metrics.horizontalAdvance(widest[column]),
+                                                   heading.horizontalAdvance(title)) +
+                                              pad);
+        }
+        header->setSectionResizeMode(diary::DiaryModel::Food, QHeaderView::Stretch);
+    }
     lstEntries_->installEventFilter(this);
     outer->addWidget(lstEntries_, 1);
 
@@ -311,18 +326,23 @@ void formDiary::reload() {
 
 void formDiary::showTotals() {
     const diary::DayTotals t = diary::day_totals(model_->entries(), allowance_);
-    QColor colour = palette().color(QPalette::WindowText);
-    QColor bar = palette().color(QPalette::Highlight);
-    if (t.level == diary::Level::Near) colour = bar = kNearColour;
-    if (t.level == diary::Level::Over) colour = bar = kOverColour;
-    for (QLabel* label : {lblLeucine_, lblRemaining_}) {
-        QPalette p = label->palette();
-        p.setColor(QPalette::WindowText, colour);
-        label->setPalette(p);
+    // Colours change with the level only: a new palette repaints more than new text does.
+    const QVariant level(int(t.level));
+    if (barLeucine_->property("level") != level) {
+        barLeucine_->setProperty("level", level);
+        QColor colour = palette().color(QPalette::WindowText);
+        QColor bar = palette().color(QPalette::Highlight);
+        if (t.level == diary::Level::Near) colour = bar = kNearColour;
+        if (t.level == diary::Level::Over) colour = bar = kOverColour;
+        for (QLabel* label : {lblLeucine_, lblRemaining_}) {
+            QPalette p = label->palette();
+            p.setColor(QPalette::WindowText, colour);
+            label->setPalette(p);
+        }
+        QPalette p = barLeucine_->palette();
+        p.setColor(QPalette::Highlight, bar);
+        barLeucine_->setPalette(p);
     }
-    QPalette p = barLeucine_->palette();
-    p.setColor(QPalette::Highlight, bar);
-    barLeucine_->setPalette(p);
     // Without an allowance there is no share to show.
     barLeucine_->setTextVisible(t.allowance.has_value());
     barLeucine_->setValue(std::min(t.percent, 100));
