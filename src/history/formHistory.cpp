@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QDateEdit>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -57,12 +58,9 @@ QBrush striped(qreal ratio) {
     return QBrush(tile);
 }
 
-// Labels of the day axis at most about a dozen apart, on whole weeks or months for long ranges.
-int label_step(int days) {
-    for (int step : {1, 2, 7, 14, 30, 61}) {
-        if (days / step <= 14) return step;
-    }
-    return 91;
+// Room for one label of the day axis, with a gap to the next.
+int label_room(const QFont& font) {
+    return QFontMetrics(font).horizontalAdvance(QStringLiteral("30 May")) * 3 / 2;
 }
 
 }  // namespace
@@ -126,6 +124,7 @@ void formHistory::CreateControls() {
     axisLeucine_->setLabelFormat(QStringLiteral("%.0f"));
     chart_->addAxis(axisDays_, Qt::AlignBottom);
     chart_->addAxis(axisLeucine_, Qt::AlignLeft);
+    connect(chart_, &QChart::plotAreaChanged, this, [this] { relabel(); });
     chartView_ = new QChartView(chart_, this);
     chartView_->setObjectName(QStringLiteral("chartView"));
     chartView_->setAccessibleName(QStringLiteral("Leucine per day"));
@@ -149,6 +148,7 @@ void formHistory::CreateControls() {
     summary->addWidget(lblAverage_, 0, 1);
     summary->addWidget(lblOver_, 1, 0);
     summary->addWidget(lblDeviation_, 1, 1);
+    summary->setHorizontalSpacing(24);
     summary->setColumnStretch(1, 1);
     outer->addLayout(summary);
 
@@ -262,13 +262,10 @@ void formHistory::draw() {
         });
     }
 
-    for (const QString& label : axisDays_->categoriesLabels()) axisDays_->remove(label);
     axisDays_->setRange(-0.5, count - 0.5);
     axisDays_->setStartValue(-0.5);
-    const int step = label_step(count);
-    for (int i = count - 1; i >= 0; i -= step) {
-        axisDays_->append(QLocale().toString(days_[size_t(i)].date, QStringLiteral("d MMM")), i);
-    }
+    labelStep_ = 0;
+    relabel();
     if (count > 0) {
         const int from = days_.front().date.year(), to = days_.back().date.year();
         axisDays_->setTitleText(from == to ? QStringLiteral("Day (%1)").arg(from)
@@ -319,6 +316,27 @@ void formHistory::colour() {
         if (i > 0) {
             for (QLegendMarker* m : chart_->legend()->markers(allowance_[i])) m->setVisible(false);
         }
+    }
+}
+
+// Labels of the day axis as many as fit the plot's width: every day, every other, or on whole
+// weeks or months for long ranges.
+void formHistory::relabel() {
+    const int count = int(days_.size());
+    const qreal slot = count > 0 ? chart_->plotArea().width() / count : 0.0;
+    const int room = label_room(axisDays_->labelsFont());
+    int step = 1;
+    for (int candidate : {1, 2, 7, 14, 30, 61, 91, 182, 365}) {
+        step = candidate;
+        if (slot * candidate >= room) break;
+    }
+    if (step == labelStep_) return;
+    labelStep_ = step;
+    for (const QString& label : axisDays_->categoriesLabels()) axisDays_->remove(label);
+    // Counted back from the last day, so the day most looked at always has its label; the axis
+    // takes its labels in rising order.
+    for (int i = (count - 1) % step; i < count; i += step) {
+        axisDays_->append(QLocale().toString(days_[size_t(i)].date, QStringLiteral("d MMM")), i);
     }
 }
 

@@ -66,6 +66,7 @@ class formHistory : public QWidget {
     void reload();
     void draw();
     void colour();
+    void relabel();
     void rangeChosen(int index);
     void datesEdited();
 
@@ -87,6 +88,7 @@ class formHistory : public QWidget {
 
     std::vector<history::Day> days_;
     bool settingDates_ = false;
+    int labelStep_ = 0;  // days between two labels of the day axis
     bool left_ = false;  // another window was in front since the last reading
 };
 
