@@ -1,6 +1,7 @@
 #include "backup/backup.h"
 
 #include "backup/file_steps.h"
+#include "blood/blood.h"
 #include "db/db_routines.h"
 #include "db/sqlite.h"
 #include "diary/diary.h"
@@ -33,7 +34,7 @@ struct KnownTable {
 
 // The tables features add when first used. A feature that adds tables lists them here, so a
 // restore checks them and knows the schema versions this program can read.
-const schema::Feature* const kFeatures[] = {&diary::kDiarySchema};
+const schema::Feature* const kFeatures[] = {&diary::kDiarySchema, &blood::kBloodSchema};
 
 // The newest schema version this program knows; a file of a later version may hold data this
 // program would not keep.

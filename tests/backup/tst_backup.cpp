@@ -1,4 +1,5 @@
 #include "backup/backup.h"
+#include "blood/blood.h"
 #include "db/db_routines.h"
 #include "diary/diary.h"
 #include "support/test_support.h"
@@ -178,6 +179,24 @@ class TestBackup : public QObject {
                  QStringList{"2026-12-01|Pear|60.0"});
     }
 
+    // A backup with the blood tables restores with them; the samples are still in µmol/L.
+    void restoreKeepsBloodLevels() {
+        const QString chosen = makeBackup("2000");
+        for (const schema::Object& object : blood::kBloodSchema.objects) {
+            exec_on(chosen, QString::fromUtf8(object.create));
+        }
+        exec_on(chosen,
+                "INSERT INTO blood_samples VALUES (NULL, '2026-12-01', '08:00', 250, NULL, 200, "
+                "NULL, 'fasting'); INSERT INTO blood_settings VALUES (1, 'mg/dL', 100, 300); "
+                "PRAGMA user_version = 2;");
+        const backup::RestoreOutcome outcome = backup::restore(chosen);
+        QVERIFY2(outcome.ok, qPrintable(outcome.message));
+        QCOMPARE(
+            queryRows(home_->dataFile(), "SELECT day, leucine, valine, note FROM blood_samples"),
+            QStringList{"2026-12-01|250.0|200.0|fasting"});
+        QCOMPARE(blood::read_settings().unit, blood::Unit::MilligramPerDecilitre);
+    }
+
     void restoreWithoutADataFile() {
         const QString chosen = makeBackup("900");
         QVERIFY(QFile::remove(home_->dataFile()));
@@ -216,6 +235,10 @@ class TestBackup : public QObject {
         QTest::newRow("a diary table lacking a column")
             << "CREATE TABLE diary_days (day TEXT NOT NULL PRIMARY KEY);" << QByteArray()
             << backup::kNoColumn.arg("diary_days", "rec_daily_leuc");
+        QTest::newRow("a blood table lacking a column")
+            << "CREATE TABLE blood_samples (ID INTEGER PRIMARY KEY, day TEXT, time TEXT, leucine "
+               "REAL, note TEXT);"
+            << QByteArray() << backup::kNoColumn.arg("blood_samples", "isoleucine");
         QTest::newRow("from a newer program")
             << "PRAGMA user_version = 999;" << QByteArray() << backup::kNewerFile;
     }
