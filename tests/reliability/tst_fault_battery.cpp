@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "blood/blood.h"
 #include "calc/allowance.h"
 #include "db/db_routines.h"
 #include "dialogs/save_food.h"
@@ -39,6 +40,7 @@ enum class Fault {
     NoFoodsTable,
     NoOptionsTable,
     NoDiaryTable,       // a diary whose entries table has gone
+    NoBloodTable,       // blood levels whose samples table has gone
     WriteLockHeld,      // another copy of the program in the middle of a write
     ExclusiveLockHeld,  // another program holding the file shut, readers included
     DiskFull,
@@ -183,6 +185,9 @@ class TestFaultBattery : public QObject, protected MainWindowFixture {
                 break;
             case Fault::NoDiaryTable:
                 home_->dropTable("diary_entries");
+                break;
+            case Fault::NoBloodTable:
+                home_->dropTable("blood_samples");
                 break;
             case Fault::WriteLockHeld:
             case Fault::ExclusiveLockHeld:
@@ -488,6 +493,7 @@ class TestFaultBattery : public QObject, protected MainWindowFixture {
                 switch (c.fault) {
                     case Fault::None:
                     case Fault::NoFoodsTable:
+                    case Fault::NoBloodTable:  // the diary needs no blood tables
                         break;
                     case Fault::FolderAtFile:
                         message = kCannotOpen;
@@ -606,6 +612,226 @@ class TestFaultBattery : public QObject, protected MainWindowFixture {
                 QFAIL("a read committed nothing");
         }
         QCOMPARE(diaryRows(), rowsAfter);
+    }
+
+  private:
+    // Blood levels' reads and writes under the same faults. Their tables come with the first
+    // write, so "first add" runs on a file without them and the others on one holding one
+    // sample (ID 1) and no settings row yet.
+    enum class BloodOp { Read, ReadSettings, FirstAdd, Add, Remove, SaveUnit, SaveTarget };
+
+    QStringList bloodRows() const {
+        return queryRows(home_->dataFile(),
+                         "SELECT ID, day, leucine, ifnull(valine, '-'), note FROM blood_samples "
+                         "ORDER BY ID");
+    }
+    QStringList bloodSettings() const {
+        return queryRows(home_->dataFile(),
+                         "SELECT ifnull(unit, '-'), ifnull(target_low, '-'), ifnull(target_high, "
+                         "'-') FROM blood_settings");
+    }
+
+    static QString runBlood(BloodOp op, QStringList& messages) {
+        const auto said = [&](const QString& message) {
+            if (!message.isNull()) messages << message;
+        };
+        const auto done = [&](const blood::Result& result, const char* what) {
+            said(result.message);
+            return result ? QString::fromLatin1(what) : QString();
+        };
+        switch (op) {
+            case BloodOp::Read: {
+                const blood::SamplesRead read = blood::read_samples(today(), today());
+                said(read.message);
+                return QStringLiteral("%1 samples").arg(read.samples.size());
+            }
+            case BloodOp::ReadSettings: {
+                const blood::SettingsRead read = blood::read_settings();
+                said(read.message);
+                return blood::unit_text(read.unit) +
+                       (read.target.low || read.target.high ? ", a target" : ", no target");
+            }
+            case BloodOp::FirstAdd:
+            case BloodOp::Add:
+                return done(blood::add_sample({today(),
+                                               "08:00",
+                                               "3.27925",
+                                               {},
+                                               "2.343",
+                                               {},
+                                               "fasting",
+                                               blood::Unit::MilligramPerDecilitre}),
+                            "added");
+            case BloodOp::Remove:
+                return done(blood::remove_sample(1), "removed");
+            case BloodOp::SaveUnit:
+                return done(blood::save_unit(blood::Unit::MilligramPerDecilitre), "saved");
+            case BloodOp::SaveTarget:
+                return done(blood::save_target("100", "300", blood::Unit::MicromolPerLitre),
+                            "saved");
+        }
+        return {};
+    }
+
+  private slots:
+    void bloodUnderFault_data() {
+        QTest::addColumn<int>("op");
+        QTest::addColumn<Fault>("fault");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<bool>("committed");
+
+        struct Case {
+            Fault fault;
+            const char* name;
+        };
+        const Case faults[] = {{Fault::None, "none"},
+                               {Fault::FolderAtFile, "folder"},
+                               {Fault::NotADatabase, "not a database"},
+                               {Fault::TruncatedToHalf, "truncated to half"},
+                               {Fault::TruncatedMidPage, "truncated mid-page"},
+                               {Fault::NoFoodsTable, "no foods table"},
+                               {Fault::NoOptionsTable, "no options table"},
+                               {Fault::NoBloodTable, "no samples table"},
+                               {Fault::WriteLockHeld, "write lock"},
+                               {Fault::ExclusiveLockHeld, "exclusive lock"},
+                               {Fault::DiskFull, "disk full"}};
+        struct OpCase {
+            BloodOp op;
+            const char* name;
+            const char* done;
+        };
+        const OpCase ops[] = {{BloodOp::Read, "samples read", "1 samples"},
+                              {BloodOp::ReadSettings, "settings read", "µmol/L, no target"},
+                              {BloodOp::FirstAdd, "first add", "added"},
+                              {BloodOp::Add, "add", "added"},
+                              {BloodOp::Remove, "remove", "removed"},
+                              {BloodOp::SaveUnit, "unit", "saved"},
+                              {BloodOp::SaveTarget, "target", "saved"}};
+        for (const OpCase& o : ops) {
+            const bool read = o.op == BloodOp::Read || o.op == BloodOp::ReadSettings;
+            for (const Case& c : faults) {
+                if (o.op == BloodOp::FirstAdd && c.fault == Fault::NoBloodTable) continue;
+                QString message;
+                bool done = true;
+                switch (c.fault) {
+                    case Fault::None:
+                    case Fault::NoFoodsTable:
+                    case Fault::NoOptionsTable:
+                    case Fault::NoDiaryTable:
+                        // Blood levels need neither the foods, the options nor the diary.
+                        break;
+                    case Fault::NoBloodTable:
+                        // A missing table is made again by the next write; a read shows no
+                        // samples, as before the first.
+                        break;
+                    case Fault::FolderAtFile:
+                        message = kCannotOpen;
+                        done = false;
+                        break;
+                    case Fault::NotADatabase:
+                        message = kNotADatabase;
+                        done = false;
+                        break;
+                    case Fault::TruncatedToHalf:
+                    case Fault::TruncatedMidPage:
+                        message = kMalformed;
+                        done = false;
+                        break;
+                    case Fault::WriteLockHeld:
+                    case Fault::DiskFull:
+                        if (!read) {
+                            message = c.fault == Fault::DiskFull ? kFull : kLocked;
+                            done = false;
+                        }
+                        break;
+                    case Fault::ExclusiveLockHeld:
+                        message = kLocked;
+                        done = false;
+                        break;
+                }
+                QString result;
+                if (o.op == BloodOp::Read) {
+                    result = done && c.fault != Fault::NoBloodTable ? QStringLiteral("1 samples")
+                                                                    : QStringLiteral("0 samples");
+                } else if (done || o.op == BloodOp::ReadSettings) {
+                    result = QString::fromUtf8(o.done);
+                }
+                if (read) done = false;  // a read commits nothing
+                QTest::addRow("%s/%s", o.name, c.name)
+                    << int(o.op) << c.fault << message << result << done;
+            }
+        }
+    }
+
+    void bloodUnderFault() {
+        QFETCH(int, op);
+        QFETCH(Fault, fault);
+        QFETCH(QString, message);
+        QFETCH(QString, result);
+        QFETCH(bool, committed);
+        const auto bloodOp = BloodOp(op);
+
+        if (bloodOp != BloodOp::FirstAdd) {
+            QVERIFY(blood::add_sample(
+                {today(), "07:00", "250", {}, {}, {}, "before", blood::Unit::MicromolPerLitre}));
+        }
+        BusyTimeout quick(50);
+        std::optional<HeldLock> lock;
+        std::optional<OnePageOnly> onePage;
+        breakFile(fault, false, lock, onePage);
+        if (QTest::currentTestFailed()) return;
+        if (!fullDeviceMade(fault, false)) QSKIP("the full device needs CAP_MKNOD");
+        const QByteArray before = home_->fileBytes();
+        const QStringList filesBefore =
+            QDir(home_->dataFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        const QStringList foodsBefore = foods();
+        const QStringList optionsBefore = options();
+        const QStringList rowsBefore = bloodRows();
+
+        QStringList messages;
+        const QString seen = runBlood(bloodOp, messages);
+        onePage.reset();
+        lock.reset();
+
+        QCOMPARE(messages, message.isNull() ? QStringList() : QStringList{message});
+        QCOMPARE(seen, result);
+        const QStringList filesAfter =
+            QDir(home_->dataFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        for (const QString& file : filesAfter)
+            QVERIFY2(filesBefore.contains(file), qPrintable(file));
+        if (!committed) {
+            QCOMPARE(home_->fileBytes(), before);
+            return;
+        }
+        QCOMPARE(queryRows(home_->dataFile(), "PRAGMA integrity_check"), QStringList{"ok"});
+        QCOMPARE(queryRows(home_->dataFile(), "PRAGMA user_version"), QStringList{"2"});
+        QCOMPARE(foods(), foodsBefore);
+        QCOMPARE(options(), optionsBefore);
+        QStringList rowsAfter = rowsBefore;
+        QStringList settingsAfter;
+        switch (bloodOp) {
+            case BloodOp::FirstAdd:
+            case BloodOp::Add:
+                rowsAfter << QStringLiteral("%1|%2|250.0|200.0|fasting")
+                                 .arg(fault == Fault::NoBloodTable ? 1 : rowsBefore.size() + 1)
+                                 .arg(today());
+                break;
+            case BloodOp::Remove:
+                if (!rowsAfter.isEmpty()) rowsAfter.removeFirst();
+                break;
+            case BloodOp::SaveUnit:
+                settingsAfter << QStringLiteral("mg/dL|-|-");
+                break;
+            case BloodOp::SaveTarget:
+                settingsAfter << QStringLiteral("-|100.0|300.0");
+                break;
+            case BloodOp::Read:
+            case BloodOp::ReadSettings:
+                QFAIL("a read committed nothing");
+        }
+        QCOMPARE(bloodRows(), rowsAfter);
+        QCOMPARE(bloodSettings(), settingsAfter);
     }
 };
 
