@@ -1,7 +1,8 @@
-// Crash soak: a child saves foods and the daily allowance through the program's own save
-// operations as fast as it can, reporting each save that returned success; the parent kills it
-// with SIGKILL at a random moment, over and over. After every kill the data file must pass
-// SQLite's integrity check and hold every save the child reported, with exactly its figures.
+// Crash soak: a child saves foods, the daily allowance, diary entries and blood samples through the
+// program's own save operations as fast as it can, reporting each save that returned success; the
+// parent kills it with SIGKILL at a random moment, over and over. After every kill the data file
+// must pass SQLite's integrity check and hold every save the child reported, with exactly its
+// figures.
 //
 //   soak [--seconds N] [--seed N]   run for N seconds (default 30); exit 1 on any loss
 //   soak child <round>              the child (started by the parent)
@@ -18,6 +19,7 @@
 // the disk to honour fsync, which SQLite's default synchronous=FULL asks of it.
 
 #include "backup/backup.h"
+#include "blood/blood.h"
 #include "calculated_food.h"
 #include "child_process.h"
 #include "db/db_routines.h"
@@ -76,6 +78,19 @@ diary::LogInput entry_for(int round, int i) {
             {}};
 }
 
+// The blood sample the child adds as its i-th save of a round, typed in mg/dL so that what is
+// stored is the conversion's result.
+blood::SampleInput sample_for(int round, int i) {
+    return {QStringLiteral("2024-02-%1").arg(1 + i % 7, 2, 10, QLatin1Char('0')),
+            QStringLiteral("08:%1").arg(i % 60, 2, 10, QLatin1Char('0')),
+            QString::number(i % 40 * 0.125 + 0.5),
+            {},
+            QString::number(i % 30 * 0.25),
+            {},
+            QStringLiteral("b%1-%2").arg(round).arg(i),
+            blood::Unit::MilligramPerDecilitre};
+}
+
 QString allowance_for(int round, int i) {
     return QStringLiteral("%1.%2").arg(round % 10000).arg(i);
 }
@@ -88,7 +103,15 @@ int child(int round) {
     }
     say("R");
     for (int i = 0;; ++i) {
-        if (i % 4 == 3) {
+        if (i % 5 == 4) {
+            const blood::SampleInput sample = sample_for(round, i);
+            const blood::Result r = blood::add_sample(sample);
+            if (!r) {
+                say("X " + r.message.toStdString());
+                return 3;
+            }
+            say("B " + sample.note.toStdString());
+        } else if (i % 5 == 3) {
             const QString value = allowance_for(round, i);
             say("T " + value.toStdString());  // may be stored from here on
             const SaveOptionsResult r = save_options(value);
@@ -97,7 +120,7 @@ int child(int round) {
                 return 3;
             }
             say("O " + value.toStdString());
-        } else if (i % 4 == 1) {
+        } else if (i % 5 == 1) {
             const diary::LogInput entry = entry_for(round, i);
             const diary::Result r = diary::log_entry(entry);
             if (!r) {
@@ -123,6 +146,7 @@ struct Totals {
     long mid_transaction = 0;  // the kill left a journal to roll back
     long foods = 0;            // saves reported, and found after every later kill
     long entries = 0;          // diary entries logged, likewise
+    long samples = 0;          // blood samples added, likewise
     long options = 0;
     long files = 0;
     long leftovers = 0;  // unfinished first-start files left beside the data file
@@ -145,6 +169,10 @@ class Checker {
                 case 'D':
                     entries_.insert(value);
                     ++reported_entries;
+                    break;
+                case 'B':
+                    samples_.insert(value);
+                    ++reported_samples;
                     break;
                 case 'T':
                     tried = value;
@@ -221,6 +249,7 @@ class Checker {
         }
 
         if (!checkDiary(conn)) return false;
+        if (!checkBlood(conn)) return false;
 
         brevanto::Statement options(conn, "SELECT ID, rec_daily_leuc FROM options");
         QStringList rows;
@@ -276,9 +305,47 @@ class Checker {
         return true;
     }
 
+    // Every sample stored is one the child added, with its levels converted exactly as the
+    // program converts them; every one reported is there.
+    bool checkBlood(brevanto::Connection& conn) {
+        brevanto::Statement rows(
+            conn, "SELECT note, day, time, leucine, isoleucine, valine FROM blood_samples");
+        if (!rows.prepared()) {
+            if (samples_.isEmpty()) return true;  // no sample added yet, so no tables yet
+            return fail("blood samples: " + conn.error_text());
+        }
+        QSet<QString> stored;
+        brevanto::Statement::Step step;
+        while ((step = rows.step()) == brevanto::Statement::Step::Row) {
+            const QString note = rows.column_text(0);
+            const QStringList parts = note.mid(1).split(QLatin1Char('-'));
+            if (!note.startsWith(QLatin1Char('b')) || parts.size() != 2) {
+                return fail("a sample nobody added: " + note);
+            }
+            const blood::SampleCheck want =
+                blood::make_sample(sample_for(parts[0].toInt(), parts[1].toInt()));
+            if (!want.sample || rows.column_text(1) != want.sample->day ||
+                rows.column_text(2) != want.sample->time ||
+                rows.column_double(3) != want.sample->leucine || !rows.column_is_null(4) ||
+                rows.column_double(5) != want.sample->valine.value_or(-1.0)) {
+                return fail("sample stored wrongly: " + note);
+            }
+            if (stored.contains(note)) return fail("sample stored twice: " + note);
+            stored.insert(note);
+        }
+        if (step == brevanto::Statement::Step::Error) {
+            return fail("reading the blood samples: " + conn.error_text());
+        }
+        for (const QString& note : std::as_const(samples_)) {
+            if (!stored.contains(note)) return fail("an added sample is missing: " + note);
+        }
+        return true;
+    }
+
     const QString& failure() const { return failure_; }
     const QString& file() const { return file_; }
     long reported_entries = 0;
+    long reported_samples = 0;
     long reported_foods = 0;
     long reported_options = 0;
 
@@ -291,6 +358,7 @@ class Checker {
     QString file_;
     QSet<QString> foods_;
     QSet<QString> entries_;
+    QSet<QString> samples_;
     QStringList allowance_{QString()};  // a null string: no options row yet
     QString failure_;
 };
@@ -311,6 +379,7 @@ int parent(int seconds, unsigned seed) {
         if (!checker) return;
         totals.foods += checker->reported_foods;
         totals.entries += checker->reported_entries;
+        totals.samples += checker->reported_samples;
         totals.options += checker->reported_options;
         totals.leftovers += QDir(QFileInfo(checker->file()).path())
                                 .entryList({QStringLiteral("data.sqlite.new-*")}, QDir::Files)
@@ -356,9 +425,10 @@ int parent(int seconds, unsigned seed) {
             child.read(0);
             saving_s +=
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - ready).count();
-            saves_seen += std::count_if(
-                child.lines.begin(), child.lines.end(),
-                [](const std::string& l) { return l[0] == 'F' || l[0] == 'O' || l[0] == 'D'; });
+            saves_seen +=
+                std::count_if(child.lines.begin(), child.lines.end(), [](const std::string& l) {
+                    return l[0] == 'F' || l[0] == 'O' || l[0] == 'D' || l[0] == 'B';
+                });
         }
         child.kill_now();
         child.read(-1);
@@ -386,11 +456,12 @@ int parent(int seconds, unsigned seed) {
     std::printf(
         "soak: %ld kills in %.0f s (%ld inside a write, leaving a journal to roll back; %ld "
         "before the child was ready), %ld data files\n"
-        "soak: %ld saves reported as successful (%ld foods, %ld diary entries, %ld allowances): "
-        "every one found after every later kill, integrity_check ok every time, 0 lost\n",
+        "soak: %ld saves reported as successful (%ld foods, %ld diary entries, %ld blood samples, "
+        "%ld allowances): every one found after every later kill, integrity_check ok every time, "
+        "0 lost\n",
         totals.kills, elapsed, totals.mid_transaction, totals.early_kills, totals.files,
-        totals.foods + totals.entries + totals.options, totals.foods, totals.entries,
-        totals.options);
+        totals.foods + totals.entries + totals.samples + totals.options, totals.foods,
+        totals.entries, totals.samples, totals.options);
     if (totals.leftovers > 0) {
         std::printf("soak: %ld unfinished first-start files left beside the data file\n",
                     totals.leftovers);
