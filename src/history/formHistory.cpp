@@ -6,6 +6,7 @@
 #include "ui/message.h"
 #include "ui/text_fit.h"
 
+#include <QAreaSeries>
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QChart>
@@ -18,10 +19,10 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLegendMarker>
 #include <QLineSeries>
 #include <QPainter>
 #include <QPointer>
+#include <QScatterSeries>
 #include <QStackedBarSeries>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -29,6 +30,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -43,6 +45,10 @@ constexpr int kCustom = int(std::size(history::kRanges));  // the popup's last i
 const QColor kEatenColour(0x3b, 0x78, 0xc2);
 const QColor kOverColour(0xc0, 0x1c, 0x28);
 const QColor kStripeColour(0xff, 0xd0, 0xd0);
+// The samples against the target range, each standing with a shape of its own too.
+const QColor kWithinColour(0x1a, 0x8f, 0x3f);
+const QColor kBelowColour(0x8a, 0x4f, 0xd6);
+const QColor kAboveColour(0xe0, 0x6a, 0x00);
 
 QBrush striped(qreal ratio) {
     const int side = int(std::ceil(8 * ratio));
@@ -116,7 +122,9 @@ void formHistory::CreateControls() {
 
     chart_ = new QChart;
     chart_->setAnimationOptions(QChart::NoAnimation);
-    chart_->legend()->setAlignment(Qt::AlignBottom);
+    // The legend is a row of labels under the chart: Qt's own cuts long names short, and these
+    // words are what says where a day or a sample stands.
+    chart_->legend()->setVisible(false);
     axisDays_ = new QCategoryAxis(chart_);
     axisDays_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     axisLeucine_ = new QValueAxis(chart_);
@@ -124,6 +132,10 @@ void formHistory::CreateControls() {
     axisLeucine_->setLabelFormat(QStringLiteral("%.0f"));
     chart_->addAxis(axisDays_, Qt::AlignBottom);
     chart_->addAxis(axisLeucine_, Qt::AlignLeft);
+    axisBlood_ = new QValueAxis(chart_);
+    axisBlood_->setLabelFormat(QStringLiteral("%g"));
+    axisBlood_->setGridLineVisible(false);  // the leucine axis's lines are the ones to read
+    chart_->addAxis(axisBlood_, Qt::AlignRight);
     connect(chart_, &QChart::plotAreaChanged, this, [this] { relabel(); });
     chartView_ = new QChartView(chart_, this);
     chartView_->setObjectName(QStringLiteral("chartView"));
@@ -132,6 +144,10 @@ void formHistory::CreateControls() {
     chartView_->setFocusPolicy(Qt::NoFocus);
     chartView_->setMinimumSize(360, 240);
     outer->addWidget(chartView_, 1);
+    legend_ = new QGridLayout;
+    legend_->setHorizontalSpacing(16);
+    outer->addLayout(legend_);
+    outer->addSpacing(6);
 
     auto* summary = new QGridLayout;
     const auto figure = [this](const char* name) {
@@ -199,14 +215,26 @@ void formHistory::datesEdited() {
 void formHistory::reload() {
     const diary::RangeRead read =
         diary::read_totals(diary::day_text(first()), diary::day_text(last()));
-    show_message(read.message);
+    QString message = read.message;
     days_ = history::days_of(first(), last(), read.days);
+    const blood::SettingsRead settings = blood::read_settings();
+    const blood::SamplesRead samples =
+        blood::read_samples(diary::day_text(first()), diary::day_text(last()));
+    // One message is enough when the file cannot be read at all.
+    if (message.isEmpty()) message = settings.message;
+    if (message.isEmpty()) message = samples.message;
+    show_message(message);
+    unit_ = settings.unit;
+    target_ = settings.target;
+    points_ = history::sample_points(first(), int(days_.size()), samples.samples, target_, unit_);
     draw();
 }
 
 void formHistory::draw() {
     chart_->removeAllSeries();
     allowance_.clear();
+    samples_.clear();
+    band_ = nullptr;
     const int count = int(days_.size());
 
     // Bar i stands at x = i; a day without entries has neither bar nor allowance.
@@ -236,6 +264,8 @@ void formHistory::draw() {
         line->append(i - 0.5, *allowance);
         line->append(i + 0.5, *allowance);
     }
+
+    drawBlood(count);
 
     bars_ = new QStackedBarSeries;
     bars_->setBarWidth(0.8);
@@ -271,6 +301,12 @@ void formHistory::draw() {
         axisDays_->setTitleText(from == to ? QStringLiteral("Day (%1)").arg(from)
                                            : QStringLiteral("Day (%1–%2)").arg(from).arg(to));
     }
+    // The samples above the bars and the line, so none hides behind a bar.
+    for (QScatterSeries* series : samples_) {
+        chart_->addSeries(series);
+        series->attachAxis(axisDays_);
+        series->attachAxis(axisBlood_);
+    }
     axisLeucine_->setRange(0.0, top > 0.0 ? top * 1.1 : 100.0);
     axisLeucine_->applyNiceNumbers();
 
@@ -291,8 +327,6 @@ void formHistory::colour() {
     QColor grid = pal.color(QPalette::Mid);
     chart_->setBackgroundBrush(pal.brush(QPalette::Base));
     chart_->setPlotAreaBackgroundVisible(false);
-    chart_->legend()->setLabelColor(text);
-    chart_->legend()->setFont(font());
     for (QAbstractAxis* axis : chart_->axes()) {
         axis->setLabelsColor(text);
         axis->setTitleBrush(text);
@@ -309,13 +343,90 @@ void formHistory::colour() {
         over_->setBrush(striped(devicePixelRatioF()));
         over_->setBorderColor(kOverColour.darker(130));
     }
-    const QPen line(text, 2.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-    for (size_t i = 0; i < allowance_.size(); ++i) {
-        allowance_[i]->setPen(line);
-        // One entry in the legend for the whole allowance.
-        if (i > 0) {
-            for (QLegendMarker* m : chart_->legend()->markers(allowance_[i])) m->setVisible(false);
+    if (band_) {
+        band_->setBrush(
+            QColor(kWithinColour.red(), kWithinColour.green(), kWithinColour.blue(), 48));
+        band_->setPen(QPen(kWithinColour, 1.0, Qt::DashLine));
+    }
+    for (QScatterSeries* series : samples_) {
+        const auto standing = blood::Standing(series->property("standing").toInt());
+        // Shape as well as colour tells where a sample stands.
+        QColor fill = text;
+        auto shape = QScatterSeries::MarkerShapeCircle;
+        if (standing == blood::Standing::Within) fill = kWithinColour;
+        if (standing == blood::Standing::Below) {
+            fill = kBelowColour;
+            shape = QScatterSeries::MarkerShapeTriangle;
         }
+        if (standing == blood::Standing::Above) {
+            fill = kAboveColour;
+            shape = QScatterSeries::MarkerShapeRotatedRectangle;
+        }
+        series->setMarkerShape(shape);
+        series->setMarkerSize(standing == blood::Standing::Within ? 12.0 : 14.0);
+        series->setColor(fill);
+        series->setBorderColor(pal.color(QPalette::Base));
+    }
+    const QPen line(text, 2.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    for (QLineSeries* l : allowance_) l->setPen(line);
+    fillLegend();
+}
+
+// The target range as a band behind the bars, and the samples, on an axis of their own.
+void formHistory::drawBlood(int count) {
+    const bool hasTarget = target_.low || target_.high;
+    axisBlood_->setVisible(hasTarget || !points_.empty());
+    if (!axisBlood_->isVisible()) return;
+    axisBlood_->setTitleText(QStringLiteral("Blood leucine (%1)").arg(blood::unit_text(unit_)));
+    const auto shown = [this](double umol) {
+        return blood::from_umol(umol, blood::Acid::Leucine, unit_);
+    };
+    double top = 0.0;
+    for (const history::SamplePoint& p : points_) top = std::max(top, p.level);
+    for (const std::optional<double>& end : {target_.low, target_.high}) {
+        if (end) top = std::max(top, shown(*end));
+    }
+    axisBlood_->setRange(0.0, top > 0.0 ? top * 1.15 : 1.0);
+    axisBlood_->applyNiceNumbers();
+
+    if (hasTarget) {
+        const double low = target_.low ? shown(*target_.low) : 0.0;
+        const double high = target_.high ? shown(*target_.high) : axisBlood_->max();
+        auto* upper = new QLineSeries;
+        auto* lower = new QLineSeries;
+        upper->append({{-0.5, high}, {count - 0.5, high}});
+        lower->append({{-0.5, low}, {count - 0.5, low}});
+        band_ = new QAreaSeries(upper, lower);
+        upper->setParent(band_);
+        lower->setParent(band_);
+        band_->setName(QStringLiteral("Target range (%1)").arg(blood::unit_text(unit_)));
+        chart_->addSeries(band_);
+        band_->attachAxis(axisDays_);
+        band_->attachAxis(axisBlood_);
+    }
+
+    for (blood::Standing standing : {blood::Standing::Within, blood::Standing::Below,
+                                     blood::Standing::Above, blood::Standing::NoTarget}) {
+        auto* series = new QScatterSeries;
+        for (const history::SamplePoint& p : points_) {
+            if (p.standing == standing) series->append(p.x, p.level);
+        }
+        if (series->count() == 0) {
+            delete series;
+            continue;
+        }
+        series->setName(history::samples_name(standing));
+        series->setProperty("standing", int(standing));
+        connect(series, &QScatterSeries::hovered, this, [this](const QPointF& at, bool on) {
+            if (!on) return QToolTip::hideText();
+            for (const history::SamplePoint& p : points_) {
+                if (p.x == at.x() && p.level == at.y()) {
+                    QToolTip::showText(QCursor::pos(), p.tip, chartView_);
+                    return;
+                }
+            }
+        });
+        samples_.push_back(series);
     }
 }
 
@@ -337,6 +448,77 @@ void formHistory::relabel() {
     // takes its labels in rising order.
     for (int i = (count - 1) % step; i < count; i += step) {
         axisDays_->append(QLocale().toString(days_[size_t(i)].date, QStringLiteral("d MMM")), i);
+    }
+}
+
+// One entry for each kind of mark the chart holds now, its swatch drawn as the chart draws it.
+void formHistory::fillLegend() {
+    while (QLayoutItem* item = legend_->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    const qreal ratio = devicePixelRatioF();
+    const int height = QFontMetrics(font()).height();
+    const QSize size(height * 3 / 2, height);
+    int at = 0;
+    const auto add = [&](const QString& name, const std::function<void(QPainter&, QRectF)>& draw) {
+        QPixmap swatch(size * ratio);
+        swatch.setDevicePixelRatio(ratio);
+        swatch.fill(Qt::transparent);
+        QPainter p(&swatch);
+        p.setRenderHint(QPainter::Antialiasing);
+        draw(p, QRectF(QPointF(0, 0), QSizeF(size)).adjusted(1, 1, -1, -1));
+        p.end();
+        auto* mark = new QLabel(this);
+        mark->setPixmap(swatch);
+        auto* words = new QLabel(name, this);
+        words->setObjectName(QStringLiteral("legend"));
+        auto* row = new QHBoxLayout;
+        row->addWidget(mark);
+        row->addWidget(words, 1);
+        auto* item = new QWidget(this);
+        item->setLayout(row);
+        row->setContentsMargins(0, 0, 0, 0);
+        legend_->addWidget(item, at / 3, at % 3);
+        ++at;
+    };
+    const auto bar = [](QBrush brush, QColor border) {
+        return [brush, border](QPainter& p, QRectF r) {
+            p.setPen(border);
+            p.setBrush(brush);
+            p.drawRect(r);
+        };
+    };
+    add(eaten_->label(), bar(eaten_->brush(), eaten_->borderColor()));
+    add(over_->label(), bar(over_->brush(), over_->borderColor()));
+    if (!allowance_.empty()) {
+        const QPen pen = allowance_.front()->pen();
+        add(allowance_.front()->name(), [pen](QPainter& p, QRectF r) {
+            p.setPen(pen);
+            p.drawLine(QPointF(r.left(), r.center().y()), QPointF(r.right(), r.center().y()));
+        });
+    }
+    if (band_) add(band_->name(), bar(band_->brush(), band_->pen().color()));
+    for (QScatterSeries* series : samples_) {
+        const QColor fill = series->color(), border = series->borderColor();
+        const auto shape = series->markerShape();
+        add(series->name(), [fill, border, shape](QPainter& p, QRectF r) {
+            const qreal d = r.height() - 2;
+            const QRectF m(r.center() - QPointF(d / 2, d / 2), QSizeF(d, d));
+            p.setPen(border);
+            p.setBrush(fill);
+            if (shape == QScatterSeries::MarkerShapeTriangle) {
+                p.drawPolygon(
+                    QPolygonF{{m.center().x(), m.top()}, m.bottomRight(), m.bottomLeft()});
+            } else if (shape == QScatterSeries::MarkerShapeRotatedRectangle) {
+                p.drawPolygon(QPolygonF{{m.center().x(), m.top()},
+                                        {m.right(), m.center().y()},
+                                        {m.center().x(), m.bottom()},
+                                        {m.left(), m.center().y()}});
+            } else {
+                p.drawEllipse(m);
+            }
+        });
     }
 }
 

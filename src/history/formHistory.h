@@ -7,14 +7,17 @@
 
 #include <vector>
 
+class QAreaSeries;
 class QBarSet;
 class QCategoryAxis;
 class QChart;
 class QChartView;
 class QComboBox;
 class QDateEdit;
+class QGridLayout;
 class QLabel;
 class QLineSeries;
+class QScatterSeries;
 class QStackedBarSeries;
 class QValueAxis;
 
@@ -54,6 +57,11 @@ class formHistory : public QWidget {
     QStackedBarSeries* bars() const { return bars_; }
     // The allowance, one line for each run of logged days with an allowance.
     const std::vector<QLineSeries*>& allowanceLines() const { return allowance_; }
+    // The blood samples of the range, one series for each standing against the target range,
+    // on the blood axis beside the target range as a band (none without a target).
+    const std::vector<QScatterSeries*>& sampleSeries() const { return samples_; }
+    QAreaSeries* targetBand() const { return band_; }
+    QValueAxis* bloodAxis() const { return axisBlood_; }
     QValueAxis* leucineAxis() const { return axisLeucine_; }
     QCategoryAxis* dayAxis() const { return axisDays_; }
 
@@ -65,8 +73,10 @@ class formHistory : public QWidget {
     void CreateControls();
     void reload();
     void draw();
+    void drawBlood(int count);
     void colour();
     void relabel();
+    void fillLegend();
     void rangeChosen(int index);
     void datesEdited();
 
@@ -81,12 +91,19 @@ class formHistory : public QWidget {
     QBarSet* eaten_ = nullptr;
     QBarSet* over_ = nullptr;
     std::vector<QLineSeries*> allowance_;
+    QValueAxis* axisBlood_ = nullptr;
+    QAreaSeries* band_ = nullptr;
+    std::vector<QScatterSeries*> samples_;
+    QGridLayout* legend_ = nullptr;
     QLabel* lblLogged_ = nullptr;
     QLabel* lblOver_ = nullptr;
     QLabel* lblAverage_ = nullptr;
     QLabel* lblDeviation_ = nullptr;
 
     std::vector<history::Day> days_;
+    std::vector<history::SamplePoint> points_;
+    blood::Target target_;
+    blood::Unit unit_ = blood::Unit::MicromolPerLitre;
     bool settingDates_ = false;
     int labelStep_ = 0;  // days between two labels of the day axis
     bool left_ = false;  // another window was in front since the last reading

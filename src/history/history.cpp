@@ -88,6 +88,37 @@ Summary summarise(const std::vector<Day>& days) {
     return s;
 }
 
+std::vector<SamplePoint> sample_points(QDate first, int days,
+                                       const std::vector<blood::Sample>& samples,
+                                       const blood::Target& target, blood::Unit unit) {
+    std::vector<SamplePoint> points;
+    for (const blood::Sample& sample : samples) {
+        const QDate day = QDate::fromString(sample.day, Qt::ISODate);
+        const qint64 index = first.daysTo(day);
+        if (!day.isValid() || index < 0 || index >= days) continue;
+        const QTime time = QTime::fromString(sample.time, QStringLiteral("H:mm"));
+        const double of_day = time.isValid() ? time.msecsSinceStartOfDay() / 86400000.0 : 0.5;
+        SamplePoint p;
+        p.x = double(index) - 0.5 + of_day;
+        p.level = blood::from_umol(sample.leucine, blood::Acid::Leucine, unit);
+        p.standing = blood::standing(sample.leucine, target);
+        p.tip = QStringLiteral("Blood leucine %1 %2")
+                    .arg(blood::level_text(sample.leucine, blood::Acid::Leucine, unit),
+                         blood::unit_text(unit));
+        if (p.standing != blood::Standing::NoTarget) {
+            p.tip += QStringLiteral(", ") + blood::standing_text(p.standing);
+        }
+        p.tip += QLatin1Char('\n') + date_text(day) + QLatin1Char(' ') + sample.time;
+        points.push_back(p);
+    }
+    return points;
+}
+
+QString samples_name(blood::Standing standing) {
+    if (standing == blood::Standing::NoTarget) return QStringLiteral("Blood leucine");
+    return QStringLiteral("Blood leucine ") + blood::standing_text(standing);
+}
+
 QString date_text(QDate date) { return QLocale().toString(date, QStringLiteral("ddd d MMM yyyy")); }
 
 QString day_tip(const Day& day) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "blood/blood.h"
 #include "diary/diary.h"
 
 #include <QDate>
@@ -56,6 +57,23 @@ Summary summarise(const std::vector<Day>& days);
 
 // A day as the chart's tooltip tells it: the date, then the figures or that nothing was logged.
 QString day_tip(const Day& day);
+
+// A blood sample on the chart, beside the day's bar.
+struct SamplePoint {
+    // The bar's index plus the time of day: bar i spans i - 0.5 (midnight) to i + 0.5.
+    double x = 0.0;
+    double level = 0.0;  // leucine in the unit shown
+    blood::Standing standing = blood::Standing::NoTarget;
+    QString tip;  // "Blood leucine 350 µmol/L, above the target range" and when it was taken
+};
+// The leucine of the samples that fall in the range starting on `first` with `days` days, in
+// `unit`, each placed on its day and placed against the target range.
+std::vector<SamplePoint> sample_points(QDate first, int days,
+                                       const std::vector<blood::Sample>& samples,
+                                       const blood::Target& target, blood::Unit unit);
+
+// The legend's words for the samples of one standing: "Blood leucine above the target range".
+QString samples_name(blood::Standing standing);
 
 // A date as the window shows it ("Tue 7 May 2024").
 QString date_text(QDate date);

@@ -151,6 +151,75 @@ class TestHistoryCore : public QObject {
         const std::vector<history::Day> days = history::days_of(kFirst, kFirst, totals(logged));
         QCOMPARE(history::day_tip(days.front()), history::date_text(kFirst) + '\n' + tip);
     }
+
+    // Samples sit on their day's bar at their time of day, in the unit shown, and say in words
+    // where they stand against the target range; those outside the range are left out.
+    void samplePoints_data() {
+        QTest::addColumn<QString>("day");
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<double>("umol");
+        QTest::addColumn<bool>("target");
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<double>("x");  // NaN: not on the chart
+        QTest::addColumn<double>("level");
+        QTest::addColumn<int>("standing");
+        QTest::addColumn<QString>("tip");
+        const auto umol = int(blood::Unit::MicromolPerLitre);
+        const auto mg = int(blood::Unit::MilligramPerDecilitre);
+        QTest::newRow("within, at noon of the third day")
+            << "2024-05-03"
+            << "12:00" << 200.0 << true << umol << 2.0 << 200.0 << int(blood::Standing::Within)
+            << "Blood leucine 200 µmol/L, within the target range";
+        QTest::newRow("above, shown in mg/dL, at six in the morning")
+            << "2024-05-01"
+            << "06:00" << 400.0 << true << mg << -0.25 << 400 * 131.17 / 10000
+            << int(blood::Standing::Above) << "Blood leucine 5.247 mg/dL, above the target range";
+        QTest::newRow("below") << "2024-05-07"
+                               << "18:00" << 50.0 << true << umol << 6.25 << 50.0
+                               << int(blood::Standing::Below)
+                               << "Blood leucine 50 µmol/L, below the target range";
+        QTest::newRow("no target: no standing in words")
+            << "2024-05-02"
+            << "00:00" << 250.0 << false << umol << 0.5 << 250.0 << int(blood::Standing::NoTarget)
+            << "Blood leucine 250 µmol/L";
+        QTest::newRow("the day before the range")
+            << "2024-04-30"
+            << "23:59" << 250.0 << true << umol << qQNaN() << 0.0 << 0 << QString();
+        QTest::newRow("the day after the range")
+            << "2024-05-08"
+            << "00:00" << 250.0 << true << umol << qQNaN() << 0.0 << 0 << QString();
+    }
+
+    void samplePoints() {
+        QFETCH(QString, day);
+        QFETCH(QString, time);
+        QFETCH(double, umol);
+        QFETCH(bool, target);
+        QFETCH(int, unit);
+        QFETCH(double, x);
+        QFETCH(double, level);
+        QFETCH(int, standing);
+        QFETCH(QString, tip);
+        blood::Sample sample;
+        sample.day = day;
+        sample.time = time;
+        sample.leucine = umol;
+        const blood::Target range =
+            target ? blood::Target{100.0, 300.0} : blood::Target{std::nullopt, std::nullopt};
+        const std::vector<history::SamplePoint> points =
+            history::sample_points(kFirst, 7, {sample}, range, blood::Unit(unit));
+        if (qIsNaN(x)) {
+            QVERIFY(points.empty());
+            return;
+        }
+        QCOMPARE(points.size(), size_t(1));
+        QCOMPARE(points[0].x, x);
+        QVERIFY(qAbs(points[0].level - level) < 1e-9);
+        QCOMPARE(int(points[0].standing), standing);
+        QCOMPARE(points[0].tip,
+                 tip + '\n' + history::date_text(QDate::fromString(day, Qt::ISODate)) + ' ' + time);
+        QVERIFY(history::samples_name(blood::Standing(standing)).startsWith("Blood leucine"));
+    }
 };
 
 QTEST_APPLESS_MAIN(TestHistoryCore)

@@ -1,9 +1,11 @@
+#include "blood/blood.h"
 #include "diary/diary_model.h"
 #include "diary/formDiary.h"
 #include "history/formHistory.h"
 #include "support/gui_support.h"
 #include "ui/mainWin.h"
 
+#include <QAreaSeries>
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QChart>
@@ -12,6 +14,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineSeries>
+#include <QScatterSeries>
 #include <QStackedBarSeries>
 #include <QTest>
 
@@ -96,6 +99,49 @@ class TestHistoryWindow : public QObject, protected MainWindowFixture {
         // Resizable, with room for the chart.
         QVERIFY(h->minimumWidth() < h->maximumWidth());
         QVERIFY(h->chartView()->height() >= 240);
+        // No samples and no target: no blood axis, band or points.
+        QVERIFY(!h->bloodAxis()->isVisible());
+        QVERIFY(!h->targetBand());
+        QVERIFY(h->sampleSeries().empty());
+    }
+
+    // The blood samples of the range as points on a second axis, apart by where they stand
+    // against the target range, which shows as a band; the legend says it in words.
+    void samplesBesideTheBars() {
+        seedDiary();
+        QVERIFY(blood::save_target("100", "300", blood::Unit::MicromolPerLitre));
+        const auto sample = [](int back, const char* leucine) {
+            QVERIFY(blood::add_sample({diary::day_text(today().addDays(-back)), "08:30", leucine,
+                                       "", "", "", "", blood::Unit::MicromolPerLitre}));
+        };
+        sample(10, "250");
+        sample(3, "400");
+        sample(20, "50");  // before the range
+        auto* h = openHistory();
+        QVERIFY(h);
+        QCOMPARE(recorder_->messages, QStringList());
+        QVERIFY(h->bloodAxis()->isVisible());
+        QCOMPARE(h->bloodAxis()->titleText(), QStringLiteral("Blood leucine (µmol/L)"));
+        const double morning = 8.5 / 24 - 0.5;
+        QCOMPARE(h->sampleSeries().size(), size_t(2));
+        QCOMPARE(h->sampleSeries()[0]->name(),
+                 QStringLiteral("Blood leucine within the target range"));
+        QCOMPARE(h->sampleSeries()[0]->points(), QList<QPointF>{QPointF(3 + morning, 250)});
+        QCOMPARE(h->sampleSeries()[1]->name(),
+                 QStringLiteral("Blood leucine above the target range"));
+        QCOMPARE(h->sampleSeries()[1]->points(), QList<QPointF>{QPointF(10 + morning, 400)});
+        QVERIFY(h->sampleSeries()[0]->markerShape() != h->sampleSeries()[1]->markerShape());
+        for (QScatterSeries* s : h->sampleSeries()) {
+            QVERIFY(s->attachedAxes().contains(h->bloodAxis()));
+        }
+        QVERIFY(h->targetBand());
+        QCOMPARE(h->targetBand()->lowerSeries()->at(0).y(), 100.0);
+        QCOMPARE(h->targetBand()->upperSeries()->at(0).y(), 300.0);
+        QStringList legend;
+        for (QLabel* l : h->findChildren<QLabel*>("legend")) legend << l->text();
+        QVERIFY(legend.contains("Blood leucine above the target range"));
+        QVERIFY(legend.contains("Target range (µmol/L)"));
+        QVERIFY(legend.contains("Over the allowance (mg)"));
     }
 
     // Bars in two series (over the allowance apart), gaps with no bar and no allowance, the
@@ -189,7 +235,8 @@ class TestHistoryWindow : public QObject, protected MainWindowFixture {
         h->setPalette(dark);
         QCOMPARE(h->chart()->backgroundBrush().color(), QColor(0x18, 0x18, 0x18));
         QCOMPARE(h->leucineAxis()->labelsColor(), QColor(0xee, 0xee, 0xee));
-        QCOMPARE(h->chart()->legend()->labelColor(), QColor(0xee, 0xee, 0xee));
+        QCOMPARE(h->bars()->chart(), h->chart());
+        QCOMPARE(h->dayAxis()->titleBrush().color(), QColor(0xee, 0xee, 0xee));
     }
 };
 
