@@ -1,4 +1,7 @@
 #include "app/App.h"
+#include "blood/blood.h"
+#include "blood/blood_model.h"
+#include "blood/formBlood.h"
 #include "dialogs/formDBInfo.h"
 #include "dialogs/formOptions.h"
 #include "diary/diary.h"
@@ -318,6 +321,90 @@ class TestHostileText : public QObject, protected MainWindowFixture {
             QCOMPARE(home_->fileBytes(), before);
         }
         d->close();
+        stillWorks(w);
+    }
+
+    // A blood sample's note is stored byte for byte as pasted and shown as stored, whether it
+    // was typed in the add panel or in the list.
+    void bloodNote_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("stored");
+        for (const Hostile& h : hostileTexts()) QTest::newRow(h.name) << h.text << h.stored;
+    }
+    void bloodNote() {
+        QFETCH(QString, text);
+        QFETCH(QString, stored);
+        auto* w = start();
+        diary_menu::install(w).mnuBloodLevels->trigger();
+        auto* b = openFormBlood();
+        QVERIFY(b);
+        paste(b->txtLeucine(), QStringLiteral("250"));
+        paste(b->txtNote(), text);
+        QTest::mouseClick(b->btnAdd(), Qt::LeftButton);
+        QCOMPARE(recorder_->messages, QStringList());
+        QCOMPARE(hex("SELECT hex(note) FROM blood_samples"), hexOf(stored));
+        const QModelIndex note = b->model()->index(0, blood::SampleModel::ColNote);
+        QCOMPARE(note.data().toString(), stored);
+
+        QVERIFY(b->model()->setData(note, QStringLiteral("plain"), Qt::EditRole));
+        QTRY_COMPARE(queryRows(home_->dataFile(), "SELECT note FROM blood_samples"),
+                     QStringList{"plain"});
+        QVERIFY(b->model()->setData(b->model()->index(0, blood::SampleModel::ColNote), text,
+                                    Qt::EditRole));
+        QTRY_COMPARE(hex("SELECT hex(note) FROM blood_samples"), hexOf(stored));
+        QCOMPARE(recorder_->messages, QStringList());
+        QCOMPARE(queryRows(home_->dataFile(), "SELECT count(*) FROM foods"), QStringList{"0"});
+        QCOMPARE(queryRows(home_->dataFile(), "PRAGMA integrity_check"), QStringList{"ok"});
+        b->close();
+        stillWorks(w);
+    }
+
+    // A level or an end of the target range that is no number is refused with its message,
+    // and nothing is written.
+    void bloodFigure_data() {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        const QString names[] = {"leucine",        "isoleucine", "valine",
+                                 "alloisoleucine", "target low", "target high"};
+        const QString messages[] = {blood::kBadLeucine,
+                                    blood::kBadOther.arg("isoleucine"),
+                                    blood::kBadOther.arg("valine"),
+                                    blood::kBadOther.arg("alloisoleucine"),
+                                    blood::kBadTarget,
+                                    blood::kBadTarget};
+        for (int f = 0; f < 6; ++f) {
+            for (const Hostile& h : hostileTexts()) {
+                // Spaces are an empty figure: all but the leucine may be left empty.
+                const bool empty_ok = f >= 1 && h.text.trimmed().isEmpty();
+                QTest::addRow("%s: %s", qPrintable(names[f]), h.name)
+                    << f << h.text << (empty_ok ? QString() : messages[f]);
+            }
+        }
+    }
+    void bloodFigure() {
+        QFETCH(int, field);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        auto* w = start();
+        diary_menu::install(w).mnuBloodLevels->trigger();
+        auto* b = openFormBlood();
+        QVERIFY(b);
+        b->txtLeucine()->setText(QStringLiteral("250"));
+        QLineEdit* fields[] = {b->txtLeucine(),        b->txtIsoleucine(), b->txtValine(),
+                               b->txtAlloisoleucine(), b->txtTargetLow(),  b->txtTargetHigh()};
+        paste(fields[field], text);
+        const QByteArray before = home_->fileBytes();
+        QTest::mouseClick(field >= 4 ? b->btnSaveTarget() : b->btnAdd(), Qt::LeftButton);
+        if (message.isNull()) {
+            QCOMPARE(recorder_->messages, QStringList());
+            QCOMPARE(queryRows(home_->dataFile(), "SELECT count(*) FROM blood_samples"),
+                     QStringList{field >= 4 ? "0" : "1"});
+        } else {
+            QCOMPARE(recorder_->messages, QStringList{message});
+            QCOMPARE(home_->fileBytes(), before);
+        }
+        b->close();
         stillWorks(w);
     }
 };
