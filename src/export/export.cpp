@@ -50,8 +50,8 @@ struct File {
     QByteArray bytes;
 };
 
-// One file per export. A later feature with dated records (blood levels, say) adds its file
-// here: a header and one query, with the range as ?1 and ?2.
+// One file per export. A feature with dated records adds its file here: a header and one
+// query, with the range as ?1 and ?2.
 bool saved_foods(Connection& conn, const QString&, const QString&, File& file) {
     csv::Writer out(
         {"food", "category", "servings", "leucine_mg", "protein_g", "exchanges", "saved_on"});
@@ -119,6 +119,28 @@ bool daily_totals(Connection& conn, const QString& from, const QString& to, File
     return read;
 }
 
+// The levels as stored, in µmol/L: the unit the laboratory reports in and the one that keeps
+// every stored digit; a clinic that wants mg/dL converts the whole column at once.
+bool blood_levels(Connection& conn, const QString& from, const QString& to, File& file) {
+    csv::Writer out({"date", "time", "leucine_umol_l", "isoleucine_umol_l", "valine_umol_l",
+                     "alloisoleucine_umol_l", "note"});
+    bool read = true;
+    if (has_table(conn, "blood_samples")) {
+        read = each_row(
+            conn,
+            "SELECT day, time, leucine, isoleucine, valine, alloisoleucine, note "
+            "FROM blood_samples WHERE day >= ?1 AND day <= ?2 ORDER BY day, time, ID",
+            {from, to}, [&](const Statement& row) {
+                out.row({csv::plain(row.column_text(0)), csv::plain(row.column_text(1)),
+                         csv::figure(row.column_double(2)), csv::figure(optional_figure(row, 3)),
+                         csv::figure(optional_figure(row, 4)), csv::figure(optional_figure(row, 5)),
+                         csv::text(row.column_text(6))});
+            });
+    }
+    file = {kBloodLevels, out.bytes()};
+    return read;
+}
+
 // Writes every file under a temporary name, then places them all; on failure removes the
 // temporaries and places none. The system's reason on failure, else a null string.
 QString write_all(const QString& folder, const std::vector<File>& files, QStringList& written) {
@@ -173,12 +195,12 @@ Outcome export_csv(const QString& folder, const Range& range) {
     const QString from = range.from ? range.from->toString(Qt::ISODate) : QStringLiteral("0000");
     const QString to = range.to ? range.to->toString(Qt::ISODate) : QStringLiteral("9999");
 
-    // One read transaction: the three files are one state of the data.
+    // One read transaction: the files are one state of the data.
     if (!conn->exec("BEGIN")) return {false, brevanto::error_message(conn->error_text()), {}};
-    std::vector<File> files(3);
-    const bool read = saved_foods(*conn, from, to, files[0]) &&
-                      diary_entries(*conn, from, to, files[1]) &&
-                      daily_totals(*conn, from, to, files[2]);
+    std::vector<File> files(4);
+    const bool read =
+        saved_foods(*conn, from, to, files[0]) && diary_entries(*conn, from, to, files[1]) &&
+        daily_totals(*conn, from, to, files[2]) && blood_levels(*conn, from, to, files[3]);
     const QString failure = read ? QString() : brevanto::error_message(conn->error_text());
     conn->exec("COMMIT");
     if (!read) return {false, failure, {}};

@@ -1,3 +1,4 @@
+#include "blood/blood.h"
 #include "diary/diary.h"
 #include "export/csv.h"
 #include "export/export.h"
@@ -82,11 +83,13 @@ void insert(const TempDataHome& home, const char* sql, const QList<brevanto::Bin
     QVERIFY2(stmt.step() == brevanto::Statement::Step::Done, qPrintable(conn.error_text()));
 }
 
-void make_diary(const TempDataHome& home) {
-    for (const schema::Object& object : diary::kDiarySchema.objects) {
+void make_tables(const TempDataHome& home, const schema::Feature& feature) {
+    for (const schema::Object& object : feature.objects) {
         home.exec(QString::fromUtf8(object.create));
     }
 }
+void make_diary(const TempDataHome& home) { make_tables(home, diary::kDiarySchema); }
+void make_blood(const TempDataHome& home) { make_tables(home, blood::kBloodSchema); }
 
 const QStringList kHostile = {
     QStringLiteral("Plain"),
@@ -175,10 +178,12 @@ class TestExport : public QObject {
         QCOMPARE(csv::field(csv::stored_figure(stored)), written);
     }
 
-    // Every hostile text goes in as a food and as a diary entry, and every file reads back,
-    // through a strict reader and the apostrophe rule, to exactly what was stored.
+    // Every hostile text goes in as a food, as a diary entry and as a blood sample's note, and
+    // every file reads back, through a strict reader and the apostrophe rule, to exactly what
+    // was stored.
     void hostileTextRoundTrips() {
         make_diary(*home_);
+        make_blood(*home_);
         for (int i = 0; i < kHostile.size(); ++i) {
             insert(*home_,
                    "INSERT INTO foods VALUES (NULL, '2026-12-01', ?, ?, '1', '-120', "
@@ -189,6 +194,10 @@ class TestExport : public QObject {
                    "-120, 1e-7, NULL)",
                    {QStringLiteral("08:%1").arg(i, 2, 10, QLatin1Char('0')),
                     kHostile[kHostile.size() - 1 - i], kHostile[i]});
+            insert(*home_,
+                   "INSERT INTO blood_samples VALUES (NULL, '2026-12-01', ?, 350.25, NULL, -1, "
+                   "1e-7, ?)",
+                   {QStringLiteral("09:%1").arg(i, 2, 10, QLatin1Char('0')), kHostile[i]});
         }
         const data_export::Outcome outcome = data_export::export_csv(out_->path(), {});
         QVERIFY2(outcome.ok, qPrintable(outcome.message));
@@ -210,6 +219,18 @@ class TestExport : public QObject {
             QCOMPARE(csv::unguard(entry[3]), kHostile[i]);
             QCOMPARE(entry.mid(4), (QStringList{"", "0.1", "-120", "1e-07"}));
         }
+        const QList<QStringList> blood = read_file(out_->filePath(data_export::kBloodLevels));
+        QCOMPARE(blood.size(), kHostile.size() + 1);
+        QCOMPARE(blood[0], (QStringList{"date", "time", "leucine_umol_l", "isoleucine_umol_l",
+                                        "valine_umol_l", "alloisoleucine_umol_l", "note"}));
+        for (int i = 0; i < kHostile.size(); ++i) {
+            const QStringList& sample = blood[i + 1];
+            QCOMPARE(
+                sample.mid(0, 6),
+                (QStringList{"2026-12-01", QStringLiteral("09:%1").arg(i, 2, 10, QLatin1Char('0')),
+                             "350.25", "", "-1", "1e-07"}));
+            QCOMPARE(csv::unguard(sample[6]), kHostile[i]);
+        }
     }
 
     void rangeAndTotals() {
@@ -222,10 +243,17 @@ class TestExport : public QObject {
             "(NULL, '2026-12-01', '12:00', 'Lunch', 'Rice', 1, 2, 120, 4, NULL),"
             "(NULL, '2026-12-01', '08:00', 'Breakfast', 'Milk', 2, 4.5, 270, 9, NULL),"
             "(NULL, '2026-12-02', '19:00', 'Dinner', 'Pear', NULL, NULL, 30, 1, NULL);");
+        make_blood(*home_);
+        home_->exec(
+            "INSERT INTO blood_samples VALUES "
+            "(NULL, '2026-11-30', '08:00', 500, NULL, NULL, NULL, 'out of range'),"
+            "(NULL, '2026-12-02', '18:30', 240.5, 61, 180, NULL, ''),"
+            "(NULL, '2026-12-02', '07:15', 310, NULL, NULL, 4.2, 'fasting'),"
+            "(NULL, '2026-12-03', '08:00', 200, NULL, NULL, NULL, 'out of range');");
         const data_export::Outcome outcome =
             data_export::export_csv(out_->path(), {QDate(2026, 12, 1), QDate(2026, 12, 2)});
         QVERIFY2(outcome.ok, qPrintable(outcome.message));
-        QCOMPARE(outcome.files.size(), 3);
+        QCOMPARE(outcome.files.size(), 4);
         const QList<QStringList> entries = read_file(out_->filePath(data_export::kDiaryEntries));
         QCOMPARE(entries.size(), 4);
         QCOMPARE(entries[1],
@@ -238,6 +266,10 @@ class TestExport : public QObject {
                                       "over_allowance", "protein_g", "exchanges", "entries"},
                                      {"2026-12-01", "390", "300", "-90", "yes", "6.5", "13", "2"},
                                      {"2026-12-02", "30", "", "", "", "", "1", "1"}}));
+        const QList<QStringList> blood = read_file(out_->filePath(data_export::kBloodLevels));
+        QCOMPARE(blood.mid(1),
+                 (QList<QStringList>{{"2026-12-02", "07:15", "310", "", "", "4.2", "fasting"},
+                                     {"2026-12-02", "18:30", "240.5", "61", "180", "", ""}}));
     }
 
     // A diary never used gives its files with the header only, and nothing is written to the
@@ -247,6 +279,7 @@ class TestExport : public QObject {
         QVERIFY(data_export::export_csv(out_->path(), {}).ok);
         QCOMPARE(read_file(out_->filePath(data_export::kDiaryEntries)).size(), 1);
         QCOMPARE(read_file(out_->filePath(data_export::kDailyTotals)).size(), 1);
+        QCOMPARE(read_file(out_->filePath(data_export::kBloodLevels)).size(), 1);
         QCOMPARE(home_->fileBytes(), before);
     }
 
@@ -266,8 +299,8 @@ class TestExport : public QObject {
         QCOMPARE(mode_of(shared), 0640);
         QCOMPARE(mode_of(out_->filePath(data_export::kDiaryEntries)), 0600);
         QCOMPARE(QDir(out_->path()).entryList(QDir::Files),
-                 (QStringList{data_export::kDailyTotals, data_export::kDiaryEntries,
-                              data_export::kSavedFoods}));
+                 (QStringList{data_export::kBloodLevels, data_export::kDailyTotals,
+                              data_export::kDiaryEntries, data_export::kSavedFoods}));
     }
 };
 

@@ -43,9 +43,9 @@ class TestExportWindow : public QObject, protected MainWindowFixture {
         QCOMPARE(asked_, 1);
         QCOMPARE(recorder_->messages,
                  QStringList{QStringLiteral("Exported saved-foods.csv, diary-entries.csv, "
-                                            "daily-totals.csv to %1.")
+                                            "daily-totals.csv, blood-levels.csv to %1.")
                                  .arg(out.path())});
-        QCOMPARE(QDir(out.path()).entryList(QDir::Files).size(), 3);
+        QCOMPARE(QDir(out.path()).entryList(QDir::Files).size(), 4);
     }
 
     void cancelWritesNothing() {
