@@ -6,6 +6,7 @@
 #include "ui/message.h"
 #include "ui/text_fit.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -89,6 +90,8 @@ void formBlood::CreateControls() {
     popUnit_->addItem(blood::unit_text(blood::Unit::MicromolPerLitre));
     popUnit_->addItem(blood::unit_text(blood::Unit::MilligramPerDecilitre));
     unitLabel->setBuddy(popUnit_);
+    // The open popup's list is what the reader lands on; it is named like the popup.
+    popUnit_->view()->setAccessibleName(unitLabel->text());
     top->addWidget(unitLabel);
     top->addWidget(popUnit_);
     top->addSpacing(24);

@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "blood/formBlood.h"
 #include "dialogs/formDBInfo.h"
 #include "dialogs/formOptions.h"
 #include "support/gui_support.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-enum class Window { Calculator, Meals, Add, Options, About };
+enum class Window { Calculator, Meals, Add, Options, About, Blood };
 
 // The foods the windows open with.
 const char* const kFoods =
@@ -123,6 +124,8 @@ class TestAccessibility : public QObject, protected MainWindowFixture {
                 return formOptions();
             case Window::About:
                 return formAbout();
+            case Window::Blood:
+                return formBlood();
         }
         return nullptr;
     }
@@ -132,6 +135,7 @@ class TestAccessibility : public QObject, protected MainWindowFixture {
         QAccessible::installUpdateHandler(nullptr);
         g_watched.clear();
         g_events.clear();
+        if (auto* blood = openFormBlood()) blood->close();
         closeMainWindow();
     }
 
@@ -166,6 +170,21 @@ class TestAccessibility : public QObject, protected MainWindowFixture {
             << Window::About
             << QStringList{"PushButton1|Button|Close",
                            "TextArea1|EditableText|Legal and About text"};
+        QTest::newRow("Blood Levels")
+            << Window::Blood
+            << QStringList{"btnAdd|Button|Add Sample",
+                           "btnSaveTarget|Button|Save Target",
+                           "dateDay|SpinBox|Date",
+                           "lstSamples|Table|Blood samples",
+                           "popUnit|ComboBox|µmol/L",
+                           "timeAt|SpinBox|Time",
+                           "txtAlloisoleucine|EditableText|Alloisoleucine (µmol/L)",
+                           "txtIsoleucine|EditableText|Isoleucine (µmol/L)",
+                           "txtLeucine|EditableText|Leucine (µmol/L)",
+                           "txtNote|EditableText|Note",
+                           "txtTargetHigh|EditableText|Target high (µmol/L)",
+                           "txtTargetLow|EditableText|Target low (µmol/L)",
+                           "txtValine|EditableText|Valine (µmol/L)"};
     }
 
     void everyControlHasAName() {
@@ -185,6 +204,7 @@ class TestAccessibility : public QObject, protected MainWindowFixture {
         QTest::newRow("Add") << Window::Add;
         QTest::newRow("Options") << Window::Options;
         QTest::newRow("Legal and About") << Window::About;
+        QTest::newRow("Blood Levels") << Window::Blood;
     }
 
     void nothingIsNameless() {
@@ -204,6 +224,7 @@ class TestAccessibility : public QObject, protected MainWindowFixture {
         QVERIFY(labelsOf(w->txtServing()).contains("Enter Serving Amount:"));
 
         QCOMPARE(labelsOf(formDBInfo()->popFoodCtg()), QStringList{"Category"});
+        QCOMPARE(labelsOf(formBlood()->popUnit()), QStringList{"Unit"});
         QCOMPARE(QAccessible::queryAccessibleInterface(formOptions()->txtRecLue())
                      ->text(QAccessible::Description),
                  QStringLiteral("provided by physician/nutritionist"));

@@ -1,3 +1,5 @@
+#include "blood/blood.h"
+#include "blood/formBlood.h"
 #include "dialogs/formDBInfo.h"
 #include "dialogs/formOptions.h"
 #include "diary/diary.h"
@@ -27,7 +29,7 @@
 
 namespace {
 
-enum class Window { Calculator, Meals, Add, Options, About, Diary };
+enum class Window { Calculator, Meals, Add, Options, About, Diary, Blood };
 
 int textWidth(const QFont& font, const QString& text) {
     return QFontMetrics(font).size(Qt::TextShowMnemonic, text).width();
@@ -143,6 +145,18 @@ class TestTextFits : public QObject, protected MainWindowFixture {
                                   "",
                                   {}});
                 return formDiary();
+            case Window::Blood:
+                // With a sample above a range, so the list and its marks hold text too.
+                blood::save_target("100", "300", blood::Unit::MicromolPerLitre);
+                blood::add_sample({diary::day_text(QDate::currentDate()),
+                                   "08:30",
+                                   "412.5",
+                                   "95",
+                                   "231",
+                                   "2.5",
+                                   "Fasting, the morning after a cold",
+                                   {}});
+                return formBlood();
         }
         return nullptr;
     }
@@ -150,6 +164,7 @@ class TestTextFits : public QObject, protected MainWindowFixture {
   private slots:
     void cleanup() {
         if (auto* diary = openFormDiary()) diary->close();
+        if (auto* blood = openFormBlood()) blood->close();
         closeMainWindow();
     }
 
@@ -161,6 +176,7 @@ class TestTextFits : public QObject, protected MainWindowFixture {
         QTest::newRow("Options") << Window::Options;
         QTest::newRow("Legal and About") << Window::About;
         QTest::newRow("Diary") << Window::Diary;
+        QTest::newRow("Blood Levels") << Window::Blood;
     }
 
     void everyCaptionFits() {
