@@ -6,6 +6,7 @@
 #include "ui/message.h"
 #include "ui/text_fit.h"
 
+#include <QAbstractItemView>
 #include <QAreaSeries>
 #include <QBarSet>
 #include <QCategoryAxis>
@@ -96,6 +97,8 @@ void formHistory::CreateControls() {
     for (int days : history::kRanges) popRange_->addItem(QStringLiteral("%1 days").arg(days), days);
     popRange_->addItem(QStringLiteral("Custom"), 0);
     rangeLabel->setBuddy(popRange_);
+    // The open popup's list is what the reader lands on; it is named like the popup.
+    popRange_->view()->setAccessibleName(rangeLabel->text());
     const auto dateField = [this](const char* name) {
         auto* field = new QDateEdit(this);
         field->setObjectName(QString::fromLatin1(name));
@@ -141,7 +144,11 @@ void formHistory::CreateControls() {
     chartView_->setObjectName(QStringLiteral("chartView"));
     chartView_->setAccessibleName(QStringLiteral("Leucine per day"));
     chartView_->setRenderHint(QPainter::Antialiasing);
+    // The chart takes no keys: its figures are in the summary and in the Diary, which the
+    // keyboard reaches. A reader finds it by name, with the summary as its description.
     chartView_->setFocusPolicy(Qt::NoFocus);
+    chartView_->viewport()->setFocusPolicy(Qt::NoFocus);
+    chartView_->viewport()->setAccessibleName(chartView_->accessibleName());
     chartView_->setMinimumSize(360, 240);
     outer->addWidget(chartView_, 1);
     legend_ = new QGridLayout;
@@ -473,6 +480,7 @@ void formHistory::fillLegend() {
         mark->setPixmap(swatch);
         auto* words = new QLabel(name, this);
         words->setObjectName(QStringLiteral("legend"));
+        text_fit::keep_fitting(words);
         auto* row = new QHBoxLayout;
         row->addWidget(mark);
         row->addWidget(words, 1);

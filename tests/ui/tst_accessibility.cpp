@@ -2,6 +2,7 @@
 #include "blood/formBlood.h"
 #include "dialogs/formDBInfo.h"
 #include "dialogs/formOptions.h"
+#include "history/formHistory.h"
 #include "support/gui_support.h"
 #include "ui/Toolbar1.h"
 #include "ui/announce.h"
@@ -19,7 +20,7 @@
 
 namespace {
 
-enum class Window { Calculator, Meals, Add, Options, About, Blood };
+enum class Window { Calculator, Meals, Add, Options, About, Blood, History };
 
 // The foods the windows open with.
 const char* const kFoods =
@@ -126,6 +127,8 @@ class TestAccessibility : public QObject, protected MainWindowFixture {
                 return formAbout();
             case Window::Blood:
                 return formBlood();
+            case Window::History:
+                return formHistory();
         }
         return nullptr;
     }
@@ -136,6 +139,7 @@ class TestAccessibility : public QObject, protected MainWindowFixture {
         g_watched.clear();
         g_events.clear();
         if (auto* blood = openFormBlood()) blood->close();
+        if (auto* history = openFormHistory()) history->close();
         closeMainWindow();
     }
 
@@ -185,6 +189,9 @@ class TestAccessibility : public QObject, protected MainWindowFixture {
                            "txtTargetHigh|EditableText|Target high (µmol/L)",
                            "txtTargetLow|EditableText|Target low (µmol/L)",
                            "txtValine|EditableText|Valine (µmol/L)"};
+        QTest::newRow("History") << Window::History
+                                 << QStringList{"dateFrom|SpinBox|From", "dateTo|SpinBox|To",
+                                                "popRange|ComboBox|14 days"};
     }
 
     void everyControlHasAName() {
@@ -205,6 +212,7 @@ class TestAccessibility : public QObject, protected MainWindowFixture {
         QTest::newRow("Options") << Window::Options;
         QTest::newRow("Legal and About") << Window::About;
         QTest::newRow("Blood Levels") << Window::Blood;
+        QTest::newRow("History") << Window::History;
     }
 
     void nothingIsNameless() {

@@ -4,6 +4,7 @@
 #include "dialogs/formOptions.h"
 #include "diary/diary.h"
 #include "diary/formDiary.h"
+#include "history/formHistory.h"
 #include "support/gui_support.h"
 #include "ui/MainMenuBar.h"
 #include "ui/Toolbar1.h"
@@ -29,7 +30,7 @@
 
 namespace {
 
-enum class Window { Calculator, Meals, Add, Options, About, Diary, Blood };
+enum class Window { Calculator, Meals, Add, Options, About, Diary, Blood, History };
 
 int textWidth(const QFont& font, const QString& text) {
     return QFontMetrics(font).size(Qt::TextShowMnemonic, text).width();
@@ -157,6 +158,33 @@ class TestTextFits : public QObject, protected MainWindowFixture {
                                    "Fasting, the morning after a cold",
                                    {}});
                 return formBlood();
+            case Window::History:
+                // With a day over its allowance and samples on both sides of a target range, so
+                // every kind of legend entry and every summary figure holds text.
+                for (const char* leucine : {"1400", "1620.5"}) {
+                    diary::log_entry({diary::day_text(QDate::currentDate().addDays(-3)),
+                                      "12:30",
+                                      "Lunch",
+                                      "Low-protein pasta",
+                                      "1",
+                                      "",
+                                      leucine,
+                                      "",
+                                      "",
+                                      {}});
+                }
+                blood::save_target("100", "300", blood::Unit::MicromolPerLitre);
+                for (const char* level : {"412.5", "80", "220"}) {
+                    blood::add_sample({diary::day_text(QDate::currentDate().addDays(-2)),
+                                       "08:30",
+                                       level,
+                                       "",
+                                       "",
+                                       "",
+                                       "",
+                                       {}});
+                }
+                return formHistory();
         }
         return nullptr;
     }
@@ -165,6 +193,7 @@ class TestTextFits : public QObject, protected MainWindowFixture {
     void cleanup() {
         if (auto* diary = openFormDiary()) diary->close();
         if (auto* blood = openFormBlood()) blood->close();
+        if (auto* history = openFormHistory()) history->close();
         closeMainWindow();
     }
 
@@ -177,6 +206,7 @@ class TestTextFits : public QObject, protected MainWindowFixture {
         QTest::newRow("Legal and About") << Window::About;
         QTest::newRow("Diary") << Window::Diary;
         QTest::newRow("Blood Levels") << Window::Blood;
+        QTest::newRow("History") << Window::History;
     }
 
     void everyCaptionFits() {
