@@ -75,9 +75,27 @@ QVariant SampleModel::data(const QModelIndex& index, int role) const {
     const Sample& s = samples_[size_t(index.row())];
     switch (role) {
         case Qt::DisplayRole:
+            // Under the heading "Target range" one word says it; read aloud, or pointed at, the
+            // whole phrase does.
+            if (index.column() == ColStanding) {
+                switch (standing(s.leucine, target_)) {
+                    case blood::Standing::NoTarget:
+                        return QString();
+                    case blood::Standing::Below:
+                        return QStringLiteral("below");
+                    case blood::Standing::Within:
+                        return QStringLiteral("within");
+                    case blood::Standing::Above:
+                        return QStringLiteral("above");
+                }
+            }
+            return cellText(s, index.column());
         case Qt::EditRole:
         case Qt::AccessibleTextRole:
             return cellText(s, index.column());
+        case Qt::ToolTipRole:
+            if (index.column() == ColStanding) return cellText(s, index.column());
+            return {};
         case Qt::ForegroundRole:
             if (index.column() == ColLeucine || index.column() == ColStanding) {
                 const blood::Standing st = standing(s.leucine, target_);
@@ -120,7 +138,8 @@ QVariant SampleModel::headerData(int section, Qt::Orientation orientation, int r
         section >= ColumnCount) {
         return QAbstractTableModel::headerData(section, orientation, role);
     }
-    const QString unit = QStringLiteral(" (%1)").arg(unit_text(unit_));
+    // The unit on a line of its own keeps the figures' columns narrow.
+    const QString unit = QStringLiteral("\n(%1)").arg(unit_text(unit_));
     switch (section) {
         case ColDay:
             return QStringLiteral("Date");

@@ -10,8 +10,9 @@
 namespace blood {
 
 // The samples as the Blood Levels window lists them, newest first, levels in the chosen unit.
-// A sample outside the target range says so in its own column, in words, and that column and
-// the leucine are drawn in the standing's colour. Every part but the standing is edited in place;
+// A sample outside the target range says so in its own column, in words ("above", read aloud
+// as "above the target range"), and that column and the leucine are drawn in the standing's
+// colour. Every part but the standing is edited in place;
 // an edit goes to the window's editor, which stores it and reads the list again, so the list
 // always shows what the file holds.
 class SampleModel : public QAbstractTableModel {

@@ -127,7 +127,7 @@ class TestBloodWindow : public QObject, protected MainWindowFixture {
         QCOMPARE(b->model()
                      ->headerData(SampleModel::ColLeucine, Qt::Horizontal, Qt::DisplayRole)
                      .toString(),
-                 QStringLiteral("Leucine (µmol/L)"));
+                 QStringLiteral("Leucine\n(µmol/L)"));
         QCOMPARE(home_->fileBytes(), before);
 
         b->popUnit()->setCurrentIndex(1);
@@ -137,7 +137,7 @@ class TestBloodWindow : public QObject, protected MainWindowFixture {
         QCOMPARE(b->model()
                      ->headerData(SampleModel::ColValine, Qt::Horizontal, Qt::DisplayRole)
                      .toString(),
-                 QStringLiteral("Valine (mg/dL)"));
+                 QStringLiteral("Valine\n(mg/dL)"));
         bool captioned = false;
         for (QLabel* label : b->findChildren<QLabel*>()) {
             if (label->buddy() == b->txtLeucine()) {
@@ -167,9 +167,10 @@ class TestBloodWindow : public QObject, protected MainWindowFixture {
         QTest::keyClick(b->txtTargetHigh(), Qt::Key_Return);
         QCOMPARE(recorder_->messages, QStringList());
         QCOMPARE(settings(), QStringList{"NULL|100.0|300.0"});
-        QCOMPARE(shown(b), (QStringList{"2024-05-01 420 above the target range",
-                                        "2024-05-01 250 within the target range",
-                                        "2024-05-01 90 below the target range"}));
+        QCOMPARE(shown(b), (QStringList{"2024-05-01 420 above", "2024-05-01 250 within",
+                                        "2024-05-01 90 below"}));
+        QCOMPARE(b->model()->index(0, SampleModel::ColStanding).data(Qt::AccessibleTextRole),
+                 QStringLiteral("above the target range"));
         QCOMPARE(b->lblTarget()->text(),
                  QStringLiteral("Samples are marked against 100 to 300 µmol/L."));
         const QVariant above =
