@@ -34,7 +34,18 @@ int pixel_size(const QFont& font) {
 
 class Fitter : public QObject {
   public:
-    explicit Fitter(QWidget* widget) : QObject(widget), aim_(widget->font()) {}
+    explicit Fitter(QWidget* widget) : QObject(widget), aim_(widget->font()) {
+        setObjectName(QString::fromLatin1(kName));
+    }
+
+    // The widget's fitter, if it has one. (Found by name: the class has no meta-object of its
+    // own for findChild to tell it from the widget's other children by.)
+    static Fitter* of(const QWidget* widget) {
+        return dynamic_cast<Fitter*>(
+            widget->findChild<QObject*>(QString::fromLatin1(kName), Qt::FindDirectChildrenOnly));
+    }
+
+    static constexpr const char* kName = "text_fit";
 
     void refit(QWidget* widget) {
         // A hidden caption is fitted when it shows: measuring resolves its font, which start-up
@@ -132,14 +143,14 @@ int caption_width(const QWidget* widget, const QFont& font) {
 bool fits(const QWidget* widget) { return caption_width(widget, widget->font()) <= room(widget); }
 
 void keep_fitting(QWidget* widget) {
-    if (widget->findChild<Fitter*>(QString(), Qt::FindDirectChildrenOnly)) return;
+    if (Fitter::of(widget)) return;
     auto* fitter = new Fitter(widget);
     widget->installEventFilter(fitter);
     fitter->refit(widget);
 }
 
 QFont aimed_font(const QWidget* widget) {
-    const auto* fitter = widget->findChild<Fitter*>(QString(), Qt::FindDirectChildrenOnly);
+    const Fitter* fitter = Fitter::of(widget);
     return fitter ? fitter->aim() : widget->font();
 }
 
