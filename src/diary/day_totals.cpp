@@ -28,16 +28,16 @@ DayTotals day_totals(const std::vector<Entry>& entries, std::optional<double> al
     t.protein = tidy(t.protein);
     t.exchanges = tidy(t.exchanges);
     t.allowance = allowance;
-    t.protein_text = QStringLiteral("Protein %1 g").arg(number::text(t.protein));
-    t.exchanges_text = QStringLiteral("Exchanges %1").arg(number::text(t.exchanges));
+    t.protein_text = QStringLiteral("Protein %1 g").arg(shown(t.protein));
+    t.exchanges_text = QStringLiteral("Exchanges %1").arg(shown(t.exchanges));
 
-    const QString eaten = number::text(t.leucine);
+    const QString eaten = shown(t.leucine);
     if (!allowance) {
         t.level = Level::NoAllowance;
         t.leucine_text = QStringLiteral("%1 mg, no allowance set").arg(eaten);
         return t;
     }
-    t.leucine_text = QStringLiteral("%1 of %2 mg").arg(eaten, number::text(*allowance));
+    t.leucine_text = QStringLiteral("%1 of %2 mg").arg(eaten, shown(*allowance));
     const double left = tidy(*allowance - t.leucine);
     if (*allowance > 0.0) {
         const double share = t.leucine / *allowance;
@@ -45,13 +45,13 @@ DayTotals day_totals(const std::vector<Entry>& entries, std::optional<double> al
     }
     if (left < 0.0) {
         t.level = Level::Over;
-        t.remaining_text = QStringLiteral("%1 mg over the limit").arg(number::text(-left));
+        t.remaining_text = QStringLiteral("%1 mg over the limit").arg(shown(-left));
     } else if (t.leucine >= kNearShare * *allowance && t.leucine > 0.0) {
         t.level = Level::Near;
-        t.remaining_text = QStringLiteral("%1 mg left, near the limit").arg(number::text(left));
+        t.remaining_text = QStringLiteral("%1 mg left, near the limit").arg(shown(left));
     } else {
         t.level = Level::Within;
-        t.remaining_text = QStringLiteral("%1 mg left").arg(number::text(left));
+        t.remaining_text = QStringLiteral("%1 mg left").arg(shown(left));
     }
     return t;
 }

@@ -403,6 +403,18 @@ Result log_foods(const std::vector<FoodCells>& foods, const QString& day, const 
     });
 }
 
+QString shown(double figure) {
+    const double rounded = std::round(figure * 100.0) / 100.0;
+    // Too large to round this way: the figure as it is.
+    if (!std::isfinite(rounded)) return number::text(figure);
+    return number::text(rounded == 0.0 ? 0.0 : rounded);
+}
+
+QString shown(const QString& figure_text) {
+    const std::optional<double> figure = number::parse(figure_text);
+    return figure ? shown(*figure) : figure_text;
+}
+
 EntryTexts texts_of(const Entry& e) {
     const auto text = [](const std::optional<double>& v) {
         return v ? number::text(*v) : QString();

@@ -185,6 +185,12 @@ struct EntryTexts {
     QString exchanges;
 };
 EntryTexts texts_of(const Entry& entry);
+
+// A figure as the Diary shows it: to two decimals at most ("0.77" for 23 mg in exchanges),
+// where the stored figure may run to seventeen digits. Edits start from the exact figure.
+QString shown(double figure);
+// The same for a figure's text; a text that is no number is shown as it is.
+QString shown(const QString& figure_text);
 EntryCheck edited_entry(const Entry& before, const EntryTexts& texts);
 
 // Stores an entry's new figures; the day and the ID stay.

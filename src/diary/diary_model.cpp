@@ -53,8 +53,11 @@ QVariant DiaryModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) return {};
     switch (role) {
         case Qt::DisplayRole:
+        case Qt::AccessibleTextRole: {
+            const QString text = cellText(entries_[size_t(index.row())], index.column());
+            return index.column() >= Servings ? shown(text) : text;
+        }
         case Qt::EditRole:
-        case Qt::AccessibleTextRole:
             return cellText(entries_[size_t(index.row())], index.column());
         case Qt::TextAlignmentRole:
             if (index.column() >= Servings) return int(Qt::AlignRight | Qt::AlignVCenter);

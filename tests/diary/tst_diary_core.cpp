@@ -368,6 +368,32 @@ class TestDiaryCore : public QObject {
         QCOMPARE(rice.leucine, QStringLiteral("240"));
     }
 
+    // Figures show to two decimals at most, however many digits the stored double has.
+    void shownFigures_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("exchanges of 23 mg") << number::text(23.0 / 30.0) << "0.77";
+        QTest::newRow("sum with a binary tail") << number::text(0.1 + 0.2) << "0.3";
+        QTest::newRow("two decimals stay") << "345.15"
+                                           << "345.15";
+        QTest::newRow("whole number") << "120"
+                                      << "120";
+        QTest::newRow("rounds half up") << "0.125"
+                                        << "0.13";
+        QTest::newRow("tiny negative is 0, not -0") << "-0.001"
+                                                    << "0";
+        QTest::newRow("beyond rounding") << "1e+300"
+                                         << "1e+300";
+        QTest::newRow("not a number stays") << "abc"
+                                            << "abc";
+    }
+
+    void shownFigures() {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QCOMPARE(diary::shown(text), shown);
+    }
+
     void mealByTimeOfDay_data() {
         QTest::addColumn<QTime>("time");
         QTest::addColumn<QString>("meal");
