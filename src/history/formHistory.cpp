@@ -70,6 +70,20 @@ int label_room(const QFont& font) {
     return QFontMetrics(font).horizontalAdvance(QStringLiteral("30 May")) * 3 / 2;
 }
 
+// An axis from 0 to a round number at or above `top`, in 4 to 8 round steps. Set only when it
+// changes: each change lays the axis's labels out anew, which costs more than the bars.
+void scale(QValueAxis* axis, double top) {
+    const double magnitude = std::pow(10.0, std::floor(std::log10(top / 4.0)));
+    double step = magnitude;
+    for (double m : {1.0, 2.0, 2.5, 5.0, 10.0}) {
+        step = m * magnitude;
+        if (top / step <= 8.0) break;
+    }
+    const int steps = std::max(1, int(std::ceil(top / step - 1e-9)));
+    if (axis->tickCount() != steps + 1) axis->setTickCount(steps + 1);
+    if (axis->min() != 0.0 || axis->max() != steps * step) axis->setRange(0.0, steps * step);
+}
+
 }  // namespace
 
 formHistory::formHistory() : QWidget(nullptr) {
@@ -82,6 +96,7 @@ formHistory::formHistory() : QWidget(nullptr) {
     resize(kDefaultSize);
     if (!g_geometry.isEmpty()) restoreGeometry(g_geometry);
     showDays(history::kDefaultRange);
+    colour();
     text_fit::keep_fitting_all(this);
 }
 
@@ -272,6 +287,20 @@ void formHistory::draw() {
         line->append(i + 0.5, *allowance);
     }
 
+    // The axes first, while no series hangs on them: a series added afterwards is laid out
+    // once, where every change of an axis lays out each of its bars again.
+    if (axisDays_->min() != -0.5 || axisDays_->max() != count - 0.5) {
+        axisDays_->setRange(-0.5, count - 0.5);
+        axisDays_->setStartValue(-0.5);
+    }
+    labelStep_ = 0;
+    relabel();
+    if (count > 0) {
+        const int from = days_.front().date.year(), to = days_.back().date.year();
+        axisDays_->setTitleText(from == to ? QStringLiteral("Day (%1)").arg(from)
+                                           : QStringLiteral("Day (%1–%2)").arg(from).arg(to));
+    }
+    scale(axisLeucine_, top > 0.0 ? top * 1.1 : 100.0);
     drawBlood(count);
 
     bars_ = new QStackedBarSeries;
@@ -282,15 +311,6 @@ void formHistory::draw() {
     over_->append(over);
     bars_->append(eaten_);
     bars_->append(over_);
-    chart_->addSeries(bars_);
-    bars_->attachAxis(axisDays_);
-    bars_->attachAxis(axisLeucine_);
-    for (QLineSeries* l : allowance_) {
-        chart_->addSeries(l);
-        l->attachAxis(axisDays_);
-        l->attachAxis(axisLeucine_);
-    }
-
     for (QBarSet* set : {eaten_, over_}) {
         connect(set, &QBarSet::clicked, this, &formHistory::openDay);
         connect(set, &QBarSet::hovered, this, [this](bool on, int index) {
@@ -298,24 +318,18 @@ void formHistory::draw() {
             QToolTip::showText(QCursor::pos(), history::day_tip(days_[size_t(index)]), chartView_);
         });
     }
-
-    axisDays_->setRange(-0.5, count - 0.5);
-    axisDays_->setStartValue(-0.5);
-    labelStep_ = 0;
-    relabel();
-    if (count > 0) {
-        const int from = days_.front().date.year(), to = days_.back().date.year();
-        axisDays_->setTitleText(from == to ? QStringLiteral("Day (%1)").arg(from)
-                                           : QStringLiteral("Day (%1–%2)").arg(from).arg(to));
-    }
-    // The samples above the bars and the line, so none hides behind a bar.
-    for (QScatterSeries* series : samples_) {
+    // Coloured before they are added, so each is drawn once in its own colours. Behind to front:
+    // the target band, the bars, the allowance, the samples, so none hides behind a bar.
+    styleSeries();
+    const auto add = [this](QAbstractSeries* series, QValueAxis* y) {
         chart_->addSeries(series);
         series->attachAxis(axisDays_);
-        series->attachAxis(axisBlood_);
-    }
-    axisLeucine_->setRange(0.0, top > 0.0 ? top * 1.1 : 100.0);
-    axisLeucine_->applyNiceNumbers();
+        series->attachAxis(y);
+    };
+    if (band_) add(band_, axisBlood_);
+    add(bars_, axisLeucine_);
+    for (QLineSeries* l : allowance_) add(l, axisLeucine_);
+    for (QScatterSeries* series : samples_) add(series, axisBlood_);
 
     const history::Summary s = history::summarise(days_);
     lblLogged_->setText(s.logged_text);
@@ -324,7 +338,7 @@ void formHistory::draw() {
     lblDeviation_->setText(s.deviation_text);
     chartView_->setAccessibleDescription(
         QStringList{s.logged_text, s.over_text, s.average_text, s.deviation_text}.join(". "));
-    colour();
+    fillLegend();
 }
 
 // The chart in the window's own palette, light or dark, and crisp at the screen's pixel ratio.
@@ -334,16 +348,26 @@ void formHistory::colour() {
     QColor grid = pal.color(QPalette::Mid);
     chart_->setBackgroundBrush(pal.brush(QPalette::Base));
     chart_->setPlotAreaBackgroundVisible(false);
+    QFont title = font();
+    title.setBold(true);
     for (QAbstractAxis* axis : chart_->axes()) {
-        axis->setLabelsColor(text);
-        axis->setTitleBrush(text);
-        axis->setLinePenColor(text);
-        axis->setGridLineColor(grid);
-        axis->setLabelsFont(font());
-        QFont title = font();
-        title.setBold(true);
-        axis->setTitleFont(title);
+        // Each of these lays the chart out anew, even with the same value: set only changes.
+        if (axis->labelsColor() != text) {
+            axis->setLabelsColor(text);
+            axis->setTitleBrush(text);
+            axis->setLinePenColor(text);
+            axis->setGridLineColor(grid);
+        }
+        if (axis->labelsFont() != font()) axis->setLabelsFont(font());
+        if (axis->titleFont() != title) axis->setTitleFont(title);
     }
+    styleSeries();
+    fillLegend();
+}
+
+void formHistory::styleSeries() {
+    const QPalette pal = palette();
+    const QColor text = pal.color(QPalette::WindowText);
     if (eaten_) {
         eaten_->setColor(kEatenColour);
         eaten_->setBorderColor(kEatenColour.darker(130));
@@ -376,7 +400,6 @@ void formHistory::colour() {
     }
     const QPen line(text, 2.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
     for (QLineSeries* l : allowance_) l->setPen(line);
-    fillLegend();
 }
 
 // The target range as a band behind the bars, and the samples, on an axis of their own.
@@ -393,8 +416,7 @@ void formHistory::drawBlood(int count) {
     for (const std::optional<double>& end : {target_.low, target_.high}) {
         if (end) top = std::max(top, shown(*end));
     }
-    axisBlood_->setRange(0.0, top > 0.0 ? top * 1.15 : 1.0);
-    axisBlood_->applyNiceNumbers();
+    scale(axisBlood_, top > 0.0 ? top * 1.15 : 1.0);
 
     if (hasTarget) {
         const double low = target_.low ? shown(*target_.low) : 0.0;
@@ -407,9 +429,6 @@ void formHistory::drawBlood(int count) {
         upper->setParent(band_);
         lower->setParent(band_);
         band_->setName(QStringLiteral("Target range (%1)").arg(blood::unit_text(unit_)));
-        chart_->addSeries(band_);
-        band_->attachAxis(axisDays_);
-        band_->attachAxis(axisBlood_);
     }
 
     for (blood::Standing standing : {blood::Standing::Within, blood::Standing::Below,
@@ -460,6 +479,16 @@ void formHistory::relabel() {
 
 // One entry for each kind of mark the chart holds now, its swatch drawn as the chart draws it.
 void formHistory::fillLegend() {
+    // The same entries in the same colours keep their labels: remaking them lays the whole
+    // window out again.
+    QStringList key{palette().color(QPalette::WindowText).name(),
+                    palette().color(QPalette::Base).name(), QString::number(devicePixelRatioF())};
+    key << eaten_->label() << over_->label();
+    if (!allowance_.empty()) key << allowance_.front()->name();
+    if (band_) key << band_->name();
+    for (QScatterSeries* series : samples_) key << series->name();
+    if (key == legendKey_) return;
+    legendKey_ = key;
     while (QLayoutItem* item = legend_->takeAt(0)) {
         delete item->widget();
         delete item;

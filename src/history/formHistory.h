@@ -3,6 +3,7 @@
 #include "history/history.h"
 
 #include <QDate>
+#include <QStringList>
 #include <QWidget>
 
 #include <vector>
@@ -75,6 +76,7 @@ class formHistory : public QWidget {
     void draw();
     void drawBlood(int count);
     void colour();
+    void styleSeries();
     void relabel();
     void fillLegend();
     void rangeChosen(int index);
@@ -95,6 +97,7 @@ class formHistory : public QWidget {
     QAreaSeries* band_ = nullptr;
     std::vector<QScatterSeries*> samples_;
     QGridLayout* legend_ = nullptr;
+    QStringList legendKey_;  // what the legend shows now
     QLabel* lblLogged_ = nullptr;
     QLabel* lblOver_ = nullptr;
     QLabel* lblAverage_ = nullptr;
