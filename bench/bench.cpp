@@ -3,22 +3,29 @@
 // process of its own (itself, with a mode argument) and prints one line per figure.
 
 #include "app/App.h"
+#include "blood/blood.h"
 #include "db/db_routines.h"
 #include "diary/diary.h"
 #include "diary/diary_model.h"
 #include "diary/formDiary.h"
+#include "history/formHistory.h"
 #include "meals/food_view.h"
 #include "ui/Toolbar1.h"
 #include "ui/mainWin.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineSeries>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QProcess>
@@ -163,6 +170,27 @@ int make_data() {
     }
     sqlite3_finalize(insert);
     sqlite3_finalize(day_row);
+
+    // Ten years of blood samples, one a week, and a target range.
+    for (const schema::Object& object : blood::kBloodSchema.objects) {
+        sqlite3_exec(db, object.create, nullptr, nullptr, nullptr);
+    }
+    sqlite3_exec(db, ("PRAGMA user_version = " + std::to_string(blood::kBloodVersion)).c_str(),
+                 nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "INSERT INTO blood_settings VALUES (1, 'umol/L', 100, 300)", nullptr, nullptr,
+                 nullptr);
+    sqlite3_prepare_v2(db,
+                       "INSERT INTO blood_samples (day, time, leucine, note) VALUES (?, '08:30', "
+                       "?, '')",
+                       -1, &insert, nullptr);
+    for (int d = 0; d < kDiaryDays; d += 7) {
+        const QByteArray day = today.addDays(-d).toString(Qt::ISODate).toLatin1();
+        sqlite3_bind_text(insert, 1, day.constData(), int(day.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_double(insert, 2, 50.0 + random.bounded(400));
+        sqlite3_step(insert);
+        sqlite3_reset(insert);
+    }
+    sqlite3_finalize(insert);
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(db);
     return 0;
@@ -498,6 +526,91 @@ int diary_log(int argc, char** argv) {
     return 0;
 }
 
+// --- history --------------------------------------------------------------------------------
+
+// The floor of a range: its one grouped query (GROUP BY day over the day index) on a connection
+// of its own, each day's leucine as a bar and its allowance as a line in a bare chart.
+void floor_chart(QChart& chart, const QByteArray& first, const QByteArray& last) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(db_routines::db_path()).constData(), &db,
+                    SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db,
+                       "SELECT e.day, total(e.leucine), d.rec_daily_leuc FROM diary_entries e "
+                       "LEFT JOIN diary_days d ON d.day = e.day WHERE e.day BETWEEN ? AND ? "
+                       "GROUP BY e.day ORDER BY e.day",
+                       -1, &stmt, nullptr);
+    sqlite3_bind_text(stmt, 1, first.constData(), int(first.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text(stmt, 2, last.constData(), int(last.size()), SQLITE_TRANSIENT);
+    QList<qreal> leucine;
+    auto* line = new QLineSeries;
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+        line->append(qreal(leucine.size()), sqlite3_column_double(stmt, 2));
+        leucine << sqlite3_column_double(stmt, 1);
+    }
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    chart.removeAllSeries();
+    auto* set = new QBarSet(QStringLiteral("Leucine"));
+    set->append(leucine);
+    auto* bars = new QBarSeries;
+    bars->append(set);
+    chart.addSeries(bars);
+    chart.addSeries(line);
+    chart.createDefaultAxes();
+}
+
+// History over 365 days and over 14, each until painted, in turn with the floor of the same
+// range in a bare QChartView of the same size.
+int history_times(int argc, char** argv) {
+    App app(argc, argv);
+    app.start();
+    class mainWin* w = mainWin();
+    QCoreApplication::processEvents();
+
+    QWidget bare;
+    auto* layout = new QVBoxLayout(&bare);
+    auto* chart = new QChart;
+    chart->setAnimationOptions(QChart::NoAnimation);
+    auto* view = new QChartView(chart, &bare);
+    layout->addWidget(view);
+    bare.resize(820, 560);
+    PaintWatch floor_painted(view->viewport());
+
+    class formHistory* h = formHistory();
+    PaintWatch painted(h->chartView()->viewport());
+    painted.wait();
+    bare.show();
+    floor_painted.wait();
+
+    for (int days : {365, 14}) {
+        const QDate today = QDate::currentDate();
+        const QByteArray first = history::first_of(today, days).toString(Qt::ISODate).toLatin1();
+        const QByteArray last = today.toString(Qt::ISODate).toLatin1();
+        std::vector<double> shown, floor;
+        for (int i = 0; i < 12; ++i) {
+            auto start = Clock::now();
+            h->showDays(days);
+            painted.wait();
+            if (i > 0) shown.push_back(ms_since(start));
+            start = Clock::now();
+            floor_chart(*chart, first, last);
+            floor_painted.wait();
+            if (i > 0) floor.push_back(ms_since(start));
+        }
+        if (h->days().size() != size_t(days) || h->sampleSeries().empty() ||
+            chart->series().size() != 2) {
+            std::fprintf(stderr, "History shows %zu days\n", h->days().size());
+            return 1;
+        }
+        std::printf("history%d_ms %.3f\nfloor%d_ms %.3f\n", days, median(shown), days,
+                    median(floor));
+    }
+    h->close();
+    delete w;
+    return 0;
+}
+
 // --- the orchestrator -----------------------------------------------------------------------
 
 struct Child {
@@ -613,6 +726,15 @@ int orchestrate(int argc, char** argv) {
         log_runs.push_back(log.value("log_ms"));
         floor_log_runs.push_back(log.value("floor_log_ms"));
     }
+    std::vector<double> year_runs, floor_year_runs, fortnight_runs, floor_fortnight_runs;
+    for (int i = 0; i < kRepeats; ++i) {
+        const Child times = run_child(QStringLiteral("history-times"));
+        if (!times.ok) return 1;
+        year_runs.push_back(times.value("history365_ms"));
+        floor_year_runs.push_back(times.value("floor365_ms"));
+        fortnight_runs.push_back(times.value("history14_ms"));
+        floor_fortnight_runs.push_back(times.value("floor14_ms"));
+    }
     const double show_ms = median(show_runs), order_ms = median(order_runs),
                  tick_ms = median(tick_runs);
 
@@ -661,6 +783,19 @@ int orchestrate(int argc, char** argv) {
         "(h) one entry logged: %.3f ms vs a bare INSERT transaction on the same file %.3f ms = "
         "%.2fx (target <= 1.2x)\n",
         logged, floor_log, logged / floor_log);
+    const double year = median(year_runs), floor_year = median(floor_year_runs);
+    const double fortnight = median(fortnight_runs), floor_fortnight = median(floor_fortnight_runs);
+    std::printf(
+        "history: the same diary and %d weekly blood samples, medians of %d fresh processes\n",
+        (kDiaryDays + 6) / 7, kRepeats);
+    std::printf(
+        "(i) History over 365 days, read and painted: %.2f ms vs its grouped query painted as bars "
+        "and a line in a bare QChartView %.2f ms = %.2fx (target <= 1.5x)\n",
+        year, floor_year, year / floor_year);
+    std::printf(
+        "(j) History over 14 days, read and painted: %.2f ms vs the same floor for 14 days %.2f ms "
+        "= %.2fx (target <= 1.5x)\n",
+        fortnight, floor_fortnight, fortnight / floor_fortnight);
     return 0;
 }
 
@@ -678,5 +813,6 @@ int main(int argc, char** argv) {
     if (mode == "start-bare") return start_bare(argc, argv);
     if (mode == "diary-times") return diary_times(argc, argv);
     if (mode == "diary-log") return diary_log(argc, argv);
+    if (mode == "history-times") return history_times(argc, argv);
     return orchestrate(argc, argv);
 }
