@@ -78,11 +78,24 @@ QString write_file(const QString& target, const QByteArray& bytes) {
     QFile file(temp);
     if (!create_file(file)) return file.errorString();
     QString why;
-    if (file.write(bytes) != bytes.size() || !file.flush()) why = file.errorString();
 #ifdef Q_OS_UNIX
+    // Written straight to the file: a full disk's ENOSPC comes after a short write, which
+    // QFile's buffer reports as an unknown error, and the user is to read the system's reason.
+    for (qsizetype done = 0; why.isNull() && done < bytes.size();) {
+        const ssize_t n =
+            ::write(file.handle(), bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            why = qt_error_string(errno);
+        } else {
+            done += n;
+        }
+    }
     // On disk before it takes the target's place, so a power cut leaves the old file or the
     // new one, never an empty one.
     if (why.isNull() && ::fsync(file.handle()) != 0) why = qt_error_string(errno);
+#else
+    if (file.write(bytes) != bytes.size() || !file.flush()) why = file.errorString();
 #endif
     file.close();
     if (why.isNull()) why = place(temp, target);
