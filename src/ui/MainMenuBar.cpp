@@ -19,6 +19,10 @@ void MainMenuBar::Untitled0() {
     FileMenu->addSeparator();
     mnuExport = FileMenu->addAction(QStringLiteral("Export…"));
     mnuExport->setObjectName(QStringLiteral("mnuExport"));
+    mnuClinicReport = FileMenu->addAction(QStringLiteral("Clinic Report…"));
+    mnuClinicReport->setObjectName(QStringLiteral("mnuClinicReport"));
+    mnuPrint = FileMenu->addAction(QStringLiteral("Print…"));
+    mnuPrint->setObjectName(QStringLiteral("mnuPrint"));
     mnuBackUp = FileMenu->addAction(QStringLiteral("Back Up Data…"));
     mnuBackUp->setObjectName(QStringLiteral("mnuBackUp"));
     mnuRestore = FileMenu->addAction(QStringLiteral("Restore Data…"));

@@ -15,6 +15,8 @@ class MainMenuBar : public QMenuBar {
     QAction* mnuOptions = nullptr;
     // Copies of the data, between Options and Quit.
     QAction* mnuExport = nullptr;
+    QAction* mnuClinicReport = nullptr;
+    QAction* mnuPrint = nullptr;
     QAction* mnuBackUp = nullptr;
     QAction* mnuRestore = nullptr;
     QAction* FileQuit = nullptr;

@@ -12,6 +12,7 @@
 #include "meals/food_delete.h"
 #include "meals/food_view.h"
 #include "meals/meal_totals.h"
+#include "report/report_window.h"
 #include "ui/MainMenuBar.h"
 #include "ui/Toolbar1.h"
 #include "ui/anchors.h"
@@ -293,6 +294,10 @@ void mainWin::AddMenuHandlers() {
     connect(bar->HelpAbout, &QAction::triggered, this, &mainWin::_HelpAbout_Action);
     connect(bar->mnuExport, &QAction::triggered, this,
             [this] { export_window::export_data(this); });
+    connect(bar->mnuClinicReport, &QAction::triggered, this,
+            [this] { report_window::save_report(this); });
+    connect(bar->mnuPrint, &QAction::triggered, this,
+            [this] { report_window::print_report(this); });
     connect(bar->mnuBackUp, &QAction::triggered, this, [this] { data_commands::back_up(this); });
     connect(bar->mnuRestore, &QAction::triggered, this, [this] { data_commands::restore(this); });
     connect(dataEvents(), &DataEvents::dataReplaced, this, &mainWin::Event_DataReplaced);

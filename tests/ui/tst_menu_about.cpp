@@ -42,13 +42,15 @@ class TestMenuAbout : public QObject, protected MainWindowFixture {
                                   w->AboutMenu()->menuAction()}));
         // The commands that copy the data stand between Options and Quit, set apart.
         const QList<QAction*> file = w->FileMenu()->actions();
-        QCOMPARE(file.size(), 7);
+        QCOMPARE(file.size(), 9);
         QCOMPARE(file.first(), w->mnuOptions());
         QCOMPARE(file.last(), w->FileQuit());
-        QVERIFY(file[1]->isSeparator() && file[5]->isSeparator());
+        QVERIFY(file[1]->isSeparator() && file[7]->isSeparator());
         QCOMPARE(file[2], MainMenuBar()->mnuExport);
-        QCOMPARE(file[3], MainMenuBar()->mnuBackUp);
-        QCOMPARE(file[4], MainMenuBar()->mnuRestore);
+        QCOMPARE(file[3], MainMenuBar()->mnuClinicReport);
+        QCOMPARE(file[4], MainMenuBar()->mnuPrint);
+        QCOMPARE(file[5], MainMenuBar()->mnuBackUp);
+        QCOMPARE(file[6], MainMenuBar()->mnuRestore);
         QCOMPARE(w->AboutMenu()->actions(), QList<QAction*>{w->HelpAbout()});
     }
 

@@ -1,0 +1,197 @@
+#include "report/clinic_report.h"
+
+#include "calc/number.h"
+#include "db/private_files.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cmath>
+
+namespace clinic_report {
+
+namespace {
+
+// Figures as a person reads them: one decimal, never "-0".
+QString shown(double value) {
+    const double rounded = std::round(value * 10.0) / 10.0;
+    return number::text(rounded == 0.0 ? 0.0 : rounded);
+}
+
+QString signed_shown(double value) {
+    const QString text = shown(value);
+    return value > 0.0 && text != QLatin1String("0") ? QLatin1Char('+') + text : text;
+}
+
+QDate date_of(const QString& day) { return QDate::fromString(day, Qt::ISODate); }
+
+// The ends of the period: as asked, or reaching to what is recorded.
+std::pair<QDate, QDate> period(const Range& range, const std::vector<diary::DayTotal>& totals,
+                               const std::vector<blood::Sample>& samples, QDate today) {
+    QDate earliest, latest;
+    const auto see = [&](const QDate& d) {
+        if (!d.isValid()) return;
+        if (!earliest.isValid() || d < earliest) earliest = d;
+        if (!latest.isValid() || d > latest) latest = d;
+    };
+    for (const diary::DayTotal& t : totals) see(date_of(t.day));
+    for (const blood::Sample& s : samples) see(date_of(s.day));
+
+    QDate last = range.to.value_or(latest.isValid() && latest > today ? latest : today);
+    QDate first = range.from.value_or(earliest.isValid() && earliest < last ? earliest : last);
+    if (last < first) last = first;  // only a start was given, after everything recorded
+    return {first, last};
+}
+
+Table totals_table(const std::vector<history::Day>& days) {
+    Table table;
+    table.header = QStringList{QStringLiteral("Date"), QStringLiteral("Leucine (mg)"),
+                               QStringLiteral("Allowance (mg)"), QStringLiteral("Difference (mg)"),
+                               QStringLiteral("Over")};
+    table.empty_text = QStringLiteral("Nothing was logged in the diary in this period.");
+    for (const history::Day& day : days) {
+        if (!day.total) continue;
+        const diary::DayTotal& t = *day.total;
+        QStringList row{diary::day_text(day.date), shown(t.leucine)};
+        if (t.allowance) {
+            row << number::text(*t.allowance) << signed_shown(t.leucine - *t.allowance)
+                << (day.over() ? QStringLiteral("over") : QString());
+        } else {
+            row << QStringLiteral("not set") << QString() << QString();
+        }
+        table.rows.push_back(row);
+    }
+    return table;
+}
+
+QString target_text(const blood::Target& target, blood::Unit unit) {
+    const QString u = blood::unit_text(unit);
+    const auto level = [&](double umol) {
+        return blood::level_text(umol, blood::Acid::Leucine, unit);
+    };
+    QString range;
+    if (target.low && target.high) {
+        range = QStringLiteral("%1 to %2 %3").arg(level(*target.low), level(*target.high), u);
+    } else if (target.low) {
+        range = QStringLiteral("at least %1 %2").arg(level(*target.low), u);
+    } else if (target.high) {
+        range = QStringLiteral("at most %1 %2").arg(level(*target.high), u);
+    } else {
+        range = QStringLiteral("not set");
+    }
+    return QStringLiteral("Leucine target range: ") + range;
+}
+
+QString blood_summary(const std::vector<blood::Sample>& samples, const blood::Target& target,
+                      blood::Unit unit) {
+    if (samples.empty()) return QStringLiteral("No blood samples in this period.");
+    int counts[4] = {};
+    double sum = 0.0;
+    for (const blood::Sample& s : samples) {
+        ++counts[int(blood::standing(s.leucine, target))];
+        sum += s.leucine;
+    }
+    const int n = int(samples.size());
+    QString text = QStringLiteral("Samples: %1").arg(n);
+    QStringList parts;
+    for (blood::Standing st :
+         {blood::Standing::Below, blood::Standing::Within, blood::Standing::Above}) {
+        if (counts[int(st)] == 0) continue;
+        QString words = blood::standing_text(st);
+        words.chop(QStringLiteral(" the target range").size());
+        parts << QStringLiteral("%1 %2").arg(counts[int(st)]).arg(words);
+    }
+    if (!parts.isEmpty()) {
+        text += QStringLiteral(", ") + parts.join(QStringLiteral(", ")) +
+                QStringLiteral(" the target range");
+    }
+    const double mean = sum / n;
+    text += QStringLiteral(". Average leucine: %1 %2")
+                .arg(blood::level_text(mean, blood::Acid::Leucine, unit), blood::unit_text(unit));
+    return text;
+}
+
+Table blood_table(const std::vector<blood::Sample>& samples, const blood::Target& target,
+                  blood::Unit unit) {
+    Table table;
+    const QString u = QStringLiteral(" (%1)").arg(blood::unit_text(unit));
+    table.header = QStringList{QStringLiteral("Date"), QStringLiteral("Time")};
+    for (blood::Acid acid : blood::kAcids) table.header << blood::acid_name(acid) + u;
+    table.header << QStringLiteral("Target range") << QStringLiteral("Note");
+    table.empty_text = QStringLiteral("No blood samples in this period.");
+    for (const blood::Sample& s : samples) {
+        QStringList row{s.day, s.time};
+        for (blood::Acid acid : blood::kAcids) {
+            const std::optional<double> umol = blood::level(s, acid);
+            row << (umol ? blood::level_text(*umol, acid, unit) : QString());
+        }
+        QString standing = blood::standing_text(blood::standing(s.leucine, target));
+        standing.chop(standing.isEmpty() ? 0 : QStringLiteral(" the target range").size());
+        row << standing << s.note;
+        table.rows.push_back(row);
+    }
+    return table;
+}
+
+}  // namespace
+
+Report make(const Range& range, const std::vector<diary::DayTotal>& totals,
+            const std::vector<blood::Sample>& samples, const blood::SettingsRead& settings,
+            QDate today) {
+    Report r;
+    std::tie(r.first, r.last) = period(range, totals, samples, today);
+    r.title = QStringLiteral("Clinic report");
+    const qint64 count = r.first.daysTo(r.last) + 1;
+    r.period_text = QStringLiteral("Period: %1 to %2 (%3 %4)")
+                        .arg(history::date_text(r.first), history::date_text(r.last))
+                        .arg(count)
+                        .arg(count == 1 ? QStringLiteral("day") : QStringLiteral("days"));
+    r.made_text = QStringLiteral("Made with Brevanto on %1").arg(history::date_text(today));
+
+    r.days = history::days_of(r.first, r.last, totals);
+    r.summary = history::summarise(r.days);
+    r.summary_lines = QStringList{r.summary.logged_text, r.summary.average_text,
+                                  r.summary.over_text, r.summary.deviation_text};
+    r.totals = totals_table(r.days);
+
+    r.unit = settings.unit;
+    r.target = settings.target;
+    const QString first = diary::day_text(r.first), last = diary::day_text(r.last);
+    std::copy_if(samples.begin(), samples.end(), std::back_inserter(r.samples),
+                 [&](const blood::Sample& s) { return s.day >= first && s.day <= last; });
+    r.target_text = target_text(r.target, r.unit);
+    r.blood_summary_text = blood_summary(r.samples, r.target, r.unit);
+    r.blood = blood_table(r.samples, r.target, r.unit);
+    return r;
+}
+
+Read read(const Range& range, QDate today) {
+    // Open ends read everything: the period is then found from what is recorded.
+    const QString first = range.from ? diary::day_text(*range.from) : QStringLiteral("0000-00-00");
+    const QString last = range.to ? diary::day_text(*range.to) : QStringLiteral("9999-99-99");
+    Read read;
+    diary::RangeRead totals = diary::read_totals(first, last);
+    if (!totals.message.isEmpty()) return {std::nullopt, totals.message};
+    blood::SamplesRead samples = blood::read_samples(first, last);
+    if (!samples.message.isEmpty()) return {std::nullopt, samples.message};
+    const blood::SettingsRead settings = blood::read_settings();
+    if (!settings.message.isEmpty()) return {std::nullopt, settings.message};
+    read.report = make(range, totals.days, samples.samples, settings, today);
+    return read;
+}
+
+QString default_file_name(QDate today) {
+    return QStringLiteral("brevanto-clinic-report-%1.pdf").arg(today.toString(Qt::ISODate));
+}
+
+QString write(const QString& target, const QByteArray& pdf) {
+    const QString why = private_files::write_file(target, pdf);
+    return why.isNull() ? QString() : kReportFailed.arg(why);
+}
+
+QString written_message(const QString& target) {
+    return QStringLiteral("The clinic report was written to %1.")
+        .arg(QFileInfo(target).absoluteFilePath());
+}
+
+}  // namespace clinic_report

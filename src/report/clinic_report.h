@@ -1,0 +1,81 @@
+#pragma once
+
+#include "blood/blood.h"
+#include "diary/diary.h"
+#include "history/history.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+// The clinic report: what a family brings to a clinic visit about a range of days. Its texts,
+// rows and figures are made here; the window layer only paints them onto pages (a PDF file or
+// a printer), with the History chart drawn from `days`.
+namespace clinic_report {
+
+// The days asked for; an open end reaches to the first or last day with anything recorded.
+struct Range {
+    std::optional<QDate> from;
+    std::optional<QDate> to;
+};
+
+// A table as it is printed: the column titles, then the rows, or a line saying why it is
+// empty.
+struct Table {
+    QStringList header;
+    std::vector<QStringList> rows;
+    QString empty_text;
+};
+
+struct Report {
+    QDate first, last;
+    QString title;        // "Clinic report"
+    QString period_text;  // "Period: Mon 1 Sep 2026 to Sun 30 Nov 2026 (91 days)"
+    QString made_text;    // "Made with Brevanto on Wed 16 Dec 2026"
+
+    // Every day of the period, for the chart; what they add up to, line by line.
+    std::vector<history::Day> days;
+    history::Summary summary;
+    QStringList summary_lines;
+
+    Table totals;  // one row per logged day
+
+    blood::Unit unit = blood::Unit::MicromolPerLitre;
+    blood::Target target;
+    std::vector<blood::Sample> samples;  // those of the period
+    QString target_text;                 // "Leucine target range: 100 to 300 µmol/L"
+    QString blood_summary_text;          // "Samples: 3, 1 below, 2 within the target range"
+    Table blood;                         // one row per sample
+};
+
+// Makes the report from what has been read: `totals` and `samples` may reach beyond the
+// range. An open start is the first day with anything recorded; an open end is today, or the
+// last day recorded when that is later.
+Report make(const Range& range, const std::vector<diary::DayTotal>& totals,
+            const std::vector<blood::Sample>& samples, const blood::SettingsRead& settings,
+            QDate today);
+
+struct Read {
+    std::optional<Report> report;
+    QString message;  // the one message when the data could not be read
+};
+// Reads the diary and the blood levels for `range` and makes the report. Reads only: a file
+// without the diary's or the blood tables gives a report with nothing logged.
+Read read(const Range& range, QDate today = QDate::currentDate());
+
+// The name the file dialog suggests: "brevanto-clinic-report-2026-12-16.pdf".
+QString default_file_name(QDate today = QDate::currentDate());
+
+// Writes the finished PDF to `target` (mode as private_files::write_file gives it). Null on
+// success, else the one message.
+QString write(const QString& target, const QByteArray& pdf);
+
+QString written_message(const QString& target);
+
+inline const QString kReportFailed =
+    QStringLiteral("The clinic report could not be written. Error: %1");
+
+}  // namespace clinic_report

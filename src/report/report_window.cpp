@@ -1,0 +1,483 @@
+#include "report/report_window.h"
+
+#include "history/formHistory.h"
+#include "ui/message.h"
+
+#include <QBuffer>
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGraphicsScene>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QStandardPaths>
+
+#include <algorithm>
+#include <numeric>
+
+namespace report_window {
+
+namespace {
+
+Asker& asker() {
+    static Asker current;
+    return current;
+}
+
+PrintAsker& print_asker() {
+    static PrintAsker current;
+    return current;
+}
+
+std::optional<Request> ask(ReportDialog::Purpose purpose, QWidget* parent) {
+    ReportDialog dialog(purpose, parent);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.request();
+}
+
+bool ask_printer(QPrinter& printer, QWidget* parent) {
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+QDateEdit* date_edit(const QDate& date, QWidget* parent) {
+    auto* edit = new QDateEdit(date, parent);
+    edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    edit->setCalendarPopup(true);
+    return edit;
+}
+
+// ---- Painting -----------------------------------------------------------------------------
+
+const QColor kInk(0x20, 0x20, 0x20);
+const QColor kQuiet(0x60, 0x60, 0x60);
+const QColor kRule(0xa0, 0xa0, 0xa0);
+const QColor kShade(0xf0, 0xf0, 0xf0);
+
+QFont report_font(qreal points, bool bold = false) {
+    QFont font;
+    // The sans-serif face the package brings, wherever the report is made.
+    font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+// The History window's chart and its legend over the report's days, in light colours: the
+// window is made for the picture and never shown. Its reading goes through the message
+// function; what it would say is caught and given back instead of shown.
+class HistoryPicture {
+  public:
+    explicit HistoryPicture(const clinic_report::Report& report)
+        : previous_(set_message_sink([this](const QString& text) {
+              if (failure_.isEmpty()) failure_ = text;
+          })) {
+        QPalette light = history_.palette();
+        light.setColor(QPalette::Window, Qt::white);
+        light.setColor(QPalette::Base, Qt::white);
+        light.setColor(QPalette::WindowText, kInk);
+        light.setColor(QPalette::Text, kInk);
+        light.setColor(QPalette::Mid, QColor(0xd0, 0xd0, 0xd0));
+        history_.setPalette(light);
+        history_.showRange(report.first, report.last);
+        history_.chart()->setBackgroundRoundness(0);
+        history_.chart()->setDropShadowEnabled(false);
+        // Laid out at about a window's size, then scaled onto the page, so the texts keep the
+        // proportions they have on screen.
+        history_.chartView()->setFixedSize(760, 340);
+        // Shown, but not on the screen: the chart and its day labels take their size from the
+        // events a window gets when it is shown, and settle on posted ones.
+        history_.setAttribute(Qt::WA_DontShowOnScreen);
+        history_.show();
+        QCoreApplication::sendPostedEvents();
+        source_ = history_.chartView()->geometry();
+        for (const QLabel* words : history_.findChildren<QLabel*>(QStringLiteral("legend"))) {
+            source_ |= words->parentWidget()->geometry();
+        }
+    }
+    ~HistoryPicture() { set_message_sink(previous_); }
+    HistoryPicture(const HistoryPicture&) = delete;
+    HistoryPicture& operator=(const HistoryPicture&) = delete;
+
+    QString failure() const { return failure_; }
+    qreal heightFor(qreal width) const { return width * source_.height() / source_.width(); }
+
+    // Onto the page at `at`, `width` wide. Drawn part by part rather than with
+    // QWidget::render, which turns a widget rendered onto a printer into one picture of pixels,
+    // without text a reader or a search can find: the chart from its scene, the legend's
+    // swatches and words from their labels.
+    void paint(QPainter& painter, const QPointF& at, qreal width) {
+        painter.save();
+        painter.translate(at);
+        const qreal scale = width / source_.width();
+        painter.scale(scale, scale);
+        painter.translate(-QPointF(source_.topLeft()));
+
+        const QWidget* viewport = history_.chartView()->viewport();
+        const QRectF chartArea(viewport->mapTo(&history_, QPoint(0, 0)), viewport->size());
+        QChart* chart = history_.chart();
+        chart->scene()->render(&painter, chartArea, chart->sceneBoundingRect());
+
+        for (const QLabel* label : history_.findChildren<QLabel*>()) {
+            const QRect area(label->mapTo(&history_, QPoint(0, 0)), label->size());
+            if (!label->isVisibleTo(&history_) || !source_.contains(area) ||
+                chartArea.intersects(area)) {
+                continue;
+            }
+            const QRectF content = label->contentsRect().translated(area.topLeft());
+            const QPixmap swatch = label->pixmap();
+            if (!swatch.isNull()) {
+                QRectF place(QPointF(), swatch.deviceIndependentSize());
+                place.moveTopLeft(
+                    QPointF(content.left(), content.center().y() - place.height() / 2));
+                painter.drawPixmap(place, swatch, QRectF(swatch.rect()));
+                continue;
+            }
+            // In the widget's pixels, which the painter's scale carries onto the page.
+            QFont font = label->font();
+            font.setPixelSize(QFontInfo(label->font()).pixelSize());
+            painter.setFont(font);
+            painter.setPen(label->palette().color(QPalette::WindowText));
+            painter.drawText(content, int(label->alignment()), label->text());
+        }
+        painter.restore();
+    }
+
+  private:
+    QString failure_;
+    MessageSink previous_;
+    class formHistory history_;
+    QRect source_;
+};
+
+// Paints from the top of the first page down, starting a new page where the next part does
+// not fit.
+class Pages {
+  public:
+    Pages(QPagedPaintDevice& device, QPainter& painter, const clinic_report::Report& report)
+        : device_(device), painter_(painter), report_(report) {
+        mm_ = device.logicalDpiY() / 25.4;
+        width_ = device.width();
+        bottom_ = device.height() - 8 * mm_;  // room for the page number
+    }
+
+    qreal mm() const { return mm_; }
+    qreal width() const { return width_; }
+    qreal y() const { return y_; }
+    void skip(qreal height) { y_ += height; }
+
+    // Room for `height` more on this page, else the next page.
+    void need(qreal height) {
+        if (y_ + height > bottom_ && y_ > 0.0) newPage();
+    }
+
+    void newPage() {
+        footer();
+        device_.newPage();
+        ++page_;
+        y_ = 0.0;
+        // Each later page says what it belongs to.
+        line(report_.title + QStringLiteral(" · ") + report_.period_text, report_font(8), kQuiet);
+        skip(2 * mm_);
+    }
+
+    // One line of text (wrapped when it is longer than the page is wide).
+    void line(const QString& text, const QFont& font, const QColor& colour = kInk) {
+        painter_.setFont(font);
+        const QRectF room(0, 0, width_, 1e6);
+        const QRectF bounds = painter_.boundingRect(room, Qt::TextWordWrap, text);
+        need(bounds.height());
+        painter_.setPen(colour);
+        painter_.drawText(QRectF(0, y_, width_, bounds.height()), Qt::TextWordWrap, text);
+        y_ += bounds.height();
+    }
+
+    void heading(const QString& text) {
+        need(20 * mm_);  // a heading never ends a page
+        skip(4 * mm_);
+        line(text, report_font(13, true));
+        skip(1.5 * mm_);
+    }
+
+    // A table with a header row repeated on each page. `weights` share out the width;
+    // `right` marks the columns of figures.
+    void table(const clinic_report::Table& table, const QList<qreal>& weights,
+               const QList<bool>& right) {
+        if (table.rows.empty()) {
+            line(table.empty_text, report_font(10), kQuiet);
+            return;
+        }
+        const QFont body = report_font(9);
+        const QFont bold = report_font(9, true);
+        const qreal total = std::accumulate(weights.begin(), weights.end(), 0.0);
+        QList<qreal> x{0.0};
+        for (qreal w : weights) x << x.last() + width_ * w / total;
+        const qreal pad = 1.2 * mm_;
+        const qreal rowHeight = QFontMetricsF(body, &device_).height() + 1.2 * mm_;
+
+        // The header's titles may take two lines in a narrow column.
+        qreal headerHeight = rowHeight;
+        painter_.setFont(bold);
+        for (int c = 0; c < table.header.size(); ++c) {
+            const QRectF room(0, 0, x[c + 1] - x[c] - 2 * pad, 1e6);
+            headerHeight = std::max(
+                headerHeight,
+                painter_.boundingRect(room, Qt::TextWordWrap, table.header[c]).height() + pad);
+        }
+        const auto header = [&] {
+            painter_.setFont(bold);
+            painter_.setPen(kInk);
+            for (int c = 0; c < table.header.size(); ++c) {
+                const QRectF cell(x[c] + pad, y_, x[c + 1] - x[c] - 2 * pad, headerHeight);
+                painter_.drawText(cell,
+                                  Qt::TextWordWrap | Qt::AlignBottom |
+                                      (right.value(c) ? Qt::AlignRight : Qt::AlignLeft),
+                                  table.header[c]);
+            }
+            y_ += headerHeight;
+            painter_.setPen(QPen(kInk, 0.3 * mm_));
+            painter_.drawLine(QPointF(0, y_), QPointF(width_, y_));
+            y_ += 0.5 * mm_;
+        };
+
+        need(headerHeight + 3 * rowHeight);
+        header();
+        int shaded = 0;
+        for (const QStringList& row : table.rows) {
+            if (y_ + rowHeight > bottom_) {
+                newPage();
+                header();
+            }
+            if (shaded++ % 2 == 1) {
+                painter_.fillRect(QRectF(0, y_, width_, rowHeight), kShade);
+            }
+            painter_.setFont(body);
+            painter_.setPen(kInk);
+            const QFontMetricsF metrics(body, &device_);
+            for (int c = 0; c < row.size() && c + 1 < x.size(); ++c) {
+                const QRectF cell(x[c] + pad, y_, x[c + 1] - x[c] - 2 * pad, rowHeight);
+                // One line per row: a long note is cut short rather than breaking the table.
+                QString text = row[c];
+                text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+                text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+                painter_.drawText(
+                    cell, Qt::AlignVCenter | (right.value(c) ? Qt::AlignRight : Qt::AlignLeft),
+                    metrics.elidedText(text, Qt::ElideRight, cell.width()));
+            }
+            y_ += rowHeight;
+        }
+        painter_.setPen(QPen(kRule, 0.2 * mm_));
+        painter_.drawLine(QPointF(0, y_), QPointF(width_, y_));
+    }
+
+    void footer() {
+        painter_.setFont(report_font(8));
+        painter_.setPen(kQuiet);
+        painter_.drawText(QRectF(0, device_.height() - 6 * mm_, width_, 6 * mm_),
+                          Qt::AlignRight | Qt::AlignBottom, QStringLiteral("Page %1").arg(page_));
+    }
+
+  private:
+    QPagedPaintDevice& device_;
+    QPainter& painter_;
+    const clinic_report::Report& report_;
+    qreal mm_ = 1.0;
+    qreal width_ = 0.0;
+    qreal bottom_ = 0.0;
+    qreal y_ = 0.0;
+    int page_ = 1;
+};
+
+QString default_folder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return documents.isEmpty() ? QDir::homePath() : documents;
+}
+
+}  // namespace
+
+ReportDialog::ReportDialog(Purpose purpose, QWidget* parent) : QDialog(parent), purpose_(purpose) {
+    setObjectName(QStringLiteral("ReportDialog"));
+    setWindowTitle(purpose == Purpose::File ? QStringLiteral("Clinic Report")
+                                            : QStringLiteral("Print"));
+    const QDate today = QDate::currentDate();
+
+    allDays_ = new QCheckBox(QStringLiteral("Every day in the diary"), this);
+    allDays_->setObjectName(QStringLiteral("allDays"));
+    // The last three months: the usual time between two clinic visits.
+    from_ = date_edit(today.addMonths(-3), this);
+    from_->setObjectName(QStringLiteral("from"));
+    to_ = date_edit(today, this);
+    to_->setObjectName(QStringLiteral("to"));
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
+    ok_ = buttons->addButton(
+        purpose == Purpose::File ? QStringLiteral("Save") : QStringLiteral("Print…"),
+        QDialogButtonBox::AcceptRole);
+    ok_->setObjectName(QStringLiteral("ok"));
+    ok_->setDefault(true);
+
+    auto* form = new QFormLayout(this);
+    if (purpose == Purpose::File) {
+        file_ = new QLineEdit(this);
+        file_->setObjectName(QStringLiteral("file"));
+        file_->setMinimumWidth(320);
+        file_->setText(QDir::toNativeSeparators(
+            QDir(default_folder()).filePath(clinic_report::default_file_name(today))));
+        choose_ = new QPushButton(QStringLiteral("Choose…"), this);
+        choose_->setObjectName(QStringLiteral("choose"));
+        auto* fileRow = new QHBoxLayout;
+        fileRow->addWidget(file_, 1);
+        fileRow->addWidget(choose_);
+        // A label of its own, so its access key reaches the file field inside the row.
+        auto* fileLabel = new QLabel(QStringLiteral("F&ile:"), this);
+        fileLabel->setBuddy(file_);
+        form->addRow(fileLabel, fileRow);
+        connect(choose_, &QPushButton::clicked, this, [this] {
+            const QString chosen = QFileDialog::getSaveFileName(
+                this, windowTitle(), file_->text(), QStringLiteral("PDF files (*.pdf)"));
+            if (!chosen.isEmpty()) file_->setText(QDir::toNativeSeparators(chosen));
+        });
+        connect(file_, &QLineEdit::textChanged, this, &ReportDialog::update);
+    }
+    form->addRow(allDays_);
+    form->addRow(QStringLiteral("F&rom:"), from_);
+    form->addRow(QStringLiteral("&To:"), to_);
+    form->addRow(buttons);
+
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(allDays_, &QCheckBox::toggled, this, &ReportDialog::update);
+    // The range cannot be turned around: each end holds the other back.
+    connect(from_, &QDateEdit::dateChanged, to_, &QDateEdit::setMinimumDate);
+    connect(to_, &QDateEdit::dateChanged, from_, &QDateEdit::setMaximumDate);
+    to_->setMinimumDate(from_->date());
+    from_->setMaximumDate(to_->date());
+    update();
+}
+
+void ReportDialog::update() {
+    from_->setEnabled(!allDays_->isChecked());
+    to_->setEnabled(!allDays_->isChecked());
+    ok_->setEnabled(!file_ || !file_->text().trimmed().isEmpty());
+}
+
+std::optional<Request> ReportDialog::request() const {
+    Request request;
+    if (file_) {
+        request.file = QDir::fromNativeSeparators(file_->text().trimmed());
+        if (request.file.isEmpty()) return std::nullopt;
+    }
+    if (!allDays_->isChecked()) request.range = {from_->date(), to_->date()};
+    return request;
+}
+
+Asker set_asker(Asker next) { return std::exchange(asker(), std::move(next)); }
+PrintAsker set_print_asker(PrintAsker next) {
+    return std::exchange(print_asker(), std::move(next));
+}
+
+QPageSize locale_page_size() {
+    return QPageSize(QLocale::system().measurementSystem() == QLocale::ImperialUSSystem
+                         ? QPageSize::Letter
+                         : QPageSize::A4);
+}
+
+QString paint(QPagedPaintDevice& device, const clinic_report::Report& report) {
+    QPainter painter;
+    if (!painter.begin(&device)) {
+        return clinic_report::kReportFailed.arg(QStringLiteral("cannot paint the pages"));
+    }
+    Pages pages(device, painter, report);
+    const qreal mm = pages.mm();
+
+    pages.line(report.title, report_font(20, true));
+    pages.skip(1.5 * mm);
+    pages.line(report.period_text, report_font(11));
+    pages.line(report.made_text, report_font(8), kQuiet);
+
+    pages.heading(QStringLiteral("Leucine per day"));
+    {
+        HistoryPicture chart(report);
+        if (!chart.failure().isEmpty()) {
+            painter.end();
+            return chart.failure();
+        }
+        const qreal height = chart.heightFor(pages.width());
+        pages.need(height);
+        chart.paint(painter, QPointF(0, pages.y()), pages.width());
+        pages.skip(height + 2 * mm);
+    }
+    for (const QString& text : report.summary_lines) pages.line(text, report_font(10));
+
+    pages.heading(QStringLiteral("Daily totals against the allowance"));
+    pages.table(report.totals, {1.3, 1.1, 1.1, 1.2, 0.8}, {false, true, true, true, false});
+
+    pages.heading(QStringLiteral("Blood levels"));
+    pages.line(report.target_text, report_font(10));
+    pages.line(report.blood_summary_text, report_font(10));
+    pages.skip(2 * mm);
+    pages.table(report.blood, {1.2, 0.65, 1.0, 1.05, 0.9, 1.65, 1.15, 1.4},
+                {false, false, true, true, true, true, false, false});
+    pages.footer();
+    painter.end();
+    return {};
+}
+
+QString write_report(const QString& file, const clinic_report::Range& range) {
+    const clinic_report::Read read = clinic_report::read(range);
+    if (!read.report) return read.message;
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&buffer);
+        pdf.setPageSize(locale_page_size());
+        pdf.setPageMargins(QMarginsF(15, 15, 15, 12), QPageLayout::Millimeter);
+        pdf.setResolution(300);
+        pdf.setTitle(read.report->title + QStringLiteral(", ") + read.report->period_text);
+        pdf.setCreator(QStringLiteral("Brevanto"));
+        const QString failure = paint(pdf, *read.report);
+        if (!failure.isEmpty()) return failure;
+    }
+    return clinic_report::write(file, buffer.data());
+}
+
+void save_report(QWidget* parent) {
+    const std::optional<Request> request = asker() ? asker()(ReportDialog::Purpose::File, parent)
+                                                   : ask(ReportDialog::Purpose::File, parent);
+    if (!request) return;
+    const QString failure = write_report(request->file, request->range);
+    show_message(failure.isEmpty() ? clinic_report::written_message(request->file) : failure);
+}
+
+void print_report(QWidget* parent) {
+    const std::optional<Request> request = asker() ? asker()(ReportDialog::Purpose::Print, parent)
+                                                   : ask(ReportDialog::Purpose::Print, parent);
+    if (!request) return;
+    const clinic_report::Read read = clinic_report::read(request->range);
+    if (!read.report) return show_message(read.message);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(locale_page_size());
+    printer.setPageMargins(QMarginsF(15, 15, 15, 12), QPageLayout::Millimeter);
+    printer.setDocName(read.report->title);
+    const bool print =
+        print_asker() ? print_asker()(printer, parent) : ask_printer(printer, parent);
+    if (!print) return;
+    show_message(paint(printer, *read.report));
+}
+
+}  // namespace report_window

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "report/clinic_report.h"
+
+#include <QDialog>
+#include <QPageSize>
+
+#include <functional>
+#include <optional>
+
+class QCheckBox;
+class QDateEdit;
+class QLineEdit;
+class QPagedPaintDevice;
+class QPrinter;
+class QPushButton;
+
+// File > Clinic Report… and File > Print…: the clinic report painted onto pages, as a PDF file
+// or through the system's print dialog. The texts and figures come from clinic_report; the
+// chart is the History window's own, drawn for the report's days.
+namespace report_window {
+
+struct Request {
+    QString file;  // the PDF to write; empty when printing
+    clinic_report::Range range;
+};
+
+// The days, and for a PDF the file: a small dialog like the export's.
+class ReportDialog : public QDialog {
+    Q_OBJECT
+  public:
+    enum class Purpose { File, Print };
+    explicit ReportDialog(Purpose purpose, QWidget* parent = nullptr);
+
+    // What the controls ask for; nothing while a PDF has no file name.
+    std::optional<Request> request() const;
+
+    QLineEdit* file() const { return file_; }  // none when printing
+    QPushButton* choose() const { return choose_; }
+    QCheckBox* allDays() const { return allDays_; }
+    QDateEdit* from() const { return from_; }
+    QDateEdit* to() const { return to_; }
+    QPushButton* okButton() const { return ok_; }
+
+  private:
+    void update();
+
+    Purpose purpose_;
+    QLineEdit* file_ = nullptr;
+    QPushButton* choose_ = nullptr;
+    QCheckBox* allDays_ = nullptr;
+    QDateEdit* from_ = nullptr;
+    QDateEdit* to_ = nullptr;
+    QPushButton* ok_ = nullptr;
+};
+
+// Asks for the days (and the file); nothing when the user cancels. Tests put their own in
+// place of the dialog.
+using Asker = std::function<std::optional<Request>(ReportDialog::Purpose, QWidget* parent)>;
+Asker set_asker(Asker asker);
+
+// The system's print dialog for `printer`: true to print. Tests put their own in its place,
+// which points the printer at a file instead of blocking.
+using PrintAsker = std::function<bool(QPrinter& printer, QWidget* parent)>;
+PrintAsker set_print_asker(PrintAsker asker);
+
+// A4, or Letter where the locale measures in the US system.
+QPageSize locale_page_size();
+
+// Paints the report onto `device`, page after page. Null on success, else the one message.
+QString paint(QPagedPaintDevice& device, const clinic_report::Report& report);
+
+// Reads the report for `range`, paints it as a PDF and writes it to `file`, readable by its
+// owner only. Null on success, else the one message. Needs a QApplication (the chart is a
+// widget's), but no window is shown.
+QString write_report(const QString& file, const clinic_report::Range& range);
+
+// File > Clinic Report…
+void save_report(QWidget* parent);
+// File > Print…
+void print_report(QWidget* parent);
+
+}  // namespace report_window

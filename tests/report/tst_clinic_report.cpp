@@ -1,0 +1,193 @@
+#include "report/clinic_report.h"
+#include "support/test_support.h"
+
+#include <QTest>
+
+// The clinic report's contents, made without painting: the period, the rows and the texts.
+namespace {
+
+diary::DayTotal total(const char* day, double leucine, std::optional<double> allowance) {
+    diary::DayTotal t;
+    t.day = QString::fromLatin1(day);
+    t.leucine = leucine;
+    t.protein = 10.0;
+    t.exchanges = leucine / 30.0;
+    t.entries = 2;
+    t.allowance = allowance;
+    return t;
+}
+
+blood::Sample sample(const char* day, const char* time, double leucine, const char* note = "") {
+    blood::Sample s;
+    s.day = QString::fromLatin1(day);
+    s.time = QString::fromLatin1(time);
+    s.leucine = leucine;
+    s.note = QString::fromUtf8(note);
+    return s;
+}
+
+blood::SettingsRead settings(std::optional<double> low, std::optional<double> high,
+                             blood::Unit unit = blood::Unit::MicromolPerLitre) {
+    blood::SettingsRead s;
+    s.unit = unit;
+    s.target = {low, high};
+    return s;
+}
+
+const QDate kToday(2026, 12, 16);
+
+}  // namespace
+
+class TestClinicReport : public QObject {
+    Q_OBJECT
+
+  private slots:
+    // An open end reaches to what is recorded, diary days and blood samples alike.
+    void period_data() {
+        QTest::addColumn<QDate>("from");
+        QTest::addColumn<QDate>("to");
+        QTest::addColumn<QDate>("first");
+        QTest::addColumn<QDate>("last");
+        QTest::newRow("both given") << QDate(2026, 11, 1) << QDate(2026, 11, 30)
+                                    << QDate(2026, 11, 1) << QDate(2026, 11, 30);
+        QTest::newRow("open: first sample to today")
+            << QDate() << QDate() << QDate(2026, 10, 2) << kToday;
+        QTest::newRow("open end after a given start")
+            << QDate(2026, 12, 1) << QDate() << QDate(2026, 12, 1) << kToday;
+        QTest::newRow("a start after everything and today")
+            << QDate(2027, 3, 1) << QDate() << QDate(2027, 3, 1) << QDate(2027, 3, 1);
+        QTest::newRow("open start, an end before it all")
+            << QDate() << QDate(2026, 9, 1) << QDate(2026, 9, 1) << QDate(2026, 9, 1);
+    }
+    void period() {
+        QFETCH(QDate, from);
+        QFETCH(QDate, to);
+        QFETCH(QDate, first);
+        QFETCH(QDate, last);
+        clinic_report::Range range;
+        if (from.isValid()) range.from = from;
+        if (to.isValid()) range.to = to;
+        const clinic_report::Report r = clinic_report::make(
+            range, {total("2026-10-05", 100, 200), total("2026-12-10", 100, 200)},
+            {sample("2026-10-02", "08:00", 200)}, settings(100, 300), kToday);
+        QCOMPARE(r.first, first);
+        QCOMPARE(r.last, last);
+        QCOMPARE(int(r.days.size()), int(first.daysTo(last) + 1));
+    }
+
+    void anEmptyFileGivesTodayAlone() {
+        const clinic_report::Report r =
+            clinic_report::make({}, {}, {}, settings(std::nullopt, std::nullopt), kToday);
+        QCOMPARE(r.first, kToday);
+        QCOMPARE(r.last, kToday);
+        QVERIFY(r.totals.rows.empty());
+        QCOMPARE(r.totals.empty_text, "Nothing was logged in the diary in this period.");
+        QVERIFY(r.blood.rows.empty());
+        QCOMPARE(r.target_text, "Leucine target range: not set");
+        QCOMPARE(r.blood_summary_text, "No blood samples in this period.");
+    }
+
+    // The figures a clinic reads: each logged day against its allowance, what the period adds
+    // up to, and each sample against the target range.
+    void contents() {
+        const clinic_report::Report r = clinic_report::make(
+            {QDate(2026, 12, 1), QDate(2026, 12, 4)},
+            {total("2026-11-30", 999, 1), total("2026-12-01", 390, 300),
+             total("2026-12-02", 250.25, 300), total("2026-12-04", 0.1 + 0.2, std::nullopt)},
+            {sample("2026-11-30", "08:00", 999), sample("2026-12-02", "07:15", 310, "fasting"),
+             sample("2026-12-03", "18:30", 99.5)},
+            settings(100, 300), kToday);
+        QCOMPARE(r.period_text, "Period: " + history::date_text(QDate(2026, 12, 1)) + " to " +
+                                    history::date_text(QDate(2026, 12, 4)) + " (4 days)");
+        QCOMPARE(r.totals.header, (QStringList{"Date", "Leucine (mg)", "Allowance (mg)",
+                                               "Difference (mg)", "Over"}));
+        QCOMPARE(r.totals.rows, (std::vector<QStringList>{
+                                    {"2026-12-01", "390", "300", "+90", "over"},
+                                    {"2026-12-02", "250.3", "300", "-49.8", ""},
+                                    {"2026-12-04", "0.3", "not set", "", ""},
+                                }));
+        QCOMPARE(r.summary_lines,
+                 (QStringList{"Days logged: 3 of 4", "Average daily leucine: 213.5 mg",
+                              "Days over the allowance: 1",
+                              "Average deviation from the allowance: 20.1 mg over (6.7 %)"}));
+        QCOMPARE(r.target_text, QString::fromUtf8("Leucine target range: 100 to 300 µmol/L"));
+        QCOMPARE(r.blood_summary_text,
+                 QString::fromUtf8("Samples: 2, 1 below, 1 above the target range. Average "
+                                   "leucine: 204.75 µmol/L"));
+        QCOMPARE(r.blood.header.mid(2, 2), (QStringList{QString::fromUtf8("Leucine (µmol/L)"),
+                                                        QString::fromUtf8("Isoleucine (µmol/L)")}));
+        QCOMPARE(r.blood.rows, (std::vector<QStringList>{
+                                   {"2026-12-02", "07:15", "310", "", "", "", "above", "fasting"},
+                                   {"2026-12-03", "18:30", "99.5", "", "", "", "below", ""},
+                               }));
+    }
+
+    void targetAndLevelsInTheChosenUnit_data() {
+        QTest::addColumn<double>("low");  // 0: no end
+        QTest::addColumn<double>("high");
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("leucine");  // the sample of 381.25 µmol/L
+        QTest::addColumn<QString>("standing");
+        const int umol = int(blood::Unit::MicromolPerLitre);
+        const int mgdl = int(blood::Unit::MilligramPerDecilitre);
+        QTest::newRow("both ends") << 100.0 << 300.0 << umol << "100 to 300 µmol/L"
+                                   << "381.25"
+                                   << "above";
+        QTest::newRow("low end only") << 100.0 << 0.0 << umol << "at least 100 µmol/L"
+                                      << "381.25"
+                                      << "within";
+        QTest::newRow("high end only") << 0.0 << 400.0 << umol << "at most 400 µmol/L"
+                                       << "381.25"
+                                       << "within";
+        QTest::newRow("none") << 0.0 << 0.0 << umol << "not set"
+                              << "381.25"
+                              << "";
+        QTest::newRow("mg/dL") << 152.476 << 381.25 << mgdl << "2 to 5.001 mg/dL"
+                               << "5.001"
+                               << "within";
+    }
+    void targetAndLevelsInTheChosenUnit() {
+        QFETCH(double, low);
+        QFETCH(double, high);
+        QFETCH(int, unit);
+        QFETCH(QString, target);
+        QFETCH(QString, leucine);
+        QFETCH(QString, standing);
+        const auto end = [](double v) { return v > 0 ? std::optional<double>(v) : std::nullopt; };
+        const clinic_report::Report r = clinic_report::make(
+            {QDate(2026, 12, 1), QDate(2026, 12, 1)}, {}, {sample("2026-12-01", "08:00", 381.25)},
+            settings(end(low), end(high), blood::Unit(unit)), kToday);
+        QCOMPARE(r.target_text, "Leucine target range: " + target);
+        QCOMPARE(r.blood.rows.at(0).at(2), leucine);
+        QCOMPARE(r.blood.rows.at(0).at(6), standing);
+    }
+
+    // A data file made before the diary and the blood levels reads as a report with nothing in
+    // it, and reading writes nothing.
+    void readingAFileWithoutTheNewTables() {
+        TempDataHome home;
+        home.makeSchema();
+        const QByteArray before = home.fileBytes();
+        const clinic_report::Read read =
+            clinic_report::read({QDate(2026, 12, 1), QDate(2026, 12, 7)}, kToday);
+        QVERIFY2(read.report, qPrintable(read.message));
+        QCOMPARE(read.report->summary_lines.first(), "Days logged: 0 of 7");
+        QCOMPARE(home.fileBytes(), before);
+    }
+
+    void readingAFileThatCannotBeRead() {
+        TempDataHome home;
+        home.putNonDatabaseAtDataFile();
+        const clinic_report::Read read = clinic_report::read({}, kToday);
+        QVERIFY(!read.report);
+        QCOMPARE(read.message, "Error: file is not a database");
+    }
+
+    void defaultFileName() {
+        QCOMPARE(clinic_report::default_file_name(kToday), "brevanto-clinic-report-2026-12-16.pdf");
+    }
+};
+
+QTEST_GUILESS_MAIN(TestClinicReport)
+#include "tst_clinic_report.moc"

@@ -1,0 +1,230 @@
+#include "app/App.h"
+#include "blood/blood.h"
+#include "diary/diary.h"
+#include "report/pdf_text.h"
+#include "report/report_window.h"
+#include "support/gui_support.h"
+#include "ui/MainMenuBar.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTest>
+
+#include <sys/stat.h>
+
+// File > Clinic Report… and File > Print… through the menu, with the dialogs answered by the
+// test, and the PDF read back as text.
+namespace {
+
+QString tables_of(const schema::Feature& feature) {
+    QString sql;
+    for (const schema::Object& object : feature.objects) {
+        sql += QString::fromUtf8(object.create) + QLatin1Char(';');
+    }
+    return sql;
+}
+
+// Three days of December with entries, one over its allowance and one without one, and blood
+// samples on either side of the target range, one of them outside the report's days.
+QString seed() {
+    return tables_of(diary::kDiarySchema) + tables_of(blood::kBloodSchema) +
+           "INSERT INTO diary_days VALUES ('2026-12-01', '300'), ('2026-12-02', '300');"
+           "INSERT INTO diary_entries VALUES "
+           "(NULL, '2026-11-20', '08:00', 'Breakfast', 'Before the period', 1, 1, 777, 2, NULL),"
+           "(NULL, '2026-12-01', '08:00', 'Breakfast', 'Milk', 2, 4.5, 270, 9, NULL),"
+           "(NULL, '2026-12-01', '12:00', 'Lunch', 'Rice', 1, 2, 120, 4, NULL),"
+           "(NULL, '2026-12-02', '12:00', 'Lunch', 'Rice', 1, 2, 250.25, 4, NULL),"
+           "(NULL, '2026-12-05', '19:00', 'Dinner', 'Pear', NULL, NULL, 30, 1, NULL);"
+           "INSERT INTO blood_samples VALUES "
+           "(NULL, '2026-11-20', '08:00', 888, NULL, NULL, NULL, 'before the period'),"
+           "(NULL, '2026-12-02', '07:15', 310, 61, 180, 4.2, 'fasting'),"
+           "(NULL, '2026-12-04', '18:30', 99.5, NULL, NULL, NULL, '');"
+           "INSERT INTO blood_settings VALUES (1, 'umol/L', 100, 300);";
+}
+
+int mode_of(const QString& path) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return -1;
+    return int(st.st_mode & 07777);
+}
+
+const clinic_report::Range kDecember{QDate(2026, 12, 1), QDate(2026, 12, 7)};
+
+}  // namespace
+
+Q_DECLARE_METATYPE(report_window::ReportDialog::Purpose)
+
+class TestReportWindow : public QObject, protected MainWindowFixture {
+    Q_OBJECT
+
+    std::optional<report_window::Request> answer_;
+    QList<report_window::ReportDialog::Purpose> asked_;
+    report_window::Asker previous_;
+    report_window::PrintAsker previousPrint_;
+    QString printTo_;  // where the test's print dialog sends the pages; empty: cancel
+    QPageSize printedSize_;
+
+    // What a clinic reads off the report of December's first week.
+    static void checkTheFigures(const QString& pdf) {
+        const QString text = pdf_text::text(pdf);
+        QVERIFY2(text.contains("Clinic report"), qPrintable(text));
+        QVERIFY(text.contains("Period: " + history::date_text(QDate(2026, 12, 1)) + " to " +
+                              history::date_text(QDate(2026, 12, 7)) + " (7 days)"));
+        // The chart, with its legend.
+        QVERIFY2(text.contains("Leucine eaten (mg)"), qPrintable(text));
+        // The daily totals against the allowance; nothing from before the period.
+        QVERIFY2(pdf_text::has_row(text, {"2026-12-01", "390", "300", "+90", "over"}),
+                 qPrintable(text));
+        QVERIFY(pdf_text::has_row(text, {"2026-12-02", "250.3", "300", "-49.8"}));
+        QVERIFY(pdf_text::has_row(text, {"2026-12-05", "30", "not set"}));
+        QVERIFY(!text.contains("777"));
+        // The averages and the days over.
+        QVERIFY(text.contains("Days logged: 3 of 7"));
+        QVERIFY(text.contains("Average daily leucine: 223.4 mg"));
+        QVERIFY(text.contains("Days over the allowance: 1"));
+        QVERIFY(text.contains("Average deviation from the allowance: 20.1 mg over (6.7 %)"));
+        // The blood levels against the target range.
+        QVERIFY(text.contains(QString::fromUtf8("Leucine target range: 100 to 300 µmol/L")));
+        QVERIFY(pdf_text::has_row(
+            text, {"2026-12-02", "07:15", "310", "61", "180", "4.2", "above", "fasting"}));
+        QVERIFY(pdf_text::has_row(text, {"2026-12-04", "18:30", "99.5", "below"}));
+        QVERIFY(!text.contains("888"));
+    }
+
+  private slots:
+    void initTestCase() {
+        if (!pdf_text::available()) QFAIL("pdftotext (Debian package poppler-utils) is needed");
+    }
+    void init() {
+        asked_.clear();
+        printTo_.clear();
+        previous_ = report_window::set_asker(
+            [this](report_window::ReportDialog::Purpose purpose, QWidget*) {
+                asked_ << purpose;
+                return answer_;
+            });
+        previousPrint_ = report_window::set_print_asker([this](QPrinter& printer, QWidget*) {
+            printedSize_ = printer.pageLayout().pageSize();
+            if (printTo_.isEmpty()) return false;
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(printTo_);
+            return true;
+        });
+    }
+    void cleanup() {
+        report_window::set_asker(previous_);
+        report_window::set_print_asker(previousPrint_);
+        closeMainWindow();
+    }
+
+    void theMenuWritesThePdf() {
+        startMainWindow("1500", seed());
+        const QString file = home_->root() + "/report.pdf";
+        answer_ = report_window::Request{file, kDecember};
+        MainMenuBar()->mnuClinicReport->trigger();
+        QCOMPARE(asked_, QList{report_window::ReportDialog::Purpose::File});
+        QCOMPARE(recorder_->messages, QStringList{clinic_report::written_message(file)});
+        QCOMPARE(mode_of(file), 0600);
+        // The test runs in the C locale, which measures in the metric system.
+        QCOMPARE(pdf_text::page_size(file), "A4");
+        checkTheFigures(file);
+        QCOMPARE(QDir(home_->root()).entryList({"report.pdf*"}, QDir::Files),
+                 QStringList{"report.pdf"});
+    }
+
+    void printSendsTheSamePagesToThePrinter() {
+        startMainWindow("1500", seed());
+        answer_ = report_window::Request{{}, kDecember};
+        printTo_ = home_->root() + "/printed.pdf";
+        MainMenuBar()->mnuPrint->trigger();
+        QCOMPARE(asked_, QList{report_window::ReportDialog::Purpose::Print});
+        QCOMPARE(recorder_->messages, QStringList());
+        QCOMPARE(printedSize_.id(), report_window::locale_page_size().id());
+        checkTheFigures(printTo_);
+    }
+
+    void cancelledDialogsDoNothing() {
+        startMainWindow("1500", seed());
+        answer_ = std::nullopt;
+        MainMenuBar()->mnuClinicReport->trigger();
+        MainMenuBar()->mnuPrint->trigger();
+        answer_ = report_window::Request{{}, kDecember};
+        MainMenuBar()->mnuPrint->trigger();  // the print dialog cancelled
+        QCOMPARE(asked_.size(), 3);
+        QCOMPARE(recorder_->messages, QStringList());
+        QCOMPARE(QDir(home_->root()).entryList(QDir::Files), QStringList());
+    }
+
+    void failuresSayWhy() {
+        startMainWindow("1500", seed());
+        answer_ = report_window::Request{home_->root() + "/missing/report.pdf", kDecember};
+        MainMenuBar()->mnuClinicReport->trigger();
+        QCOMPARE(recorder_->messages,
+                 QStringList{clinic_report::kReportFailed.arg("No such file or directory")});
+
+        recorder_->messages.clear();
+        home_->putNonDatabaseAtDataFile();
+        for (QAction* item : {MainMenuBar()->mnuClinicReport, MainMenuBar()->mnuPrint}) {
+            answer_ = report_window::Request{home_->root() + "/report.pdf", kDecember};
+            item->trigger();
+        }
+        QCOMPARE(recorder_->messages, QStringList(2, "Error: file is not a database"));
+        QVERIFY(!QFileInfo::exists(home_->root() + "/report.pdf"));
+    }
+
+    // A long period runs over several pages, each table header repeated where it continues.
+    void aLongPeriodTakesPages() {
+        QString many = seed();
+        many +=
+            "INSERT INTO diary_entries (day, time, meal, food_nm, servings, protein, leucine, "
+            "exchanges) WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE "
+            "i < 199) SELECT date('2026-01-01', '+' || i || ' days'), '08:00', 'Lunch', "
+            "'Rice', 1, 2, 100 + i, 4 FROM n;";
+        startMainWindow("1500", many);
+        const QString file = home_->root() + "/year.pdf";
+        QCOMPARE(report_window::write_report(file, {QDate(2026, 1, 1), QDate(2026, 12, 31)}),
+                 QString());
+        QVERIFY(pdf_text::pages(file) >= 5);
+        const QString text = pdf_text::text(file);
+        QVERIFY(text.contains("Page 5"));
+        QVERIFY2(text.count("Difference (mg)") >= 4, qPrintable(text));
+        QVERIFY(pdf_text::has_row(text, {"2026-07-19", "299", "not set"}));
+    }
+
+    void dialogGivesTheFileAndTheDays() {
+        report_window::ReportDialog dialog(report_window::ReportDialog::Purpose::File);
+        QVERIFY(
+            dialog.file()->text().endsWith(clinic_report::default_file_name(QDate::currentDate())));
+        dialog.file()->setText("/tmp/r.pdf");
+        dialog.from()->setDate(QDate(2026, 1, 1));
+        dialog.to()->setDate(QDate(2026, 3, 31));
+        std::optional<report_window::Request> request = dialog.request();
+        QVERIFY(request);
+        QCOMPARE(request->file, "/tmp/r.pdf");
+        QCOMPARE(request->range.from, std::optional<QDate>(QDate(2026, 1, 1)));
+        QCOMPARE(request->range.to, std::optional<QDate>(QDate(2026, 3, 31)));
+        dialog.allDays()->setChecked(true);
+        QVERIFY(!dialog.to()->isEnabled());
+        QVERIFY(!dialog.request()->range.from && !dialog.request()->range.to);
+        dialog.file()->clear();
+        QVERIFY(!dialog.okButton()->isEnabled());
+        QVERIFY(!dialog.request());
+
+        report_window::ReportDialog print(report_window::ReportDialog::Purpose::Print);
+        QVERIFY(!print.file());
+        QVERIFY(print.okButton()->isEnabled());
+        QCOMPARE(print.request()->file, QString());
+    }
+};
+
+int main(int argc, char** argv) {
+    App app(argc, argv);
+    TestReportWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_report_window.moc"
