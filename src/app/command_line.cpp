@@ -123,7 +123,7 @@ QString help_text() {
         "standard error), 2 when the command line was not understood.\n");
 }
 
-int run(const Command& command, QTextStream& out, QTextStream& err) {
+int run(const Command& command, QTextStream& out, QTextStream& err, const ReportWriter& report) {
     const auto failed = [&](const QString& message) {
         err << message << '\n';
         err.flush();
@@ -148,8 +148,14 @@ int run(const Command& command, QTextStream& out, QTextStream& err) {
                 data_export::export_csv(command.target, {command.from, command.to});
             return outcome.ok ? kDone : failed(outcome.message);
         }
-        case Mode::ClinicReport:
-            return failed(QStringLiteral("The clinic report is not available in this version."));
+        case Mode::ClinicReport: {
+            if (!report) {
+                return failed(
+                    QStringLiteral("The clinic report is not available in this version."));
+            }
+            const QString failure = report(command.target, {command.from, command.to});
+            return failure.isEmpty() ? kDone : failed(failure);
+        }
     }
     return kFailed;
 }

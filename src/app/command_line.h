@@ -1,9 +1,12 @@
 #pragma once
 
+#include "report/clinic_report.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class QTextStream;
@@ -42,8 +45,13 @@ Command parse(const QStringList& arguments);
 
 QString help_text();
 
+// Writes the clinic report to a file: null on success, else the one message. The report is
+// painted, which the core cannot do, so the program passes in the window layer's writer.
+using ReportWriter = std::function<QString(const QString& file, const clinic_report::Range& range)>;
+
 // Runs a command: help on `out`; for a mistake or a failure the one message on `err`. Gives the
 // exit status.
-int run(const Command& command, QTextStream& out, QTextStream& err);
+int run(const Command& command, QTextStream& out, QTextStream& err,
+        const ReportWriter& report = {});
 
 }  // namespace command_line

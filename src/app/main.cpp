@@ -1,7 +1,9 @@
 #include "app/App.h"
 #include "app/command_line.h"
+#include "report/report_window.h"
 #include "ui/mainWin.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QTextStream>
 
@@ -12,10 +14,29 @@ int main(int argc, char** argv) {
     // A command runs on a core application object: it needs no display, and a mistyped option
     // never opens a window.
     if (command_line::wants_command(argc, argv)) {
-        QCoreApplication core(argc, argv);
+        // Read as QCoreApplication::arguments() reads them, before any application object.
+        QStringList arguments;
+        for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+        const command_line::Command command = command_line::parse(arguments);
         QTextStream out(stdout);
         QTextStream err(stderr);
-        return command_line::run(command_line::parse(core.arguments().mid(1)), out, err);
+        if (command.mode == command_line::Mode::ClinicReport) {
+            // The report's chart is a Qt Charts widget, which needs the widgets' application
+            // object; on the offscreen platform that needs no display either.
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            // Qt's notes on that platform (no runtime folder, no window manager to ask) are not
+            // the command's to print: standard error carries its one message.
+            qInstallMessageHandler(
+                [](QtMsgType type, const QMessageLogContext&, const QString& text) {
+                    if (type == QtCriticalMsg || type == QtFatalMsg) {
+                        std::fputs(qPrintable(text + QLatin1Char('\n')), stderr);
+                    }
+                });
+            QApplication app(argc, argv);
+            return command_line::run(command, out, err, report_window::write_report);
+        }
+        QCoreApplication core(argc, argv);
+        return command_line::run(command, out, err);
     }
     App app(argc, argv);
     app.start();

@@ -1,4 +1,7 @@
 #include "app/command_line.h"
+#include "blood/blood.h"
+#include "diary/diary.h"
+#include "report/pdf_text.h"
 #include "support/test_support.h"
 
 #include <QFileInfo>
@@ -19,12 +22,14 @@ class TestCommandLine : public QObject {
 
     // The program with `arguments`, in an environment with no display at all and no platform
     // chosen, over the data folder `home`.
-    static Run run(const QStringList& arguments, const TempDataHome& home) {
+    static Run run(const QStringList& arguments, const TempDataHome& home,
+                   const QString& locale = {}) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
             env.remove(QString::fromLatin1(name));
         }
         env.insert(QStringLiteral("XDG_DATA_HOME"), home.root());
+        if (!locale.isEmpty()) env.insert(QStringLiteral("LC_ALL"), locale);
         QProcess program;
         program.setProcessEnvironment(env);
         program.start(QStringLiteral(BREVANTO_EXE), arguments);
@@ -129,12 +134,62 @@ class TestCommandLine : public QObject {
         QCOMPARE(exported.status, 0);
         QVERIFY(QFileInfo::exists(home.root() + "/saved-foods.csv"));
 
+        const Run noReport = run({"--clinic-report", home.root() + "/no such folder/r.pdf"}, home);
+        QCOMPARE(noReport.status, 1);
+        QCOMPARE(noReport.err,
+                 "The clinic report could not be written. Error: No such file or directory\n");
+
         const Run mistyped = run({"--bakc-up", target}, home);
         QCOMPARE(mistyped.status, 2);
         QCOMPARE(mistyped.err,
                  "brevanto: Unknown option 'bakc-up'.\n"
                  "Try 'brevanto --help' for more information.\n");
         QCOMPARE(mistyped.out, QString());
+    }
+
+    // The report without a window: the same PDF as the menu's, its page as the locale has it.
+    void theClinicReportWithoutADisplay_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("British: A4") << "en_GB.UTF-8"
+                                     << "A4";
+        QTest::newRow("American: Letter") << "en_US.UTF-8"
+                                          << "letter";
+    }
+    void theClinicReportWithoutADisplay() {
+        QFETCH(QString, locale);
+        QFETCH(QString, page);
+        if (!pdf_text::available()) QFAIL("pdftotext (Debian package poppler-utils) is needed");
+        TempDataHome home;
+        home.makeSchema();
+        for (const schema::Feature* feature : {&diary::kDiarySchema, &blood::kBloodSchema}) {
+            for (const schema::Object& object : feature->objects) {
+                home.exec(QString::fromUtf8(object.create));
+            }
+        }
+        home.exec(
+            "INSERT INTO diary_days VALUES ('2026-12-01', '300');"
+            "INSERT INTO diary_entries VALUES "
+            "(NULL, '2026-12-01', '08:00', 'Breakfast', 'Milk', 2, 4.5, 270, 9, NULL),"
+            "(NULL, '2026-12-01', '12:00', 'Lunch', 'Rice', 1, 2, 120, 4, NULL);"
+            "INSERT INTO blood_samples VALUES "
+            "(NULL, '2026-12-02', '07:15', 310, NULL, NULL, NULL, 'fasting');"
+            "INSERT INTO blood_settings VALUES (1, 'umol/L', 100, 300);");
+        const QString file = home.root() + "/report.pdf";
+        const Run report = run(
+            {"--clinic-report", file, "--from", "2026-12-01", "--to", "2026-12-03"}, home, locale);
+        QCOMPARE(report.err, QString());
+        QCOMPARE(report.out, QString());
+        QCOMPARE(report.status, 0);
+        QCOMPARE(pdf_text::page_size(file), page);
+        const QString text = pdf_text::text(file);
+        QVERIFY2(text.contains("(3 days)"), qPrintable(text));
+        QVERIFY(pdf_text::has_row(text, {"2026-12-01", "390", "300", "+90", "over"}));
+        QVERIFY(text.contains("Average daily leucine: 390 mg"));
+        QVERIFY(text.contains(QString::fromUtf8("Leucine target range: 100 to 300 µmol/L")));
+        QVERIFY(pdf_text::has_row(text, {"2026-12-02", "07:15", "310", "above", "fasting"}));
+        QCOMPARE(QFile::permissions(file), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                               QFileDevice::ReadUser | QFileDevice::WriteUser);
     }
 };
 
