@@ -1,8 +1,10 @@
 #include "backup/backup.h"
 #include "db/db_routines.h"
 #include "export/export.h"
+#include "report/report_window.h"
 #include "support/test_support.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -14,12 +16,13 @@
 
 #include <optional>
 
-// Backing up, restoring and exporting, against the ways the files around them fail for real:
-// the exact message, and afterwards the data file as it was and no file half-written anywhere.
+// Backing up, restoring, exporting and writing the clinic report, against the ways the files
+// around them fail for real: the exact message, and afterwards the data file as it was and no
+// file half-written anywhere.
 
 namespace {
 
-enum class Op { BackUp, Restore, Export };
+enum class Op { BackUp, Restore, Export, Report };
 enum class Fault { None, ReadOnlyFolder, DiskFull, LockHeld, Damaged, NotADatabase };
 
 // A small file system of its own (tmpfs), so that "full" and "read-only" are the kernel's own
@@ -131,6 +134,16 @@ class TestCopyFaults : public QObject {
             << Op::Export << Fault::Damaged << "Error: database disk image is malformed";
         QTest::newRow("export/data file not a database")
             << Op::Export << Fault::NotADatabase << "Error: file is not a database";
+
+        QTest::newRow("report/none") << Op::Report << Fault::None << QString();
+        QTest::newRow("report/read-only folder")
+            << Op::Report << Fault::ReadOnlyFolder << clinic_report::kReportFailed.arg(readOnly);
+        QTest::newRow("report/disk full")
+            << Op::Report << Fault::DiskFull
+            << clinic_report::kReportFailed.arg("No space left on device");
+        QTest::newRow("report/lock held") << Op::Report << Fault::LockHeld << "Error: " + locked;
+        QTest::newRow("report/data file not a database")
+            << Op::Report << Fault::NotADatabase << "Error: file is not a database";
     }
 
     void underFault() {
@@ -186,7 +199,12 @@ class TestCopyFaults : public QObject {
                 QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
                 file.write(QByteArray("a letter, not a database\n").repeated(300));
             }
-            if (fault == Fault::DiskFull) {
+            if (fault == Fault::DiskFull && op == Op::Report) {
+                // The disk nearly full already: a report of a few pages does not fit.
+                QFile filler(QDir(outFolder).filePath("filler"));
+                QVERIFY(filler.open(QIODevice::WriteOnly));
+                QVERIFY(filler.write(QByteArray(92 * 1024, 'x')) == 92 * 1024);
+            } else if (fault == Fault::DiskFull) {
                 // More than the small disk holds, in the backup and in the CSV files alike.
                 exec_on(data, "UPDATE foods SET food_nm = food_nm || hex(randomblob(200));");
             }
@@ -221,6 +239,9 @@ class TestCopyFaults : public QObject {
             case Op::Export:
                 said = data_export::export_csv(outFolder, {}).message;
                 break;
+            case Op::Report:
+                said = report_window::write_report(QDir(outFolder).filePath("report.pdf"), {});
+                break;
         }
         lock.reset();
 
@@ -238,5 +259,6 @@ class TestCopyFaults : public QObject {
     }
 };
 
-QTEST_GUILESS_MAIN(TestCopyFaults)
+// The report paints a chart, which needs the widgets' application object.
+QTEST_MAIN(TestCopyFaults)
 #include "tst_copy_faults.moc"
