@@ -1,20 +1,19 @@
 #include "blood/blood_model.h"
 
-#include <QColor>
-
 #include <algorithm>
 
 namespace blood {
 
-namespace {
-
 // Outside the range: the words say it, the colour only helps to find it.
-const QColor kBelowColour(0x9a, 0x5b, 0x00);
-const QColor kAboveColour(0xb0, 0x00, 0x20);
+SampleModel::SampleModel(QObject* parent)
+    : QAbstractTableModel(parent), below_(0x9a, 0x5b, 0x00), above_(0xb0, 0x00, 0x20) {}
 
-}  // namespace
-
-SampleModel::SampleModel(QObject* parent) : QAbstractTableModel(parent) {}
+void SampleModel::setColours(const QColor& below, const QColor& above) {
+    below_ = below;
+    above_ = above;
+    if (!samples_.empty())
+        emit dataChanged(index(0, ColLeucine), index(rowCount() - 1, ColStanding));
+}
 
 void SampleModel::setSamples(std::vector<Sample> samples) {
     beginResetModel();
@@ -99,8 +98,8 @@ QVariant SampleModel::data(const QModelIndex& index, int role) const {
         case Qt::ForegroundRole:
             if (index.column() == ColLeucine || index.column() == ColStanding) {
                 const blood::Standing st = standing(s.leucine, target_);
-                if (st == blood::Standing::Below) return kBelowColour;
-                if (st == blood::Standing::Above) return kAboveColour;
+                if (st == blood::Standing::Below) return below_;
+                if (st == blood::Standing::Above) return above_;
             }
             return {};
         case Qt::TextAlignmentRole:

@@ -3,6 +3,7 @@
 #include "blood/blood.h"
 
 #include <QAbstractTableModel>
+#include <QColor>
 
 #include <functional>
 #include <vector>
@@ -38,6 +39,8 @@ class SampleModel : public QAbstractTableModel {
     void setSamples(std::vector<Sample> samples);
     void setUnit(Unit unit);
     void setTarget(const Target& target);
+    // The colours of samples below and above the range, chosen by the window for its palette.
+    void setColours(const QColor& below, const QColor& above);
     const Sample& sample(int row) const { return samples_[size_t(row)]; }
     Unit unit() const { return unit_; }
     void setEditor(Editor editor) { editor_ = std::move(editor); }
@@ -58,6 +61,8 @@ class SampleModel : public QAbstractTableModel {
     std::vector<Sample> samples_;  // newest first
     Unit unit_ = Unit::MicromolPerLitre;
     Target target_;
+    QColor below_;
+    QColor above_;
     Editor editor_;
 };
 

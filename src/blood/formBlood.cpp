@@ -235,6 +235,7 @@ void formBlood::CreateControls() {
         QMetaObject::invokeMethod(
             this, [this, row, field, text] { editSample(row, field, text); }, Qt::QueuedConnection);
     });
+    chooseColours();
     clearPanel();
     const QTime now = QTime::currentTime();
     dateDay_->setDate(QDate::currentDate());
@@ -423,6 +424,18 @@ bool formBlood::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void formBlood::chooseColours() {
+    // Dark amber and red read well on a light list; on a dark one, their lighter kin do.
+    const bool dark = palette().color(QPalette::Base).lightness() < 128;
+    model_->setColours(dark ? QColor(0xff, 0xc1, 0x4d) : QColor(0x9a, 0x5b, 0x00),
+                       dark ? QColor(0xff, 0x7a, 0x8a) : QColor(0xb0, 0x00, 0x20));
+}
+
+void formBlood::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange) chooseColours();
+    QWidget::changeEvent(event);
 }
 
 void formBlood::closeEvent(QCloseEvent* event) {

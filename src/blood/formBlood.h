@@ -51,6 +51,7 @@ class formBlood : public QWidget {
     void editSample(int row, blood::Field field, const QString& text);
 
   protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -62,6 +63,7 @@ class formBlood : public QWidget {
     void showUnit();
     void showTarget();
     void clearPanel();
+    void chooseColours();
 
     QComboBox* popUnit_ = nullptr;
     QLabel* lblLow_ = nullptr;

@@ -194,6 +194,27 @@ class TestBloodWindow : public QObject, protected MainWindowFixture {
         QCOMPARE(home_->fileBytes(), before);
     }
 
+    // Under a dark palette the marks take light colours, so they still stand out from the list.
+    void marksReadOnADarkList() {
+        blood::save_target("100", "300", blood::Unit::MicromolPerLitre);
+        blood::add_sample({"2024-05-01", "08:00", "420", {}, {}, {}, {}, {}});
+        blood::add_sample({"2024-05-02", "08:00", "50", {}, {}, {}, {}, {}});
+        auto* b = openBlood();
+        const auto lightness = [b](int row) {
+            return b->model()
+                ->index(row, SampleModel::ColStanding)
+                .data(Qt::ForegroundRole)
+                .value<QColor>()
+                .lightness();
+        };
+        QVERIFY(lightness(0) < 128 && lightness(1) < 128);
+        QPalette dark = b->palette();
+        dark.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
+        dark.setColor(QPalette::Text, QColor(0xe0, 0xe0, 0xe0));
+        b->setPalette(dark);
+        QVERIFY(lightness(0) >= 128 && lightness(1) >= 128);
+    }
+
     // Delete removes the current sample, an edit in place changes one part, and Ctrl+Z undoes
     // the last of them, one at a time; the sample comes back under its own ID.
     void removeEditAndUndo() {
