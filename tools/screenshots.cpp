@@ -194,7 +194,7 @@ int main(int argc, char** argv) {
     shoot(formHistory(), out.filePath(QStringLiteral("history.png")));
     formHistory()->close();
 
-    formBlood()->resize(820, 460);
+    formBlood()->resize(820, 520);
     shoot(formBlood(), out.filePath(QStringLiteral("blood-levels.png")));
     formBlood()->close();
 
