@@ -253,18 +253,16 @@ void formHistory::reload() {
 }
 
 void formHistory::draw() {
-    chart_->removeAllSeries();
-    allowance_.clear();
-    samples_.clear();
-    band_ = nullptr;
+    if (!bars_) makeSeries();
     const int count = int(days_.size());
 
     // Bar i stands at x = i; a day without entries has neither bar nor allowance.
     QList<qreal> eaten, over;
     eaten.reserve(count);
     over.reserve(count);
+    std::vector<QList<QPointF>> runs;  // the allowance line, broken where nothing is known
+    bool inRun = false;
     double top = 0.0;
-    QLineSeries* line = nullptr;
     for (int i = 0; i < count; ++i) {
         const history::Day& day = days_[size_t(i)];
         const double leucine = day.logged() ? day.total->leucine : 0.0;
@@ -273,63 +271,53 @@ void formHistory::draw() {
         top = std::max(top, leucine);
         const std::optional<double> allowance = day.logged() ? day.total->allowance : std::nullopt;
         if (!allowance) {
-            line = nullptr;  // the line breaks where nothing is known
+            inRun = false;
             continue;
         }
         top = std::max(top, *allowance);
-        if (!line) {
-            line = new QLineSeries;
-            line->setName(QStringLiteral("Allowance (mg)"));
-            allowance_.push_back(line);
-        }
+        if (!inRun) runs.emplace_back();
+        inRun = true;
         // Across the whole width of the day's bar, so a single day shows too.
-        line->append(i - 0.5, *allowance);
-        line->append(i + 0.5, *allowance);
+        runs.back() << QPointF(i - 0.5, *allowance) << QPointF(i + 0.5, *allowance);
     }
 
-    // The axes first, while no series hangs on them: a series added afterwards is laid out
-    // once, where every change of an axis lays out each of its bars again.
+    // Only what changed is set: each change of an axis or a series lays out the chart's labels
+    // and every bar on it again, and costs more than drawing them.
     if (axisDays_->min() != -0.5 || axisDays_->max() != count - 0.5) {
         axisDays_->setRange(-0.5, count - 0.5);
         axisDays_->setStartValue(-0.5);
     }
-    labelStep_ = 0;
-    relabel();
-    if (count > 0) {
+    if (count > 0 && (labelled_ != days_.front().date || labelledDays_ != count)) {
+        labelled_ = days_.front().date;
+        labelledDays_ = count;
+        labelStep_ = 0;  // other days: label them anew
         const int from = days_.front().date.year(), to = days_.back().date.year();
         axisDays_->setTitleText(from == to ? QStringLiteral("Day (%1)").arg(from)
                                            : QStringLiteral("Day (%1–%2)").arg(from).arg(to));
     }
+    relabel();
     scale(axisLeucine_, top > 0.0 ? top * 1.1 : 100.0);
     drawBlood(count);
 
-    bars_ = new QStackedBarSeries;
-    bars_->setBarWidth(0.8);
-    eaten_ = new QBarSet(QStringLiteral("Leucine eaten (mg)"));
-    over_ = new QBarSet(QStringLiteral("Over the allowance (mg)"));
-    eaten_->append(eaten);
-    over_->append(over);
-    bars_->append(eaten_);
-    bars_->append(over_);
-    for (QBarSet* set : {eaten_, over_}) {
-        connect(set, &QBarSet::clicked, this, &formHistory::openDay);
-        connect(set, &QBarSet::hovered, this, [this](bool on, int index) {
-            if (!on || index < 0 || index >= int(days_.size())) return QToolTip::hideText();
-            QToolTip::showText(QCursor::pos(), history::day_tip(days_[size_t(index)]), chartView_);
-        });
+    for (auto [set, values] : {std::pair{eaten_, &eaten}, std::pair{over_, &over}}) {
+        bool same = set->count() == values->size();
+        for (int i = 0; same && i < count; ++i) same = set->at(i) == (*values)[i];
+        if (same) continue;
+        if (set->count() > 0) set->remove(0, set->count());
+        set->append(*values);
     }
-    // Coloured before they are added, so each is drawn once in its own colours. Behind to front:
-    // the target band, the bars, the allowance, the samples, so none hides behind a bar.
-    styleSeries();
-    const auto add = [this](QAbstractSeries* series, QValueAxis* y) {
-        chart_->addSeries(series);
-        series->attachAxis(axisDays_);
-        series->attachAxis(y);
-    };
-    if (band_) add(band_, axisBlood_);
-    add(bars_, axisLeucine_);
-    for (QLineSeries* l : allowance_) add(l, axisLeucine_);
-    for (QScatterSeries* series : samples_) add(series, axisBlood_);
+    while (lines_.size() < runs.size()) {
+        auto* line = new QLineSeries;
+        line->setName(QStringLiteral("Allowance (mg)"));
+        lines_.push_back(line);
+        styleSeries();
+        addSeries(line, axisLeucine_);
+    }
+    allowance_.assign(lines_.begin(), lines_.begin() + qsizetype(runs.size()));
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        const QList<QPointF> points = i < runs.size() ? runs[i] : QList<QPointF>();
+        if (lines_[i]->points() != points) lines_[i]->replace(points);
+    }
 
     const history::Summary s = history::summarise(days_);
     lblLogged_->setText(s.logged_text);
@@ -374,12 +362,12 @@ void formHistory::styleSeries() {
         over_->setBrush(striped(devicePixelRatioF()));
         over_->setBorderColor(kOverColour.darker(130));
     }
-    if (band_) {
-        band_->setBrush(
+    if (bandSeries_) {
+        bandSeries_->setBrush(
             QColor(kWithinColour.red(), kWithinColour.green(), kWithinColour.blue(), 48));
-        band_->setPen(QPen(kWithinColour, 1.0, Qt::DashLine));
+        bandSeries_->setPen(QPen(kWithinColour, 1.0, Qt::DashLine));
     }
-    for (QScatterSeries* series : samples_) {
+    for (QScatterSeries* series : scatter_) {
         const auto standing = blood::Standing(series->property("standing").toInt());
         // Shape as well as colour tells where a sample stands.
         QColor fill = text;
@@ -399,48 +387,38 @@ void formHistory::styleSeries() {
         series->setBorderColor(pal.color(QPalette::Base));
     }
     const QPen line(text, 2.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-    for (QLineSeries* l : allowance_) l->setPen(line);
+    for (QLineSeries* l : lines_) {
+        if (l->pen() != line) l->setPen(line);
+    }
 }
 
-// The target range as a band behind the bars, and the samples, on an axis of their own.
-void formHistory::drawBlood(int count) {
-    const bool hasTarget = target_.low || target_.high;
-    axisBlood_->setVisible(hasTarget || !points_.empty());
-    if (!axisBlood_->isVisible()) return;
-    axisBlood_->setTitleText(QStringLiteral("Blood leucine (%1)").arg(blood::unit_text(unit_)));
-    const auto shown = [this](double umol) {
-        return blood::from_umol(umol, blood::Acid::Leucine, unit_);
-    };
-    double top = 0.0;
-    for (const history::SamplePoint& p : points_) top = std::max(top, p.level);
-    for (const std::optional<double>& end : {target_.low, target_.high}) {
-        if (end) top = std::max(top, shown(*end));
-    }
-    scale(axisBlood_, top > 0.0 ? top * 1.15 : 1.0);
+// The chart's series, made once and refilled with each range. Behind to front: the target band,
+// the bars, the allowance, the samples, so none hides behind a bar.
+void formHistory::makeSeries() {
+    auto* upper = new QLineSeries;
+    auto* lower = new QLineSeries;
+    bandSeries_ = new QAreaSeries(upper, lower);
+    upper->setParent(bandSeries_);
+    lower->setParent(bandSeries_);
+    bandSeries_->setVisible(false);
 
-    if (hasTarget) {
-        const double low = target_.low ? shown(*target_.low) : 0.0;
-        const double high = target_.high ? shown(*target_.high) : axisBlood_->max();
-        auto* upper = new QLineSeries;
-        auto* lower = new QLineSeries;
-        upper->append({{-0.5, high}, {count - 0.5, high}});
-        lower->append({{-0.5, low}, {count - 0.5, low}});
-        band_ = new QAreaSeries(upper, lower);
-        upper->setParent(band_);
-        lower->setParent(band_);
-        band_->setName(QStringLiteral("Target range (%1)").arg(blood::unit_text(unit_)));
+    bars_ = new QStackedBarSeries;
+    bars_->setBarWidth(0.8);
+    eaten_ = new QBarSet(QStringLiteral("Leucine eaten (mg)"));
+    over_ = new QBarSet(QStringLiteral("Over the allowance (mg)"));
+    bars_->append(eaten_);
+    bars_->append(over_);
+    for (QBarSet* set : {eaten_, over_}) {
+        connect(set, &QBarSet::clicked, this, &formHistory::openDay);
+        connect(set, &QBarSet::hovered, this, [this](bool on, int index) {
+            if (!on || index < 0 || index >= int(days_.size())) return QToolTip::hideText();
+            QToolTip::showText(QCursor::pos(), history::day_tip(days_[size_t(index)]), chartView_);
+        });
     }
 
     for (blood::Standing standing : {blood::Standing::Within, blood::Standing::Below,
                                      blood::Standing::Above, blood::Standing::NoTarget}) {
         auto* series = new QScatterSeries;
-        for (const history::SamplePoint& p : points_) {
-            if (p.standing == standing) series->append(p.x, p.level);
-        }
-        if (series->count() == 0) {
-            delete series;
-            continue;
-        }
         series->setName(history::samples_name(standing));
         series->setProperty("standing", int(standing));
         connect(series, &QScatterSeries::hovered, this, [this](const QPointF& at, bool on) {
@@ -452,7 +430,65 @@ void formHistory::drawBlood(int count) {
                 }
             }
         });
-        samples_.push_back(series);
+        scatter_.push_back(series);
+    }
+
+    // Coloured before they are added, so each is drawn once in its own colours.
+    styleSeries();
+    addSeries(bandSeries_, axisBlood_);
+    addSeries(bars_, axisLeucine_);
+    for (QScatterSeries* series : scatter_) addSeries(series, axisBlood_);
+}
+
+void formHistory::addSeries(QAbstractSeries* series, QValueAxis* y) {
+    chart_->addSeries(series);
+    series->attachAxis(axisDays_);
+    series->attachAxis(y);
+}
+
+// The target range as a band behind the bars, and the samples, on an axis of their own.
+void formHistory::drawBlood(int count) {
+    const bool hasTarget = target_.low || target_.high;
+    if (axisBlood_->isVisible() != (hasTarget || !points_.empty())) {
+        axisBlood_->setVisible(hasTarget || !points_.empty());
+    }
+    const QString unit = blood::unit_text(unit_);
+    if (!axisBlood_->titleText().contains(unit)) {
+        axisBlood_->setTitleText(QStringLiteral("Blood leucine (%1)").arg(unit));
+        bandSeries_->setName(QStringLiteral("Target range (%1)").arg(unit));
+    }
+    const auto shown = [this](double umol) {
+        return blood::from_umol(umol, blood::Acid::Leucine, unit_);
+    };
+    double top = 0.0;
+    for (const history::SamplePoint& p : points_) top = std::max(top, p.level);
+    for (const std::optional<double>& end : {target_.low, target_.high}) {
+        if (end) top = std::max(top, shown(*end));
+    }
+    if (axisBlood_->isVisible()) scale(axisBlood_, top > 0.0 ? top * 1.15 : 1.0);
+
+    band_ = hasTarget ? bandSeries_ : nullptr;
+    if (bandSeries_->isVisible() != hasTarget) bandSeries_->setVisible(hasTarget);
+    if (hasTarget) {
+        const double low = target_.low ? shown(*target_.low) : 0.0;
+        const double high = target_.high ? shown(*target_.high) : axisBlood_->max();
+        const QList<QPointF> upper{{-0.5, high}, {count - 0.5, high}};
+        const QList<QPointF> lower{{-0.5, low}, {count - 0.5, low}};
+        if (bandSeries_->upperSeries()->points() != upper)
+            bandSeries_->upperSeries()->replace(upper);
+        if (bandSeries_->lowerSeries()->points() != lower)
+            bandSeries_->lowerSeries()->replace(lower);
+    }
+
+    samples_.clear();
+    for (QScatterSeries* series : scatter_) {
+        const auto standing = blood::Standing(series->property("standing").toInt());
+        QList<QPointF> points;
+        for (const history::SamplePoint& p : points_) {
+            if (p.standing == standing) points << QPointF(p.x, p.level);
+        }
+        if (series->points() != points) series->replace(points);
+        if (!points.isEmpty()) samples_.push_back(series);
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include <vector>
 
+class QAbstractSeries;
 class QAreaSeries;
 class QBarSet;
 class QCategoryAxis;
@@ -75,6 +76,8 @@ class formHistory : public QWidget {
     void reload();
     void draw();
     void drawBlood(int count);
+    void makeSeries();
+    void addSeries(QAbstractSeries* series, QValueAxis* y);
     void colour();
     void styleSeries();
     void relabel();
@@ -92,10 +95,13 @@ class formHistory : public QWidget {
     QStackedBarSeries* bars_ = nullptr;
     QBarSet* eaten_ = nullptr;
     QBarSet* over_ = nullptr;
-    std::vector<QLineSeries*> allowance_;
+    std::vector<QLineSeries*> lines_;      // every allowance line made so far
+    std::vector<QLineSeries*> allowance_;  // those in use
     QValueAxis* axisBlood_ = nullptr;
-    QAreaSeries* band_ = nullptr;
-    std::vector<QScatterSeries*> samples_;
+    QAreaSeries* bandSeries_ = nullptr;
+    QAreaSeries* band_ = nullptr;           // the band when there is a target
+    std::vector<QScatterSeries*> scatter_;  // one for each standing
+    std::vector<QScatterSeries*> samples_;  // those with samples in the range
     QGridLayout* legend_ = nullptr;
     QStringList legendKey_;  // what the legend shows now
     QLabel* lblLogged_ = nullptr;
@@ -108,6 +114,8 @@ class formHistory : public QWidget {
     blood::Target target_;
     blood::Unit unit_ = blood::Unit::MicromolPerLitre;
     bool settingDates_ = false;
+    QDate labelled_;  // the range the day axis is labelled for: its first day and length
+    int labelledDays_ = 0;
     int labelStep_ = 0;  // days between two labels of the day axis
     bool left_ = false;  // another window was in front since the last reading
 };
