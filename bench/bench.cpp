@@ -583,18 +583,21 @@ int history_times(int argc, char** argv) {
     bare.show();
     floor_painted.wait();
 
+    // Each range ends on today and on the day before in turn, so every showing has other days
+    // to draw, as moving through the diary does; History draws nothing new for the same range.
     for (int days : {365, 14}) {
-        const QDate today = QDate::currentDate();
-        const QByteArray first = history::first_of(today, days).toString(Qt::ISODate).toLatin1();
-        const QByteArray last = today.toString(Qt::ISODate).toLatin1();
         std::vector<double> shown, floor;
         for (int i = 0; i < 12; ++i) {
+            const QDate last = QDate::currentDate().addDays(-(i % 2));
+            const QDate first = history::first_of(last, days);
             auto start = Clock::now();
-            h->showDays(days);
+            h->showRange(first, last);
+            h->chartView()->viewport()->update();  // merged with History's own; never waits forever
             painted.wait();
             if (i > 0) shown.push_back(ms_since(start));
             start = Clock::now();
-            floor_chart(*chart, first, last);
+            floor_chart(*chart, first.toString(Qt::ISODate).toLatin1(),
+                        last.toString(Qt::ISODate).toLatin1());
             floor_painted.wait();
             if (i > 0) floor.push_back(ms_since(start));
         }
