@@ -335,7 +335,7 @@ ReportDialog::ReportDialog(Purpose purpose, QWidget* parent) : QDialog(parent), 
     if (purpose == Purpose::File) {
         file_ = new QLineEdit(this);
         file_->setObjectName(QStringLiteral("file"));
-        file_->setMinimumWidth(320);
+        file_->setMinimumWidth(420);
         file_->setText(QDir::toNativeSeparators(
             QDir(default_folder()).filePath(clinic_report::default_file_name(today))));
         choose_ = new QPushButton(QStringLiteral("Choose…"), this);
