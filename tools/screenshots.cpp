@@ -1,5 +1,6 @@
 // Takes the README's screenshots: a data file of its own with a few foods, three weeks of
-// diary and some blood samples, each window opened on it and grabbed to a PNG file.
+// diary and some blood samples, each window opened on it and grabbed to a PNG file, and the
+// clinic report's first page drawn from its PDF by pdftoppm (poppler-utils).
 //
 //   brevanto_screenshots <folder> [--only calculator@2x]
 //
@@ -15,6 +16,7 @@
 #include "diary/diary.h"
 #include "diary/formDiary.h"
 #include "history/formHistory.h"
+#include "report/report_window.h"
 #include "ui/Toolbar1.h"
 #include "ui/formAbout.h"
 #include "ui/mainWin.h"
@@ -23,6 +25,7 @@
 #include <QDate>
 #include <QDir>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -197,6 +200,20 @@ int main(int argc, char** argv) {
     formBlood()->resize(820, 520);
     shoot(formBlood(), out.filePath(QStringLiteral("blood-levels.png")));
     formBlood()->close();
+
+    // The clinic report's first page, as poppler draws it from the PDF.
+    const QString pdf = home.filePath(QStringLiteral("clinic-report.pdf"));
+    const QString written =
+        report_window::write_report(pdf, {QDate::currentDate().addDays(-29), QDate::currentDate()});
+    if (!written.isEmpty()) fail(written);
+    const QString page = out.filePath(QStringLiteral("clinic-report"));
+    if (QProcess::execute(QStringLiteral("pdftoppm"),
+                          {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
+                           QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                           QStringLiteral("1"), QStringLiteral("-singlefile"), pdf, page}) != 0) {
+        fail(QStringLiteral("pdftoppm could not draw the clinic report"));
+    }
+    std::printf("%s.png\n", qPrintable(page));
 
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     delete w;
