@@ -51,6 +51,8 @@ const QColor kWithinColour(0x1a, 0x8f, 0x3f);
 const QColor kBelowColour(0x8a, 0x4f, 0xd6);
 const QColor kAboveColour(0xe0, 0x6a, 0x00);
 
+constexpr double kStripedWidth = 6.0;  // pixels
+
 QBrush striped(qreal ratio) {
     const int side = int(std::ceil(8 * ratio));
     QImage tile(side, side, QImage::Format_ARGB32_Premultiplied);
@@ -154,7 +156,10 @@ void formHistory::CreateControls() {
     axisBlood_->setLabelFormat(QStringLiteral("%g"));
     axisBlood_->setGridLineVisible(false);  // the leucine axis's lines are the ones to read
     chart_->addAxis(axisBlood_, Qt::AlignRight);
-    connect(chart_, &QChart::plotAreaChanged, this, [this] { relabel(); });
+    connect(chart_, &QChart::plotAreaChanged, this, [this] {
+        relabel();
+        if (over_) stripeOver(false);
+    });
     chartView_ = new QChartView(chart_, this);
     chartView_->setObjectName(QStringLiteral("chartView"));
     chartView_->setAccessibleName(QStringLiteral("Leucine per day"));
@@ -326,6 +331,7 @@ void formHistory::draw() {
     lblDeviation_->setText(s.deviation_text);
     chartView_->setAccessibleDescription(
         QStringList{s.logged_text, s.over_text, s.average_text, s.deviation_text}.join(". "));
+    stripeOver(false);
     fillLegend();
 }
 
@@ -353,14 +359,24 @@ void formHistory::colour() {
     fillLegend();
 }
 
+// Stripes show on a bar a few pixels wide; on the thin bars of a long range they cannot, and a
+// patterned fill drawn bar by bar costs more than all the rest of the chart. There the colour,
+// the legend and the tooltip tell the days over the allowance.
+void formHistory::stripeOver(bool anew) {
+    const bool wide =
+        !days_.empty() && chart_->plotArea().width() / double(days_.size()) * 0.8 >= kStripedWidth;
+    if (!anew && (over_->brush().style() == Qt::TexturePattern) == wide) return;
+    over_->setBrush(wide ? striped(devicePixelRatioF()) : QBrush(kOverColour));
+}
+
 void formHistory::styleSeries() {
     const QPalette pal = palette();
     const QColor text = pal.color(QPalette::WindowText);
     if (eaten_) {
         eaten_->setColor(kEatenColour);
         eaten_->setBorderColor(kEatenColour.darker(130));
-        over_->setBrush(striped(devicePixelRatioF()));
         over_->setBorderColor(kOverColour.darker(130));
+        stripeOver(true);
     }
     if (bandSeries_) {
         bandSeries_->setBrush(
