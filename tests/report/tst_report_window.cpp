@@ -196,6 +196,22 @@ class TestReportWindow : public QObject, protected MainWindowFixture {
         QVERIFY(pdf_text::has_row(text, {"2026-07-19", "299", "not set"}));
     }
 
+    // A note with line breaks, right-to-left text, a NUL or an emoji stays on its sample's row.
+    void awkwardNotesStayOnTheirRow() {
+        startMainWindow("1500",
+                        seed() +
+                            "INSERT INTO blood_samples VALUES (NULL, '2026-12-06', '09:00', "
+                            "250, NULL, NULL, NULL, 'two' || char(10) || 'lines' || "
+                            "char(13) || char(10) || char(0) || ' \u202eevil\u202c 🍚');");
+        const QString file = home_->root() + "/report.pdf";
+        QCOMPARE(report_window::write_report(file, kDecember), QString());
+        const QString text = pdf_text::text(file);
+        QVERIFY2(
+            text.contains(QRegularExpression("\\n *2026-12-06 +09:00 +250 +within +two lines")),
+            qPrintable(text));
+        QVERIFY(pdf_text::has_row(text, {"2026-12-04", "18:30", "99.5", "below"}));
+    }
+
     void dialogGivesTheFileAndTheDays() {
         report_window::ReportDialog dialog(report_window::ReportDialog::Purpose::File);
         QVERIFY(
