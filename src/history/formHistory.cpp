@@ -24,6 +24,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScatterSeries>
+#include <QSignalBlocker>
 #include <QStackedBarSeries>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -158,7 +159,10 @@ void formHistory::CreateControls() {
     chart_->addAxis(axisBlood_, Qt::AlignRight);
     connect(chart_, &QChart::plotAreaChanged, this, [this] {
         relabel();
-        if (over_) stripeOver(false);
+        // The legend's swatch follows, once the chart's own layout is over.
+        if (over_ && stripeOver(false)) {
+            QMetaObject::invokeMethod(this, &formHistory::fillLegend, Qt::QueuedConnection);
+        }
     });
     chartView_ = new QChartView(chart_, this);
     chartView_->setObjectName(QStringLiteral("chartView"));
@@ -362,11 +366,12 @@ void formHistory::colour() {
 // Stripes show on a bar a few pixels wide; on the thin bars of a long range they cannot, and a
 // patterned fill drawn bar by bar costs more than all the rest of the chart. There the colour,
 // the legend and the tooltip tell the days over the allowance.
-void formHistory::stripeOver(bool anew) {
+bool formHistory::stripeOver(bool anew) {
     const bool wide =
         !days_.empty() && chart_->plotArea().width() / double(days_.size()) * 0.8 >= kStripedWidth;
-    if (!anew && (over_->brush().style() == Qt::TexturePattern) == wide) return;
+    if (!anew && (over_->brush().style() == Qt::TexturePattern) == wide) return false;
     over_->setBrush(wide ? striped(devicePixelRatioF()) : QBrush(kOverColour));
+    return true;
 }
 
 void formHistory::styleSeries() {
@@ -521,10 +526,15 @@ void formHistory::relabel() {
     }
     if (step == labelStep_) return;
     labelStep_ = step;
+    // Each label put in or taken out lays the axis out again: the axis hears of the change once,
+    // with the last label.
+    const QSignalBlocker quiet(axisDays_);
     for (const QString& label : axisDays_->categoriesLabels()) axisDays_->remove(label);
     // Counted back from the last day, so the day most looked at always has its label; the axis
     // takes its labels in rising order.
-    for (int i = (count - 1) % step; i < count; i += step) {
+    const int last = count - 1;
+    for (int i = last % step; i <= last; i += step) {
+        if (i == last) axisDays_->blockSignals(false);
         axisDays_->append(QLocale().toString(days_[size_t(i)].date, QStringLiteral("d MMM")), i);
     }
 }
@@ -535,7 +545,7 @@ void formHistory::fillLegend() {
     // window out again.
     QStringList key{palette().color(QPalette::WindowText).name(),
                     palette().color(QPalette::Base).name(), QString::number(devicePixelRatioF())};
-    key << eaten_->label() << over_->label();
+    key << eaten_->label() << over_->label() << QString::number(over_->brush().style());
     if (!allowance_.empty()) key << allowance_.front()->name();
     if (band_) key << band_->name();
     for (QScatterSeries* series : samples_) key << series->name();

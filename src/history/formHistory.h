@@ -80,7 +80,7 @@ class formHistory : public QWidget {
     void addSeries(QAbstractSeries* series, QValueAxis* y);
     void colour();
     void styleSeries();
-    void stripeOver(bool anew);
+    bool stripeOver(bool anew);  // whether the brush changed
     void relabel();
     void fillLegend();
     void rangeChosen(int index);
