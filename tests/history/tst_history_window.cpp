@@ -3,6 +3,7 @@
 #include "diary/formDiary.h"
 #include "history/formHistory.h"
 #include "support/gui_support.h"
+#include "ui/data_events.h"
 #include "ui/mainWin.h"
 
 #include <QAreaSeries>
@@ -222,6 +223,18 @@ class TestHistoryWindow : public QObject, protected MainWindowFixture {
         QCOMPARE(h->days().size(), size_t(2));
         QCOMPARE(h->overSet()->at(0), 2000.0);
         QCOMPARE(h->lblAverage()->text(), QStringLiteral("Average daily leucine: 1700 mg"));
+    }
+
+    // A restored data file is read again, as when the window opens.
+    void readsAgainAfterARestore() {
+        auto* h = openHistory();
+        QVERIFY(h);
+        QCOMPARE(h->lblLogged()->text(), QStringLiteral("Days logged: 0 of 14"));
+        seedDiary();
+        QCOMPARE(h->lblLogged()->text(), QStringLiteral("Days logged: 0 of 14"));
+        emit dataEvents()->dataReplaced();
+        QCOMPARE(h->lblLogged()->text(), QStringLiteral("Days logged: 5 of 14"));
+        QCOMPARE(h->overSet()->at(13), 1600.0);
     }
 
     // Under a dark palette the chart takes the window's colours: text stays readable.
