@@ -101,13 +101,22 @@ class HistoryPicture {
         // proportions they have on screen.
         history_.chartView()->setFixedSize(760, 340);
         // Shown, but not on the screen: the chart and its day labels take their size from the
-        // events a window gets when it is shown, and settle on posted ones.
+        // events a window gets when it is shown, and settle on posted ones; the legend is
+        // remade on a queued call once the chart's layout is over. A few rounds see it all
+        // through.
         history_.setAttribute(Qt::WA_DontShowOnScreen);
         history_.show();
-        QCoreApplication::sendPostedEvents();
-        source_ = history_.chartView()->geometry();
+        for (int round = 0; round < 5; ++round) {
+            QCoreApplication::sendPostedEvents();
+            history_.layout()->activate();
+        }
+        const QRect chart = history_.chartView()->geometry();
+        source_ = chart;
         for (const QLabel* words : history_.findChildren<QLabel*>(QStringLiteral("legend"))) {
-            source_ |= words->parentWidget()->geometry();
+            const QWidget* entry = words->parentWidget();
+            if (words->isVisibleTo(&history_) && entry->y() >= chart.bottom()) {
+                source_ |= entry->geometry();
+            }
         }
     }
     ~HistoryPicture() { set_message_sink(previous_); }
