@@ -3,6 +3,7 @@
 #include "blood/blood_model.h"
 #include "dialogs/dialog_controls.h"
 #include "ui/data_events.h"
+#include "ui/done_command.h"
 #include "ui/message.h"
 #include "ui/text_fit.h"
 
@@ -42,25 +43,6 @@ QLineEdit* field(QWidget* parent, const char* name) {
 QString level_caption(const QString& name, blood::Unit unit) {
     return QStringLiteral("%1 (%2)").arg(name, blood::unit_text(unit));
 }
-
-// An undoable change already made in the file. Qt's stack runs a command's redo when it is
-// pushed; the change is done by then, so that first redo does nothing.
-class BloodCommand : public QUndoCommand {
-  public:
-    using Step = std::function<void()>;
-    BloodCommand(const QString& text, Step undo, Step redo)
-        : QUndoCommand(text), undo_(std::move(undo)), redo_(std::move(redo)) {}
-    void undo() override { undo_(); }
-    void redo() override {
-        if (done_) redo_();
-        done_ = true;
-    }
-
-  private:
-    Step undo_;
-    Step redo_;
-    bool done_ = false;
-};
 
 }  // namespace
 
@@ -360,7 +342,7 @@ void formBlood::removeSample(int row) {
     const blood::Result result = blood::remove_sample(sample.id);
     show_message(result.message);
     if (result) {
-        undo_->push(new BloodCommand(
+        undo_->push(new DoneCommand(
             QStringLiteral("Delete Sample"),
             [this, sample] {
                 show_message(blood::restore_sample(sample).message);
@@ -391,7 +373,7 @@ void formBlood::editSample(int row, blood::Field field, const QString& text) {
             show_message(blood::update_sample(sample).message);
             reloadSamples();
         };
-        undo_->push(new BloodCommand(
+        undo_->push(new DoneCommand(
             QStringLiteral("Edit Sample"), [put, before] { put(before); },
             [put, after] { put(after); }));
     }

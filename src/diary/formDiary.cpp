@@ -10,6 +10,7 @@
 #include "ui/MainMenuBar.h"
 #include "ui/announce.h"
 #include "ui/data_events.h"
+#include "ui/done_command.h"
 #include "ui/mainWin.h"
 #include "ui/message.h"
 
@@ -48,25 +49,6 @@ QLineEdit* field(QWidget* parent) {
     f->setMaxLength(std::numeric_limits<int>::max());
     return f;
 }
-
-// An undoable change already made in the file. Qt's stack runs a command's redo when it is
-// pushed; the change is done by then, so that first redo does nothing.
-class DiaryCommand : public QUndoCommand {
-  public:
-    using Step = std::function<bool()>;
-    DiaryCommand(const QString& text, Step undo, Step redo)
-        : QUndoCommand(text), undo_(std::move(undo)), redo_(std::move(redo)) {}
-    void undo() override { undo_(); }
-    void redo() override {
-        if (done_) redo_();
-        done_ = true;
-    }
-
-  private:
-    Step undo_;
-    Step redo_;
-    bool done_ = false;
-};
 
 }  // namespace
 
@@ -455,7 +437,7 @@ void formDiary::removeEntry(int row) {
     const diary::Result result = diary::remove_entry(entry.id);
     show_message(result.message);
     if (result) {
-        undo_->push(new DiaryCommand(
+        undo_->push(new DoneCommand(
             QStringLiteral("Delete Entry"),
             [this, entry] {
                 const diary::Result back = diary::restore_entry(entry);
@@ -492,7 +474,7 @@ void formDiary::editEntry(int row, const diary::EntryTexts& texts) {
             reload();
             return bool(r);
         };
-        undo_->push(new DiaryCommand(
+        undo_->push(new DoneCommand(
             QStringLiteral("Edit Entry"), [put, before] { return put(before); },
             [put, after] { return put(after); }));
     }
