@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "blood/formBlood.h"
 #include "calc/number.h"
+#include "dialogs/dialog_controls.h"
 #include "diary/day_totals.h"
 #include "diary/diary_model.h"
 #include "history/formHistory.h"
@@ -520,16 +521,7 @@ class formDiary* openFormDiary() {
 
 namespace diary_menu {
 
-namespace {
-void present(class formDiary* w) {
-    w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
-    w->show();
-    w->raise();
-    w->activateWindow();
-}
-}  // namespace
-
-void open_diary() { present(formDiary()); }
+void open_diary() { dialog_controls::present(formDiary()); }
 
 void log_calculation(const diary::Calculation& calc) {
     const diary::PanelFigures figures = diary::figures_from_calculation(calc);
@@ -540,7 +532,7 @@ void log_calculation(const diary::Calculation& calc) {
     class formDiary* w = formDiary();
     w->showDay(QDate::currentDate());
     w->fillPanel(figures);
-    present(w);
+    dialog_controls::present(w);
     w->txtFood()->setFocus(Qt::OtherFocusReason);
 }
 
@@ -554,7 +546,7 @@ void log_ticked(const std::vector<diary::FoodCells>& foods) {
     }
     class formDiary* w = formDiary();
     w->showDay(now.date());
-    present(w);
+    dialog_controls::present(w);
 }
 
 const Items& install(class ::mainWin* main) {
