@@ -92,6 +92,13 @@ void place_over_parent(QWidget* window) {
     window->move(placed.topLeft());
 }
 
+void keep_in_order(QDateEdit* from, QDateEdit* to) {
+    QObject::connect(from, &QDateEdit::dateChanged, to, &QDateEdit::setMinimumDate);
+    QObject::connect(to, &QDateEdit::dateChanged, from, &QDateEdit::setMaximumDate);
+    to->setMinimumDate(from->date());
+    from->setMaximumDate(to->date());
+}
+
 void present(QWidget* window) {
     window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();

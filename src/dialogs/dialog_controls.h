@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QDateEdit>
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +22,10 @@ QPushButton* button(const QString& caption, QWidget* parent);
 // Places a new dialog centred over the window it belongs to, as Qt's own dialogs are placed,
 // kept on that window's screen.
 void place_over_parent(QWidget* window);
+
+// Links the two ends of a date range so it cannot be turned around: each end holds the other
+// back.
+void keep_in_order(QDateEdit* from, QDateEdit* to);
 
 // Shows a window and brings it in front of the others, ready for the keyboard.
 void present(QWidget* window);

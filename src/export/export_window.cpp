@@ -1,5 +1,6 @@
 #include "export/export_window.h"
 
+#include "dialogs/dialog_controls.h"
 #include "ui/message.h"
 
 #include <QCheckBox>
@@ -85,11 +86,7 @@ ExportDialog::ExportDialog(QWidget* parent) : QDialog(parent) {
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(folder_, &QLineEdit::textChanged, this, &ExportDialog::update);
     connect(allDays_, &QCheckBox::toggled, this, &ExportDialog::update);
-    // The range cannot be turned around: each end holds the other back.
-    connect(from_, &QDateEdit::dateChanged, to_, &QDateEdit::setMinimumDate);
-    connect(to_, &QDateEdit::dateChanged, from_, &QDateEdit::setMaximumDate);
-    to_->setMinimumDate(from_->date());
-    from_->setMaximumDate(to_->date());
+    dialog_controls::keep_in_order(from_, to_);
     update();
 }
 

@@ -1,5 +1,6 @@
 #include "report/report_window.h"
 
+#include "dialogs/dialog_controls.h"
 #include "history/formHistory.h"
 #include "ui/message.h"
 
@@ -371,11 +372,7 @@ ReportDialog::ReportDialog(Purpose purpose, QWidget* parent) : QDialog(parent), 
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(allDays_, &QCheckBox::toggled, this, &ReportDialog::update);
-    // The range cannot be turned around: each end holds the other back.
-    connect(from_, &QDateEdit::dateChanged, to_, &QDateEdit::setMinimumDate);
-    connect(to_, &QDateEdit::dateChanged, from_, &QDateEdit::setMaximumDate);
-    to_->setMinimumDate(from_->date());
-    from_->setMaximumDate(to_->date());
+    dialog_controls::keep_in_order(from_, to_);
     update();
 }
 
