@@ -36,6 +36,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <QValueAxis>
 
 #include <sqlite3.h>
 
@@ -241,9 +242,14 @@ int floor_time() {
 class PaintWatch : public QObject {
   public:
     explicit PaintWatch(QWidget* widget) : widget_(widget) { widget->installEventFilter(this); }
+    // Objects let go of with deleteLater() go as well, as a running event loop deletes them:
+    // the bench waits outside any loop, where they would pile up and slow every later round.
     void wait() {
         painted_ = false;
-        while (!painted_) QCoreApplication::processEvents(QEventLoop::AllEvents);
+        while (!painted_) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
     }
 
   protected:
@@ -528,40 +534,83 @@ int diary_log(int argc, char** argv) {
 
 // --- history --------------------------------------------------------------------------------
 
-// The floor of a range: its one grouped query (GROUP BY day over the day index) on a connection
-// of its own, each day's leucine as a bar and its allowance as a line in a bare chart.
-void floor_chart(QChart& chart, const QByteArray& first, const QByteArray& last) {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(QFile::encodeName(db_routines::db_path()).constData(), &db,
-                    SQLITE_OPEN_READWRITE, nullptr);
-    sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v2(db,
-                       "SELECT e.day, total(e.leucine), d.rec_daily_leuc FROM diary_entries e "
-                       "LEFT JOIN diary_days d ON d.day = e.day WHERE e.day BETWEEN ? AND ? "
-                       "GROUP BY e.day ORDER BY e.day",
-                       -1, &stmt, nullptr);
-    sqlite3_bind_text(stmt, 1, first.constData(), int(first.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_text(stmt, 2, last.constData(), int(last.size()), SQLITE_TRANSIENT);
-    QList<qreal> leucine;
-    auto* line = new QLineSeries;
-    while (sqlite3_step(stmt) == SQLITE_ROW) {
-        line->append(qreal(leucine.size()), sqlite3_column_double(stmt, 2));
-        leucine << sqlite3_column_double(stmt, 1);
+// Handles whatever a change left queued: a chart lays itself out and paints again after its
+// first paint, and labels repaint once their layout settles. A showing counts as painted when
+// nothing of it is left, so neither side is billed for the other's leftovers either.
+void settle() {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    sqlite3_finalize(stmt);
-    sqlite3_close(db);
-    chart.removeAllSeries();
-    auto* set = new QBarSet(QStringLiteral("Leucine"));
-    set->append(leucine);
-    auto* bars = new QBarSeries;
-    bars->append(set);
-    chart.addSeries(bars);
-    chart.addSeries(line);
-    chart.createDefaultAxes();
 }
 
-// History over 365 days and over 14, each until painted, in turn with the floor of the same
-// range in a bare QChartView of the same size.
+// The floor of a range: its one grouped query (GROUP BY day over the day index) on a connection
+// of its own, each day's leucine as a bar and its allowance as a line in a bare chart whose
+// series and axes are made once and refilled, as History's are.
+class FloorChart {
+  public:
+    FloorChart() : chart_(new QChart) {
+        chart_->setAnimationOptions(QChart::NoAnimation);
+        set_ = new QBarSet(QStringLiteral("Leucine"));
+        bars_ = new QBarSeries;
+        bars_->append(set_);
+        line_ = new QLineSeries;
+        chart_->addSeries(bars_);
+        chart_->addSeries(line_);
+        chart_->addAxis(x_, Qt::AlignBottom);
+        chart_->addAxis(y_, Qt::AlignLeft);
+        for (QAbstractSeries* series :
+             {static_cast<QAbstractSeries*>(bars_), static_cast<QAbstractSeries*>(line_)}) {
+            series->attachAxis(x_);
+            series->attachAxis(y_);
+        }
+    }
+    QChart* chart() const { return chart_; }
+    qsizetype bars() const { return set_->count(); }
+
+    void show(const QByteArray& first, const QByteArray& last, int days) {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(QFile::encodeName(db_routines::db_path()).constData(), &db,
+                        SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(db,
+                           "SELECT e.day, total(e.leucine), d.rec_daily_leuc FROM diary_entries e "
+                           "LEFT JOIN diary_days d ON d.day = e.day WHERE e.day BETWEEN ? AND ? "
+                           "GROUP BY e.day ORDER BY e.day",
+                           -1, &stmt, nullptr);
+        sqlite3_bind_text(stmt, 1, first.constData(), int(first.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(stmt, 2, last.constData(), int(last.size()), SQLITE_TRANSIENT);
+        QList<qreal> leucine;
+        QList<QPointF> allowance;
+        qreal top = 0;
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
+            const qreal eaten = sqlite3_column_double(stmt, 1);
+            const qreal allowed = sqlite3_column_double(stmt, 2);
+            allowance << QPointF(qreal(leucine.size()), allowed);
+            leucine << eaten;
+            top = std::max({top, eaten, allowed});
+        }
+        sqlite3_finalize(stmt);
+        sqlite3_close(db);
+        set_->remove(0, set_->count());
+        set_->append(leucine);
+        line_->replace(allowance);
+        x_->setRange(-0.5, days - 0.5);
+        y_->setRange(0, top * 1.1);
+    }
+
+  private:
+    QChart* chart_;
+    QBarSet* set_ = nullptr;
+    QBarSeries* bars_ = nullptr;
+    QLineSeries* line_ = nullptr;
+    QValueAxis* x_ = new QValueAxis;
+    QValueAxis* y_ = new QValueAxis;
+};
+
+// History over 365 days and over 14, each until painted and settled, in turn with the floor of
+// the same range in a bare QChartView of the same size.
 int history_times(int argc, char** argv) {
     App app(argc, argv);
     app.start();
@@ -570,9 +619,8 @@ int history_times(int argc, char** argv) {
 
     QWidget bare;
     auto* layout = new QVBoxLayout(&bare);
-    auto* chart = new QChart;
-    chart->setAnimationOptions(QChart::NoAnimation);
-    auto* view = new QChartView(chart, &bare);
+    FloorChart floor_chart;
+    auto* view = new QChartView(floor_chart.chart(), &bare);
     layout->addWidget(view);
     bare.resize(820, 560);
     PaintWatch floor_painted(view->viewport());
@@ -582,6 +630,7 @@ int history_times(int argc, char** argv) {
     painted.wait();
     bare.show();
     floor_painted.wait();
+    settle();
 
     // Each range ends on today and on the day before in turn, so every showing has other days
     // to draw, as moving through the diary does; History draws nothing new for the same range.
@@ -594,16 +643,20 @@ int history_times(int argc, char** argv) {
             h->showRange(first, last);
             h->chartView()->viewport()->update();  // merged with History's own; never waits forever
             painted.wait();
+            settle();
             if (i > 0) shown.push_back(ms_since(start));
             start = Clock::now();
-            floor_chart(*chart, first.toString(Qt::ISODate).toLatin1(),
-                        last.toString(Qt::ISODate).toLatin1());
+            floor_chart.show(first.toString(Qt::ISODate).toLatin1(),
+                             last.toString(Qt::ISODate).toLatin1(), days);
+            view->viewport()->update();
             floor_painted.wait();
+            settle();
             if (i > 0) floor.push_back(ms_since(start));
         }
         if (h->days().size() != size_t(days) || h->sampleSeries().empty() ||
-            chart->series().size() != 2) {
-            std::fprintf(stderr, "History shows %zu days\n", h->days().size());
+            floor_chart.bars() != days) {
+            std::fprintf(stderr, "History shows %zu days, the floor %lld\n", h->days().size(),
+                         static_cast<long long>(floor_chart.bars()));
             return 1;
         }
         std::printf("history%d_ms %.3f\nfloor%d_ms %.3f\n", days, median(shown), days,
