@@ -144,11 +144,9 @@ std::optional<double>& slot(Sample& s, Acid acid) {
     }
 }
 
-SamplesRead read_query(const char* sql, std::initializer_list<Binding> values) {
+SamplesRead read_query(Connection& conn, const char* sql, std::initializer_list<Binding> values) {
     SamplesRead read;
-    auto conn = db_routines::open_db(read.message);
-    if (!conn) return read;
-    Statement stmt(*conn, sql);
+    Statement stmt(conn, sql);
     stmt.bind_all(values);
     for (;;) {
         const auto step = stmt.step();
@@ -157,13 +155,20 @@ SamplesRead read_query(const char* sql, std::initializer_list<Binding> values) {
             read.samples.push_back(read_sample(stmt));
             continue;
         }
-        const QString error = conn->error_text();
+        const QString error = conn.error_text();
         if (!missing_blood(error) || !read.samples.empty()) {
             read.message = brevanto::error_message(error);
         }
         break;
     }
     return read;
+}
+
+SamplesRead read_query(const char* sql, std::initializer_list<Binding> values) {
+    SamplesRead read;
+    auto conn = db_routines::open_db(read.message);
+    if (!conn) return read;
+    return read_query(*conn, sql, values);
 }
 
 }  // namespace
@@ -230,6 +235,10 @@ SamplesRead read_samples(const QString& first, const QString& last) {
     return read_query(kRangeQuery, {first, last});
 }
 
+SamplesRead read_samples(Connection& conn, const QString& first, const QString& last) {
+    return read_query(conn, kRangeQuery, {first, last});
+}
+
 SamplesRead read_all_samples() {
     return read_query(
         "SELECT ID, day, time, leucine, isoleucine, valine, alloisoleucine, note FROM "
@@ -241,7 +250,12 @@ SettingsRead read_settings() {
     SettingsRead read;
     auto conn = db_routines::open_db(read.message);
     if (!conn) return read;
-    Statement stmt(*conn, "SELECT unit, target_low, target_high FROM blood_settings WHERE ID = 1");
+    return read_settings(*conn);
+}
+
+SettingsRead read_settings(Connection& conn) {
+    SettingsRead read;
+    Statement stmt(conn, "SELECT unit, target_low, target_high FROM blood_settings WHERE ID = 1");
     switch (stmt.step()) {
         case Statement::Step::Row:
             if (stmt.column_text(0) == QLatin1String(kUnitKeys[1])) {
@@ -253,8 +267,8 @@ SettingsRead read_settings() {
         case Statement::Step::Done:
             break;
         case Statement::Step::Error:
-            if (!missing_blood(conn->error_text())) {
-                read.message = brevanto::error_message(conn->error_text());
+            if (!missing_blood(conn.error_text())) {
+                read.message = brevanto::error_message(conn.error_text());
             }
             break;
     }

@@ -64,6 +64,8 @@ struct SamplesRead {
 // Samples from `first` to `last` (yyyy-MM-dd, both included), oldest first. A file without
 // the blood tables reads as no samples, with no message and without writing anything.
 SamplesRead read_samples(const QString& first, const QString& last);
+// The same on a connection already open.
+SamplesRead read_samples(brevanto::Connection& conn, const QString& first, const QString& last);
 // Every sample, oldest first.
 SamplesRead read_all_samples();
 
@@ -87,6 +89,7 @@ struct SettingsRead {
     QString message;
 };
 SettingsRead read_settings();
+SettingsRead read_settings(brevanto::Connection& conn);
 
 enum class Standing { NoTarget, Below, Within, Above };
 Standing standing(double leucine_umol, const Target& target);

@@ -211,7 +211,12 @@ RangeRead read_totals(const QString& first, const QString& last) {
     RangeRead read;
     auto conn = db_routines::open_db(read.message);
     if (!conn) return read;
-    Statement stmt(*conn,
+    return read_totals(*conn, first, last);
+}
+
+RangeRead read_totals(Connection& conn, const QString& first, const QString& last) {
+    RangeRead read;
+    Statement stmt(conn,
                    "SELECT e.day, total(e.leucine), total(e.protein), total(e.exchanges), "
                    "count(*), d.rec_daily_leuc FROM diary_entries e LEFT JOIN diary_days d "
                    "ON d.day = e.day WHERE e.day BETWEEN ? AND ? GROUP BY e.day ORDER BY e.day");
@@ -220,8 +225,8 @@ RangeRead read_totals(const QString& first, const QString& last) {
         const auto step = stmt.step();
         if (step == Statement::Step::Done) break;
         if (step == Statement::Step::Error) {
-            if (!missing_diary(conn->error_text()) || !read.days.empty()) {
-                read.message = brevanto::error_message(conn->error_text());
+            if (!missing_diary(conn.error_text()) || !read.days.empty()) {
+                read.message = brevanto::error_message(conn.error_text());
             }
             break;
         }

@@ -91,6 +91,8 @@ struct RangeRead {
 };
 // Totals per day from `first` to `last` (yyyy-MM-dd, both included), by one GROUP BY query.
 RangeRead read_totals(const QString& first, const QString& last);
+// The same on a connection already open, as when one view reads several things at once.
+RangeRead read_totals(brevanto::Connection& conn, const QString& first, const QString& last);
 
 // What the Food field completes to: names logged before (most recently logged first), then
 // saved foods not among them (most recently saved first). A name carries the figures of one

@@ -1,5 +1,7 @@
 #include "history/formHistory.h"
 
+#include "history/chart_marks.h"
+
 #include "dialogs/dialog_controls.h"
 #include "diary/formDiary.h"
 #include "ui/data_events.h"
@@ -9,7 +11,6 @@
 #include <QAbstractItemView>
 #include <QAreaSeries>
 #include <QBarSet>
-#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QCloseEvent>
@@ -24,7 +25,6 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScatterSeries>
-#include <QSignalBlocker>
 #include <QStackedBarSeries>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -54,18 +54,31 @@ const QColor kAboveColour(0xe0, 0x6a, 0x00);
 
 constexpr double kStripedWidth = 6.0;  // pixels
 
-QBrush striped(qreal ratio) {
-    const int side = int(std::ceil(8 * ratio));
-    QImage tile(side, side, QImage::Format_ARGB32_Premultiplied);
-    tile.fill(kOverColour);
-    QPainter p(&tile);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(kStripeColour, 1.5 * ratio));
-    // Three parallel diagonals, so the stripes join across tiles.
-    for (int shift : {-side, 0, side}) p.drawLine(shift, side, shift + side, 0);
-    p.end();
-    tile.setDevicePixelRatio(side / 8.0);
-    return QBrush(tile);
+using Mark = history_chart::SampleMarks::Mark;
+
+// A sample's mark: shape as well as colour tells where it stands against the target range.
+Mark sample_mark(blood::Standing standing, const QPalette& pal) {
+    Mark mark;
+    mark.border = pal.color(QPalette::Base);
+    mark.fill = pal.color(QPalette::WindowText);
+    mark.size = 14;
+    switch (standing) {
+        case blood::Standing::Within:
+            mark.fill = kWithinColour;
+            mark.size = 12;
+            break;
+        case blood::Standing::Below:
+            mark.fill = kBelowColour;
+            mark.shape = history_chart::SampleMarks::Shape::Triangle;
+            break;
+        case blood::Standing::Above:
+            mark.fill = kAboveColour;
+            mark.shape = history_chart::SampleMarks::Shape::Diamond;
+            break;
+        case blood::Standing::NoTarget:
+            break;
+    }
+    return mark;
 }
 
 // Room for one label of the day axis, with a gap to the next.
@@ -104,6 +117,8 @@ formHistory::formHistory() : QWidget(nullptr) {
 }
 
 formHistory::~formHistory() = default;
+
+bool formHistory::overStriped() const { return stripes_ && stripes_->shown(); }
 
 void formHistory::CreateControls() {
     auto* outer = new QVBoxLayout(this);
@@ -146,8 +161,11 @@ void formHistory::CreateControls() {
     // The legend is a row of labels under the chart: Qt's own cuts long names short, and these
     // words are what says where a day or a sample stands.
     chart_->legend()->setVisible(false);
-    axisDays_ = new QCategoryAxis(chart_);
-    axisDays_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    // The day axis's labels and title are drawn under it by dayLabels_; the bars mark the days.
+    axisDays_ = new QValueAxis(chart_);
+    axisDays_->setLabelsVisible(false);
+    axisDays_->setGridLineVisible(false);
+    axisDays_->setTickCount(2);
     axisLeucine_ = new QValueAxis(chart_);
     axisLeucine_->setTitleText(QStringLiteral("Leucine (mg)"));
     axisLeucine_->setLabelFormat(QStringLiteral("%.0f"));
@@ -157,17 +175,22 @@ void formHistory::CreateControls() {
     axisBlood_->setLabelFormat(QStringLiteral("%g"));
     axisBlood_->setGridLineVisible(false);  // the leucine axis's lines are the ones to read
     chart_->addAxis(axisBlood_, Qt::AlignRight);
+    dayLabels_ = new history_chart::DayLabels(chart_);
+    chartBottom_ = chart_->margins().bottom();
     connect(chart_, &QChart::plotAreaChanged, this, [this] {
+        dayLabels_->reshape();
+        if (marks_) marks_->reshape();
         relabel();
         // The legend's swatch follows, once the chart's own layout is over.
-        if (over_ && stripeOver(false)) {
+        if (stripes_ && stripeOver()) {
             QMetaObject::invokeMethod(this, &formHistory::fillLegend, Qt::QueuedConnection);
         }
     });
     chartView_ = new QChartView(chart_, this);
     chartView_->setObjectName(QStringLiteral("chartView"));
     chartView_->setAccessibleName(QStringLiteral("Leucine per day"));
-    chartView_->setRenderHint(QPainter::Antialiasing);
+    // No smoothing: the chart's lines and bars lie along the pixels, and smoothing them all cost
+    // a third of a fortnight's chart. The samples' marks smooth their own edges.
     // The chart takes no keys: its figures are in the summary and in the Diary, which the
     // keyboard reaches. A reader finds it by name, with the summary as its description.
     chartView_->setFocusPolicy(Qt::NoFocus);
@@ -184,7 +207,9 @@ void formHistory::CreateControls() {
     const auto figure = [this](const char* name) {
         auto* label = new QLabel(this);
         label->setObjectName(QString::fromLatin1(name));
-        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        // Plain, not selectable: a selectable label is a whole text document, whose layout on
+        // every change of range cost more than the bars. The figures go out in the report.
+        label->setTextFormat(Qt::PlainText);
         return label;
     };
     lblLogged_ = figure("lblLogged");
@@ -244,20 +269,12 @@ void formHistory::datesEdited() {
 }
 
 void formHistory::reload() {
-    const diary::RangeRead read =
-        diary::read_totals(diary::day_text(first()), diary::day_text(last()));
-    QString message = read.message;
-    days_ = history::days_of(first(), last(), read.days);
-    const blood::SettingsRead settings = blood::read_settings();
-    const blood::SamplesRead samples =
-        blood::read_samples(diary::day_text(first()), diary::day_text(last()));
-    // One message is enough when the file cannot be read at all.
-    if (message.isEmpty()) message = settings.message;
-    if (message.isEmpty()) message = samples.message;
-    show_message(message);
-    unit_ = settings.unit;
-    target_ = settings.target;
-    points_ = history::sample_points(first(), int(days_.size()), samples.samples, target_, unit_);
+    history::RangeData read = history::read_range(first(), last());
+    show_message(read.message);
+    days_ = history::days_of(first(), last(), read.totals);
+    unit_ = read.unit;
+    target_ = read.target;
+    points_ = history::sample_points(first(), int(days_.size()), read.samples, target_, unit_);
     draw();
 }
 
@@ -294,15 +311,11 @@ void formHistory::draw() {
     // and every bar on it again, and costs more than drawing them.
     if (axisDays_->min() != -0.5 || axisDays_->max() != count - 0.5) {
         axisDays_->setRange(-0.5, count - 0.5);
-        axisDays_->setStartValue(-0.5);
     }
-    if (count > 0 && (labelled_ != days_.front().date || labelledDays_ != count)) {
-        labelled_ = days_.front().date;
-        labelledDays_ = count;
-        labelStep_ = 0;  // other days: label them anew
+    if (count > 0) {
         const int from = days_.front().date.year(), to = days_.back().date.year();
-        axisDays_->setTitleText(from == to ? QStringLiteral("Day (%1)").arg(from)
-                                           : QStringLiteral("Day (%1–%2)").arg(from).arg(to));
+        dayLabels_->setTitle(from == to ? QStringLiteral("Day (%1)").arg(from)
+                                        : QStringLiteral("Day (%1–%2)").arg(from).arg(to));
     }
     relabel();
     scale(axisLeucine_, top > 0.0 ? top * 1.1 : 100.0);
@@ -335,7 +348,8 @@ void formHistory::draw() {
     lblDeviation_->setText(s.deviation_text);
     chartView_->setAccessibleDescription(
         QStringList{s.logged_text, s.over_text, s.average_text, s.deviation_text}.join(". "));
-    stripeOver(false);
+    stripeOver();
+    stripes_->update();  // other days, or other figures on them
     fillLegend();
 }
 
@@ -359,18 +373,26 @@ void formHistory::colour() {
         if (axis->labelsFont() != font()) axis->setLabelsFont(font());
         if (axis->titleFont() != title) axis->setTitleFont(title);
     }
+    dayLabels_->setLook(font(), title, text);
+    // Room for the day labels and the title under the plot, as an axis's own would take.
+    QMargins margins = chart_->margins();
+    if (margins.bottom() != chartBottom_ + dayLabels_->room()) {
+        margins.setBottom(chartBottom_ + dayLabels_->room());
+        chart_->setMargins(margins);
+    }
     styleSeries();
     fillLegend();
 }
 
-// Stripes show on a bar a few pixels wide; on the thin bars of a long range they cannot, and a
-// patterned fill drawn bar by bar costs more than all the rest of the chart. There the colour,
-// the legend and the tooltip tell the days over the allowance.
-bool formHistory::stripeOver(bool anew) {
+// Stripes show on a bar a few pixels wide; on the thin bars of a long range they cannot. There
+// the colour, the legend and the tooltip tell the days over the allowance.
+bool formHistory::stripeOver() {
+    stripes_->reshape();
     const bool wide =
-        !days_.empty() && chart_->plotArea().width() / double(days_.size()) * 0.8 >= kStripedWidth;
-    if (!anew && (over_->brush().style() == Qt::TexturePattern) == wide) return false;
-    over_->setBrush(wide ? striped(devicePixelRatioF()) : QBrush(kOverColour));
+        !days_.empty() &&
+        chart_->plotArea().width() / double(days_.size()) * bars_->barWidth() >= kStripedWidth;
+    if (stripes_->shown() == wide) return false;
+    stripes_->setShown(wide);
     return true;
 }
 
@@ -380,8 +402,8 @@ void formHistory::styleSeries() {
     if (eaten_) {
         eaten_->setColor(kEatenColour);
         eaten_->setBorderColor(kEatenColour.darker(130));
+        over_->setColor(kOverColour);
         over_->setBorderColor(kOverColour.darker(130));
-        stripeOver(true);
     }
     if (bandSeries_) {
         bandSeries_->setBrush(
@@ -390,23 +412,18 @@ void formHistory::styleSeries() {
     }
     for (QScatterSeries* series : scatter_) {
         const auto standing = blood::Standing(series->property("standing").toInt());
-        // Shape as well as colour tells where a sample stands.
-        QColor fill = text;
-        auto shape = QScatterSeries::MarkerShapeCircle;
-        if (standing == blood::Standing::Within) fill = kWithinColour;
-        if (standing == blood::Standing::Below) {
-            fill = kBelowColour;
-            shape = QScatterSeries::MarkerShapeTriangle;
-        }
-        if (standing == blood::Standing::Above) {
-            fill = kAboveColour;
-            shape = QScatterSeries::MarkerShapeRotatedRectangle;
-        }
-        series->setMarkerShape(shape);
-        series->setMarkerSize(standing == blood::Standing::Within ? 12.0 : 14.0);
-        series->setColor(fill);
-        series->setBorderColor(pal.color(QPalette::Base));
+        const Mark mark = sample_mark(standing, pal);
+        // The series' own markers are where a tooltip is found; marks_ draws them.
+        series->setMarkerShape(mark.shape == history_chart::SampleMarks::Shape::Triangle
+                                   ? QScatterSeries::MarkerShapeTriangle
+                               : mark.shape == history_chart::SampleMarks::Shape::Diamond
+                                   ? QScatterSeries::MarkerShapeRotatedRectangle
+                                   : QScatterSeries::MarkerShapeCircle);
+        series->setMarkerSize(mark.size);
+        series->setBrush(Qt::NoBrush);
+        series->setPen(Qt::NoPen);
     }
+    if (marks_) markSamples();
     const QPen line(text, 2.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
     for (QLineSeries* l : lines_) {
         if (l->pen() != line) l->setPen(line);
@@ -457,8 +474,19 @@ void formHistory::makeSeries() {
     // Coloured before they are added, so each is drawn once in its own colours.
     styleSeries();
     addSeries(bandSeries_, axisBlood_);
+    const QList<QGraphicsItem*> before = chart_->childItems();
     addSeries(bars_, axisLeucine_);
+    // The stripes go right above the bars' own item: as high, and put in after it.
+    stripes_ = new history_chart::OverStripes(chart_, bars_, over_, kOverColour, kStripeColour);
+    for (QGraphicsItem* item : chart_->childItems()) {
+        if (item != stripes_ && !before.contains(item)) stripes_->setZValue(item->zValue());
+    }
+    const QList<QGraphicsItem*> beforeSamples = chart_->childItems();
     for (QScatterSeries* series : scatter_) addSeries(series, axisBlood_);
+    marks_ = new history_chart::SampleMarks(chart_, scatter_.front());
+    for (QGraphicsItem* item : chart_->childItems()) {
+        if (item != marks_ && !beforeSamples.contains(item)) marks_->setZValue(item->zValue());
+    }
 }
 
 void formHistory::addSeries(QAbstractSeries* series, QValueAxis* y) {
@@ -511,32 +539,37 @@ void formHistory::drawBlood(int count) {
         if (series->points() != points) series->replace(points);
         if (!points.isEmpty()) samples_.push_back(series);
     }
+    markSamples();
+}
+
+void formHistory::markSamples() {
+    std::vector<Mark> marks;
+    marks.reserve(points_.size());
+    for (const history::SamplePoint& p : points_) {
+        Mark mark = sample_mark(p.standing, palette());
+        mark.value = QPointF(p.x, p.level);
+        marks.push_back(mark);
+    }
+    marks_->setMarks(std::move(marks));
 }
 
 // Labels of the day axis as many as fit the plot's width: every day, every other, or on whole
-// weeks or months for long ranges.
+// weeks or months for long ranges; counted back from the last day, so the day most looked at
+// always has its label.
 void formHistory::relabel() {
     const int count = int(days_.size());
     const qreal slot = count > 0 ? chart_->plotArea().width() / count : 0.0;
-    const int room = label_room(axisDays_->labelsFont());
+    const int room = label_room(font());
     int step = 1;
     for (int candidate : {1, 2, 7, 14, 30, 61, 91, 182, 365}) {
         step = candidate;
         if (slot * candidate >= room) break;
     }
-    if (step == labelStep_) return;
-    labelStep_ = step;
-    // Each label put in or taken out lays the axis out again: the axis hears of the change once,
-    // with the last label.
-    const QSignalBlocker quiet(axisDays_);
-    for (const QString& label : axisDays_->categoriesLabels()) axisDays_->remove(label);
-    // Counted back from the last day, so the day most looked at always has its label; the axis
-    // takes its labels in rising order.
-    const int last = count - 1;
-    for (int i = last % step; i <= last; i += step) {
-        if (i == last) axisDays_->blockSignals(false);
-        axisDays_->append(QLocale().toString(days_[size_t(i)].date, QStringLiteral("d MMM")), i);
+    std::vector<std::pair<int, QString>> labels;
+    for (int i = count > 0 ? (count - 1) % step : 0; i < count; i += step) {
+        labels.emplace_back(i, QLocale().toString(days_[size_t(i)].date, QStringLiteral("d MMM")));
     }
+    dayLabels_->setLabels(std::move(labels), count);
 }
 
 // One entry for each kind of mark the chart holds now, its swatch drawn as the chart draws it.
@@ -545,7 +578,7 @@ void formHistory::fillLegend() {
     // window out again.
     QStringList key{palette().color(QPalette::WindowText).name(),
                     palette().color(QPalette::Base).name(), QString::number(devicePixelRatioF())};
-    key << eaten_->label() << over_->label() << QString::number(over_->brush().style());
+    key << eaten_->label() << over_->label() << QString::number(stripes_->shown());
     if (!allowance_.empty()) key << allowance_.front()->name();
     if (band_) key << band_->name();
     for (QScatterSeries* series : samples_) key << series->name();
@@ -589,7 +622,8 @@ void formHistory::fillLegend() {
         };
     };
     add(eaten_->label(), bar(eaten_->brush(), eaten_->borderColor()));
-    add(over_->label(), bar(over_->brush(), over_->borderColor()));
+    add(over_->label(),
+        bar(stripes_->shown() ? stripes_->swatch(ratio) : over_->brush(), over_->borderColor()));
     if (!allowance_.empty()) {
         const QPen pen = allowance_.front()->pen();
         add(allowance_.front()->name(), [pen](QPainter& p, QRectF r) {
@@ -599,24 +633,12 @@ void formHistory::fillLegend() {
     }
     if (band_) add(band_->name(), bar(band_->brush(), band_->pen().color()));
     for (QScatterSeries* series : samples_) {
-        const QColor fill = series->color(), border = series->borderColor();
-        const auto shape = series->markerShape();
-        add(series->name(), [fill, border, shape](QPainter& p, QRectF r) {
+        const Mark mark =
+            sample_mark(blood::Standing(series->property("standing").toInt()), palette());
+        add(series->name(), [mark](QPainter& p, QRectF r) {
             const qreal d = r.height() - 2;
-            const QRectF m(r.center() - QPointF(d / 2, d / 2), QSizeF(d, d));
-            p.setPen(border);
-            p.setBrush(fill);
-            if (shape == QScatterSeries::MarkerShapeTriangle) {
-                p.drawPolygon(
-                    QPolygonF{{m.center().x(), m.top()}, m.bottomRight(), m.bottomLeft()});
-            } else if (shape == QScatterSeries::MarkerShapeRotatedRectangle) {
-                p.drawPolygon(QPolygonF{{m.center().x(), m.top()},
-                                        {m.right(), m.center().y()},
-                                        {m.center().x(), m.bottom()},
-                                        {m.left(), m.center().y()}});
-            } else {
-                p.drawEllipse(m);
-            }
+            history_chart::SampleMarks::draw(
+                p, QRectF(r.center() - QPointF(d / 2, d / 2), QSizeF(d, d)), mark);
         });
     }
 }

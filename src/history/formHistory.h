@@ -11,7 +11,6 @@
 class QAbstractSeries;
 class QAreaSeries;
 class QBarSet;
-class QCategoryAxis;
 class QChart;
 class QChartView;
 class QComboBox;
@@ -22,6 +21,12 @@ class QLineSeries;
 class QScatterSeries;
 class QStackedBarSeries;
 class QValueAxis;
+
+namespace history_chart {
+class DayLabels;
+class OverStripes;
+class SampleMarks;
+}  // namespace history_chart
 
 // History: each day's leucine as a bar against the day's allowance as a line, over a range of
 // days, with what the range adds up to underneath. A click on a day's bar opens the Diary on
@@ -56,6 +61,8 @@ class formHistory : public QWidget {
     // The bars: days within their allowance (or without one), and days over it, apart.
     QBarSet* eatenSet() const { return eaten_; }
     QBarSet* overSet() const { return over_; }
+    // Whether the days over the allowance carry stripes: only where their bars are wide enough.
+    bool overStriped() const;
     QStackedBarSeries* bars() const { return bars_; }
     // The allowance, one line for each run of logged days with an allowance.
     const std::vector<QLineSeries*>& allowanceLines() const { return allowance_; }
@@ -63,9 +70,13 @@ class formHistory : public QWidget {
     // on the blood axis beside the target range as a band (none without a target).
     const std::vector<QScatterSeries*>& sampleSeries() const { return samples_; }
     QAreaSeries* targetBand() const { return band_; }
+    // What the samples are drawn as, one mark each, over the series that hold them.
+    const history_chart::SampleMarks* sampleMarks() const { return marks_; }
     QValueAxis* bloodAxis() const { return axisBlood_; }
     QValueAxis* leucineAxis() const { return axisLeucine_; }
-    QCategoryAxis* dayAxis() const { return axisDays_; }
+    QValueAxis* dayAxis() const { return axisDays_; }
+    // The day axis's labels and its title ("Day (2026)"), drawn under the plot.
+    const history_chart::DayLabels* dayLabels() const { return dayLabels_; }
 
   protected:
     void changeEvent(QEvent* event) override;
@@ -76,11 +87,12 @@ class formHistory : public QWidget {
     void reload();
     void draw();
     void drawBlood(int count);
+    void markSamples();
     void makeSeries();
     void addSeries(QAbstractSeries* series, QValueAxis* y);
     void colour();
     void styleSeries();
-    bool stripeOver(bool anew);  // whether the brush changed
+    bool stripeOver();  // whether the stripes came or went
     void relabel();
     void fillLegend();
     void rangeChosen(int index);
@@ -91,13 +103,17 @@ class formHistory : public QWidget {
     QDateEdit* dateTo_ = nullptr;
     QChartView* chartView_ = nullptr;
     QChart* chart_ = nullptr;
-    QCategoryAxis* axisDays_ = nullptr;
+    QValueAxis* axisDays_ = nullptr;
+    history_chart::DayLabels* dayLabels_ = nullptr;  // owned by the chart
+    int chartBottom_ = 0;                            // the chart's own margin under its axes
     QValueAxis* axisLeucine_ = nullptr;
     QStackedBarSeries* bars_ = nullptr;
     QBarSet* eaten_ = nullptr;
     QBarSet* over_ = nullptr;
-    std::vector<QLineSeries*> lines_;      // every allowance line made so far
-    std::vector<QLineSeries*> allowance_;  // those in use
+    history_chart::OverStripes* stripes_ = nullptr;  // owned by the chart
+    history_chart::SampleMarks* marks_ = nullptr;    // owned by the chart
+    std::vector<QLineSeries*> lines_;                // every allowance line made so far
+    std::vector<QLineSeries*> allowance_;            // those in use
     QValueAxis* axisBlood_ = nullptr;
     QAreaSeries* bandSeries_ = nullptr;
     QAreaSeries* band_ = nullptr;           // the band when there is a target
@@ -115,9 +131,6 @@ class formHistory : public QWidget {
     blood::Target target_;
     blood::Unit unit_ = blood::Unit::MicromolPerLitre;
     bool settingDates_ = false;
-    QDate labelled_;  // the range the day axis is labelled for: its first day and length
-    int labelledDays_ = 0;
-    int labelStep_ = 0;  // days between two labels of the day axis
     bool left_ = false;  // another window was in front since the last reading
 };
 

@@ -1,6 +1,7 @@
 #include "history/history.h"
 
 #include "calc/number.h"
+#include "db/db_routines.h"
 
 #include <QLocale>
 
@@ -25,6 +26,25 @@ QString shown(double value) {
 }
 
 }  // namespace
+
+RangeData read_range(QDate first, QDate last) {
+    RangeData data;
+    auto conn = db_routines::open_db(data.message);
+    if (!conn) return data;
+    const QString from = diary::day_text(first), to = diary::day_text(last);
+    diary::RangeRead totals = diary::read_totals(*conn, from, to);
+    const blood::SettingsRead settings = blood::read_settings(*conn);
+    blood::SamplesRead samples = blood::read_samples(*conn, from, to);
+    data.totals = std::move(totals.days);
+    data.unit = settings.unit;
+    data.target = settings.target;
+    data.samples = std::move(samples.samples);
+    // One message is enough when the file cannot be read at all.
+    for (const QString& message : {totals.message, settings.message, samples.message}) {
+        if (data.message.isEmpty()) data.message = message;
+    }
+    return data;
+}
 
 QDate first_of(QDate last, int days) { return last.addDays(-(std::max(days, 1) - 1)); }
 

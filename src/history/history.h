@@ -20,6 +20,17 @@ inline constexpr int kDefaultRange = 14;
 // The first day of a range of `days` days that ends on `last`.
 QDate first_of(QDate last, int days);
 
+// What History shows of a range, read on one connection: the days' totals, the blood settings
+// and the samples. `message` is the first failure's, for the user; what could be read is kept.
+struct RangeData {
+    std::vector<diary::DayTotal> totals;
+    blood::Unit unit = blood::Unit::MicromolPerLitre;
+    blood::Target target;
+    std::vector<blood::Sample> samples;
+    QString message;
+};
+RangeData read_range(QDate first, QDate last);
+
 // One day of a range: logged, with its totals, or a gap. A gap is not a day of 0 mg: nothing
 // is known about it, so it is left out of every average.
 struct Day {

@@ -1,6 +1,7 @@
 #include "blood/blood.h"
 #include "diary/diary_model.h"
 #include "diary/formDiary.h"
+#include "history/chart_marks.h"
 #include "history/formHistory.h"
 #include "support/gui_support.h"
 #include "ui/data_events.h"
@@ -8,7 +9,6 @@
 
 #include <QAreaSeries>
 #include <QBarSet>
-#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
@@ -18,6 +18,7 @@
 #include <QScatterSeries>
 #include <QStackedBarSeries>
 #include <QTest>
+#include <QValueAxis>
 
 namespace {
 
@@ -39,6 +40,31 @@ void logOn(int back, const char* leucine) {
 }
 
 QList<QPointF> points(const QLineSeries* line) { return line->points(); }
+
+// Where a value on `series`'s axes lands in the chart view's picture.
+QPoint pixelOf(class formHistory* h, QPointF value, QAbstractSeries* series) {
+    QChart* chart = h->chart();
+    return h->chartView()->mapFromScene(chart->mapToScene(chart->mapToPosition(value, series)));
+}
+
+bool near(QColor a, QColor b) {
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+               std::abs(a.blue() - b.blue()) <
+           60;
+}
+
+// How many pixels of `colour` the chart shows between two values on the bars' axes.
+int pixelsOf(class formHistory* h, const QImage& picture, QPointF from, QPointF to, QColor colour) {
+    const QRect area = QRect(pixelOf(h, from, h->bars()), pixelOf(h, to, h->bars())).normalized();
+    int found = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            found += near(picture.pixelColor(x, y), colour);
+    }
+    return found;
+}
+
+const QColor kStripe(0xff, 0xd0, 0xd0), kOver(0xc0, 0x1c, 0x28), kEaten(0x3b, 0x78, 0xc2);
 
 }  // namespace
 
@@ -164,7 +190,7 @@ class TestHistoryWindow : public QObject, protected MainWindowFixture {
         }
         QVERIFY(h->eatenSet()->label() != h->overSet()->label());
         QVERIFY(h->eatenSet()->brush() != h->overSet()->brush());
-        QVERIFY(h->overSet()->brush().style() != Qt::SolidPattern);  // a pattern, not only a colour
+        QVERIFY(h->overStriped());
 
         const std::vector<QLineSeries*>& lines = h->allowanceLines();
         QCOMPARE(lines.size(), size_t(3));
@@ -181,7 +207,43 @@ class TestHistoryWindow : public QObject, protected MainWindowFixture {
                  QStringLiteral("Average deviation from the allowance: 75 mg over (5.3 %)"));
         QVERIFY(h->leucineAxis()->max() >= 2000);
         QVERIFY(h->leucineAxis()->titleText().contains("mg"));
-        QVERIFY(h->dayAxis()->titleText().startsWith("Day"));
+        const int from = today().addDays(-13).year(), to = today().year();
+        QCOMPARE(h->dayLabels()->title(), from == to
+                                              ? QStringLiteral("Day (%1)").arg(to)
+                                              : QStringLiteral("Day (%1–%2)").arg(from).arg(to));
+        // The day most looked at, today, always has its label.
+        QVERIFY(!h->dayLabels()->labels().empty());
+        QCOMPARE(h->dayLabels()->labels().back().first, 13);
+        QCOMPARE(h->dayLabels()->labels().back().second,
+                 QLocale().toString(today(), QStringLiteral("d MMM")));
+    }
+
+    // What the chart shows, in pixels: a day over the allowance red and striped, a day within
+    // it plain, the allowance line over the stripes, and each sample's mark in its colour.
+    void drawsTheDays() {
+        seedDiary();
+        QVERIFY(blood::save_target("100", "300", blood::Unit::MicromolPerLitre));
+        QVERIFY(blood::add_sample({diary::day_text(today().addDays(-9)), "12:00", "200", "", "", "",
+                                   "", blood::Unit::MicromolPerLitre}));
+        auto* h = openHistory();
+        QVERIFY(h);
+        h->resize(820, 560);
+        QTRY_VERIFY(h->chartView()->width() > 500);
+        QCoreApplication::sendPostedEvents();
+        const QImage picture = h->chartView()->viewport()->grab().toImage();
+
+        // Bar 3: 2000 mg over an allowance of 1500; bar 4: 1400 mg within it.
+        QVERIFY(pixelsOf(h, picture, {2.75, 1900}, {3.25, 100}, kStripe) > 20);
+        QVERIFY(pixelsOf(h, picture, {2.75, 1900}, {3.25, 100}, kOver) > 20);
+        QCOMPARE(pixelsOf(h, picture, {3.75, 1300}, {4.25, 100}, kStripe), 0);
+        QVERIFY(pixelsOf(h, picture, {3.75, 1300}, {4.25, 100}, kEaten) > 20);
+        // The allowance line runs over the striped bar, not under it.
+        const QPoint line = pixelOf(h, {3.0, 1500}, h->bars());
+        QVERIFY(near(picture.pixelColor(line), h->palette().color(QPalette::WindowText)));
+        // The sample at noon 9 days back, within the target range, in its mark's colour.
+        QCOMPARE(h->sampleMarks()->marks().size(), size_t(1));
+        const QPoint mark = pixelOf(h, {4.0, 200}, h->sampleSeries().front());
+        QVERIFY(near(picture.pixelColor(mark), h->sampleMarks()->marks().front().fill));
     }
 
     // A click on a day's bar opens the Diary on that day.
@@ -249,7 +311,7 @@ class TestHistoryWindow : public QObject, protected MainWindowFixture {
         QCOMPARE(h->chart()->backgroundBrush().color(), QColor(0x18, 0x18, 0x18));
         QCOMPARE(h->leucineAxis()->labelsColor(), QColor(0xee, 0xee, 0xee));
         QCOMPARE(h->bars()->chart(), h->chart());
-        QCOMPARE(h->dayAxis()->titleBrush().color(), QColor(0xee, 0xee, 0xee));
+        QCOMPARE(h->dayLabels()->colour(), QColor(0xee, 0xee, 0xee));
     }
 };
 

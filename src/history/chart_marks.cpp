@@ -1,0 +1,258 @@
+#include "history/chart_marks.h"
+
+#include <QBarSet>
+#include <QChart>
+#include <QFontMetrics>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QStackedBarSeries>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace history_chart {
+
+namespace {
+
+constexpr qreal kSpacing = 8.0;    // pixels from one stripe to the next, across the stripes' run
+constexpr qreal kThickness = 1.5;  // pixels
+constexpr qreal kGap = 4.0;        // pixels between the plot, the labels and the title
+
+}  // namespace
+
+// ---- OverStripes ----------------------------------------------------------------------------
+
+OverStripes::OverStripes(QChart* chart, QStackedBarSeries* bars, QBarSet* over, QColor fill,
+                         QColor stripe)
+    : QGraphicsItem(chart), chart_(chart), bars_(bars), over_(over), fill_(fill), stripe_(stripe) {
+    setAcceptedMouseButtons(Qt::NoButton);
+}
+
+void OverStripes::setShown(bool shown) {
+    shown_ = shown;
+    update();
+}
+
+void OverStripes::reshape() {
+    if (area_ == chart_->plotArea()) return;
+    prepareGeometryChange();
+    area_ = chart_->plotArea();
+}
+
+QBrush OverStripes::swatch(qreal ratio) const {
+    const int side = int(std::ceil(kSpacing * ratio));
+    QImage tile(side, side, QImage::Format_ARGB32_Premultiplied);
+    tile.fill(fill_);
+    QPainter p(&tile);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(stripe_, kThickness * ratio));
+    // Three parallel diagonals, so the stripes join across tiles.
+    for (int shift : {-side, 0, side}) p.drawLine(shift, side, shift + side, 0);
+    p.end();
+    tile.setDevicePixelRatio(side / kSpacing);
+    return QBrush(tile);
+}
+
+void OverStripes::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
+    if (!shown_) return;
+    const QTransform to = p->deviceTransform();
+    const qreal ratio = to.m11();
+    // The picture is copied only where a pixel of it is a pixel of the device.
+    const bool pixels = to.type() <= QTransform::TxScale && ratio == to.m22() &&
+                        ratio == p->device()->devicePixelRatioF();
+    const qreal half = bars_->barWidth() / 2;
+    for (int i = 0; i < over_->count(); ++i) {
+        const qreal value = over_->at(i);
+        if (!(value > 0)) continue;
+        // Inside the bar's border, where the chart lays the bar out: an over-day's bar stands
+        // on nothing, its other part being 0.
+        const QRectF bar = QRectF(chart_->mapToPosition(QPointF(i - half, value), bars_),
+                                  chart_->mapToPosition(QPointF(i + half, 0), bars_))
+                               .normalized()
+                               .adjusted(1, 1, -1, -1)
+                               .intersected(area_);
+        if (bar.isEmpty()) continue;
+        if (pixels) {
+            copyInto(p, bar, to, ratio);
+        } else {
+            drawInto(p, bar);
+        }
+    }
+}
+
+// The whole device pixels inside the bar, copied from the picture at the phase that lines the
+// stripes up across bars: a pixel (x, y) lies on a stripe by (x + y) modulo the period.
+void OverStripes::copyInto(QPainter* p, const QRectF& bar, const QTransform& to, qreal ratio) {
+    const QRectF device = to.mapRect(bar);
+    const QRect whole(
+        QPoint(int(std::ceil(device.left())), int(std::ceil(device.top()))),
+        QPoint(int(std::floor(device.right())) - 1, int(std::floor(device.bottom())) - 1));
+    if (whole.isEmpty()) return;
+    const int period = std::max(2, int(std::lround(kSpacing * ratio)));
+    if (tile_.isNull() || tileRatio_ != ratio || tile_.width() < whole.width() + period ||
+        tile_.height() < whole.height()) {
+        const int width = tileRatio_ == ratio ? std::max(tile_.width(), whole.width() + period)
+                                              : whole.width() + period;
+        const int height =
+            tileRatio_ == ratio ? std::max(tile_.height(), whole.height()) : whole.height();
+        makeTile(width, height, period, ratio);
+    }
+    const int phase = ((whole.left() + whole.top()) % period + period) % period;
+    p->drawPixmap(to.inverted().mapRect(QRectF(whole)), tile_,
+                  QRectF(phase, 0, whole.width(), whole.height()));
+}
+
+void OverStripes::makeTile(int width, int height, int period, qreal ratio) {
+    QPixmap tile(width, height);
+    tile.fill(fill_);
+    QPainter t(&tile);
+    t.setRenderHint(QPainter::Antialiasing);
+    t.setPen(QPen(stripe_, kThickness * ratio, Qt::SolidLine, Qt::FlatCap));
+    // Lines x + y = c through the pixels' centres, for every c a multiple of the period.
+    for (int c = 0; c <= width + height + period; c += period) {
+        t.drawLine(QPointF(c + 0.5, 0.5),
+                   QPointF(c + 0.5 - height - period, height + period + 0.5));
+    }
+    t.end();
+    tile.setDevicePixelRatio(ratio);
+    tile_ = tile;
+    tileRatio_ = ratio;
+}
+
+// The stripes as shapes, for a page: bands along x + y = c for every multiple of the spacing.
+void OverStripes::drawInto(QPainter* p, const QRectF& bar) const {
+    p->save();
+    p->setClipRect(bar, Qt::IntersectClip);
+    p->setPen(Qt::NoPen);
+    p->setBrush(stripe_);
+    const qreal top = bar.top() - 1, bottom = bar.bottom() + 1;
+    const qreal wide = kThickness * std::numbers::sqrt2;
+    const qreal from = std::floor((bar.left() + top) / kSpacing) * kSpacing;
+    for (qreal c = from; c <= bar.right() + bottom; c += kSpacing) {
+        const QPointF stripe[] = {{c - bottom, bottom},
+                                  {c - bottom + wide, bottom},
+                                  {c - top + wide, top},
+                                  {c - top, top}};
+        p->drawConvexPolygon(stripe, 4);
+    }
+    p->restore();
+}
+
+// ---- DayLabels ------------------------------------------------------------------------------
+
+DayLabels::DayLabels(QChart* chart) : QGraphicsItem(chart), chart_(chart) {
+    setAcceptedMouseButtons(Qt::NoButton);
+}
+
+void DayLabels::setLabels(std::vector<std::pair<int, QString>> labels, int count) {
+    if (labels == labels_ && count == count_) return;
+    labels_ = std::move(labels);
+    count_ = count;
+    update();
+}
+
+void DayLabels::setTitle(const QString& title) {
+    if (title == title_) return;
+    title_ = title;
+    update();
+}
+
+void DayLabels::setLook(const QFont& labels, const QFont& title, const QColor& colour) {
+    prepareGeometryChange();
+    font_ = labels;
+    titleFont_ = title;
+    colour_ = colour;
+    reshape();
+    update();
+}
+
+int DayLabels::room() const {
+    return int(std::ceil(kGap + QFontMetricsF(font_).height() + kGap +
+                         QFontMetricsF(titleFont_).height() + kGap));
+}
+
+void DayLabels::reshape() {
+    const QRectF area(0, chart_->plotArea().bottom(), chart_->size().width(), room());
+    if (area == area_) return;
+    prepareGeometryChange();
+    area_ = area;
+}
+
+void DayLabels::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
+    const QRectF plot = chart_->plotArea();
+    if (count_ <= 0 || plot.isEmpty()) return;
+    p->save();
+    p->setPen(colour_);
+    p->setFont(font_);
+    const qreal height = QFontMetricsF(font_).height();
+    const qreal top = plot.bottom() + kGap;
+    const qreal slot = plot.width() / count_;
+    for (const auto& [index, text] : labels_) {
+        const qreal centre = std::round(plot.left() + (index + 0.5) * slot);
+        p->drawLine(QPointF(centre, plot.bottom()), QPointF(centre, plot.bottom() + kGap - 1));
+        p->drawText(QRectF(centre - plot.width(), top, 2 * plot.width(), height),
+                    Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, text);
+    }
+    p->setFont(titleFont_);
+    p->drawText(
+        QRectF(plot.left(), top + height + kGap, plot.width(), QFontMetricsF(titleFont_).height()),
+        Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, title_);
+    p->restore();
+}
+
+// ---- SampleMarks ----------------------------------------------------------------------------
+
+SampleMarks::SampleMarks(QChart* chart, QAbstractSeries* onAxes)
+    : QGraphicsItem(chart), chart_(chart), onAxes_(onAxes) {
+    setAcceptedMouseButtons(Qt::NoButton);
+}
+
+void SampleMarks::setMarks(std::vector<Mark> marks) {
+    marks_ = std::move(marks);
+    update();
+}
+
+void SampleMarks::reshape() {
+    // Marks on the plot's edge reach half their size beyond it.
+    const QRectF area = chart_->plotArea().adjusted(-10, -10, 10, 10);
+    if (area == area_) return;
+    prepareGeometryChange();
+    area_ = area;
+}
+
+void SampleMarks::draw(QPainter& p, const QRectF& box, const Mark& mark) {
+    p.setPen(QPen(mark.border, 1.0));
+    p.setBrush(mark.fill);
+    switch (mark.shape) {
+        case Shape::Circle:
+            p.drawEllipse(box);
+            break;
+        case Shape::Triangle:
+            p.drawPolygon(
+                QPolygonF{{box.center().x(), box.top()}, box.bottomRight(), box.bottomLeft()});
+            break;
+        case Shape::Diamond:
+            p.drawPolygon(QPolygonF{{box.center().x(), box.top()},
+                                    {box.right(), box.center().y()},
+                                    {box.center().x(), box.bottom()},
+                                    {box.left(), box.center().y()}});
+            break;
+    }
+}
+
+void SampleMarks::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
+    if (marks_.empty()) return;
+    const QRectF plot = chart_->plotArea();
+    p->save();
+    p->setClipRect(plot, Qt::IntersectClip);
+    p->setRenderHint(QPainter::Antialiasing);
+    for (const Mark& mark : marks_) {
+        const QPointF at = chart_->mapToPosition(mark.value, onAxes_);
+        const qreal half = mark.size / 2;
+        draw(*p, QRectF(at - QPointF(half, half), QSizeF(mark.size, mark.size)), mark);
+    }
+    p->restore();
+}
+
+}  // namespace history_chart

@@ -1,0 +1,122 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QGraphicsItem>
+#include <QPixmap>
+#include <QString>
+
+#include <utility>
+#include <vector>
+
+class QAbstractSeries;
+class QBarSet;
+class QChart;
+class QStackedBarSeries;
+
+// What History draws on its chart itself, because Qt Charts draws it far more slowly. Both are
+// children of the chart, so they go wherever the chart is drawn, onto a page as well.
+namespace history_chart {
+
+// The stripes on the bars of the days over the allowance, over the bars' plain fill. A patterned
+// brush is filled scanline by scanline, each tall bar handed to worker threads and waited for,
+// which took longer than all the rest of a fortnight's chart. On the screen the stripes are
+// drawn once into a picture and copied pixel for pixel into each bar; onto a page, as shapes.
+// Put in right after the bars' own item and as high, it lies above the bars and below the
+// series added later: the allowance line and the samples. It takes no clicks.
+class OverStripes : public QGraphicsItem {
+  public:
+    OverStripes(QChart* chart, QStackedBarSeries* bars, QBarSet* over, QColor fill, QColor stripe);
+
+    void setShown(bool shown);
+    bool shown() const { return shown_; }
+    void reshape();  // after the plot area moved or changed size
+
+    // A swatch's fill for the legend, in the same stripes, at `ratio` device pixels per pixel.
+    QBrush swatch(qreal ratio) const;
+
+    QRectF boundingRect() const override { return area_; }
+    void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override;
+
+  private:
+    void copyInto(QPainter* p, const QRectF& bar, const QTransform& to, qreal ratio);
+    void makeTile(int width, int height, int period, qreal ratio);
+    void drawInto(QPainter* p, const QRectF& bar) const;
+
+    QChart* chart_;
+    QStackedBarSeries* bars_;
+    QBarSet* over_;
+    QColor fill_, stripe_;
+    QRectF area_;
+    bool shown_ = false;
+    QPixmap tile_;  // the fill with stripes, in device pixels
+    qreal tileRatio_ = 0;
+};
+
+// The day axis's labels and title, under the plot area, in the room the chart's bottom margin
+// leaves. A label put on a Qt Charts axis is laid out as a rich-text document and every label
+// change lays out the whole chart again, which cost more than the rest of a fortnight's chart;
+// these are drawn as plain text, and changing them lays nothing out.
+class DayLabels : public QGraphicsItem {
+  public:
+    explicit DayLabels(QChart* chart);
+
+    // `labels`: the text under the bar of each index given, of `count` bars.
+    void setLabels(std::vector<std::pair<int, QString>> labels, int count);
+    void setTitle(const QString& title);
+    void setLook(const QFont& labels, const QFont& title, const QColor& colour);
+    const std::vector<std::pair<int, QString>>& labels() const { return labels_; }
+    QString title() const { return title_; }
+    QColor colour() const { return colour_; }
+    // The height the chart leaves free under its plot area for the labels and the title.
+    int room() const;
+    void reshape();  // after the plot area moved or changed size
+
+    QRectF boundingRect() const override { return area_; }
+    void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override;
+
+  private:
+    QChart* chart_;
+    std::vector<std::pair<int, QString>> labels_;
+    int count_ = 0;
+    QString title_;
+    QFont font_, titleFont_;
+    QColor colour_;
+    QRectF area_;
+};
+
+// The blood samples' marks, smooth-edged, over a chart drawn without smoothing: smoothing every
+// grid line, bar and tick of the chart cost a third of its time, and only the round and slanted
+// marks show the difference. The samples' own series stay on the chart, unpainted, for their
+// tooltips. Put in right after those series and as high, it lies above the bars and below the
+// allowance line. It takes no clicks.
+class SampleMarks : public QGraphicsItem {
+  public:
+    enum class Shape { Circle, Triangle, Diamond };
+    struct Mark {
+        QPointF value;  // on the series' axes
+        QColor fill, border;
+        Shape shape = Shape::Circle;
+        qreal size = 12;  // pixels across
+    };
+    // `onAxes`: a series attached to the axes the marks are placed on.
+    SampleMarks(QChart* chart, QAbstractSeries* onAxes);
+
+    void setMarks(std::vector<Mark> marks);
+    const std::vector<Mark>& marks() const { return marks_; }
+    void reshape();  // after the plot area moved or changed size
+
+    // One mark drawn in `box`, as on the chart; the legend's swatches use it too.
+    static void draw(QPainter& p, const QRectF& box, const Mark& mark);
+
+    QRectF boundingRect() const override { return area_; }
+    void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override;
+
+  private:
+    QChart* chart_;
+    QAbstractSeries* onAxes_;
+    std::vector<Mark> marks_;
+    QRectF area_;
+};
+
+}  // namespace history_chart
