@@ -6,6 +6,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QStackedBarSeries>
+#include <QValueAxis>
 
 #include <algorithm>
 #include <cmath>
@@ -18,6 +19,7 @@ namespace {
 constexpr qreal kSpacing = 8.0;    // pixels from one stripe to the next, across the stripes' run
 constexpr qreal kThickness = 1.5;  // pixels
 constexpr qreal kGap = 4.0;        // pixels between the plot, the labels and the title
+constexpr qreal kTick = 5.0;       // pixels: the length of an axis's tick marks
 
 }  // namespace
 
@@ -198,6 +200,101 @@ void DayLabels::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
     p->drawText(
         QRectF(plot.left(), top + height + kGap, plot.width(), QFontMetricsF(titleFont_).height()),
         Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, title_);
+    p->restore();
+}
+
+// ---- ValueLabels ----------------------------------------------------------------------------
+
+ValueLabels::ValueLabels(QChart* chart, QValueAxis* axis, Qt::Alignment side)
+    : QGraphicsItem(chart), chart_(chart), axis_(axis), side_(side) {
+    setAcceptedMouseButtons(Qt::NoButton);
+}
+
+void ValueLabels::setLook(const QFont& labels, const QFont& title, const QColor& colour,
+                          const QColor& grid) {
+    font_ = labels;
+    titleFont_ = title;
+    colour_ = colour;
+    grid_ = grid;
+    labels_.clear();  // measured again in the new font
+    refresh();
+    update();
+}
+
+void ValueLabels::setScale(int ticks) {
+    ticks_ = std::max(2, ticks);
+    refresh();
+}
+
+void ValueLabels::refresh() {
+    QStringList labels;
+    const int ticks = ticks_;
+    const QByteArray format = axis_->labelFormat().toLatin1();
+    for (int i = 0; axis_->isVisible() && i < ticks && ticks > 1; ++i) {
+        const double value = axis_->min() + (axis_->max() - axis_->min()) * i / (ticks - 1);
+        labels << QString::asprintf(format.constData(), value);
+    }
+    const QString title = axis_->isVisible() ? axis_->titleText() : QString();
+    if (labels == labels_ && title == title_ && (room_ > 0) == axis_->isVisible()) {
+        update();  // the same labels on another range
+        return;
+    }
+    labels_ = labels;
+    title_ = title;
+    qreal widest = 0;
+    const QFontMetricsF metrics(font_);
+    for (const QString& label : labels_)
+        widest = std::max(widest, metrics.horizontalAdvance(label));
+    room_ = axis_->isVisible() ? int(std::ceil(kTick + kGap / 2 + widest + kGap +
+                                               QFontMetricsF(titleFont_).height() + kGap / 2))
+                               : 0;
+    reshape();
+    update();
+}
+
+void ValueLabels::reshape() {
+    const QRectF plot = chart_->plotArea();
+    const qreal height = QFontMetricsF(font_).height();
+    // Beside the plot, and across it for the grid.
+    const QRectF area(plot.left() - (side_ == Qt::AlignLeft ? room_ : 0), plot.top() - height,
+                      plot.width() + room_, plot.height() + 2 * height);
+    if (area == area_) return;
+    prepareGeometryChange();
+    area_ = area;
+}
+
+void ValueLabels::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
+    const QRectF plot = chart_->plotArea();
+    if (room_ == 0 || plot.isEmpty()) return;
+    const bool left = side_ == Qt::AlignLeft;
+    p->save();
+    p->setPen(colour_);
+    p->setFont(font_);
+    const qreal height = QFontMetricsF(font_).height();
+    const qreal edge = left ? plot.left() - kTick - kGap / 2 : plot.right() + kTick + kGap / 2;
+    const qreal wide = room_;
+    const qreal line = left ? plot.left() : plot.right();
+    for (int i = 0; i < labels_.size(); ++i) {
+        const qreal y = std::round(plot.bottom() -
+                                   plot.height() * i / std::max<qsizetype>(1, labels_.size() - 1));
+        if (grid_.isValid() && i > 0) {
+            p->setPen(grid_);
+            p->drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+        }
+        p->setPen(colour_);
+        p->drawLine(QPointF(line, y), QPointF(left ? line - kTick : line + kTick, y));
+        const QRectF box(left ? edge - wide : edge, y - height / 2, wide, height);
+        p->drawText(box, (left ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, labels_[i]);
+    }
+    // The title along the axis, read from below on either side, as the chart's own.
+    p->setFont(titleFont_);
+    const qreal titleHeight = QFontMetricsF(titleFont_).height();
+    const qreal across = left ? plot.left() - room_ + kGap / 2 + titleHeight / 2
+                              : plot.right() + room_ - kGap / 2 - titleHeight / 2;
+    p->translate(across, plot.center().y());
+    p->rotate(-90);
+    p->drawText(QRectF(-plot.height() / 2, -titleHeight / 2, plot.height(), titleHeight),
+                Qt::AlignCenter | Qt::TextSingleLine, title_);
     p->restore();
 }
 

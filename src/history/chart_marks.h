@@ -5,6 +5,7 @@
 #include <QGraphicsItem>
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
 
 #include <utility>
 #include <vector>
@@ -13,6 +14,7 @@ class QAbstractSeries;
 class QBarSet;
 class QChart;
 class QStackedBarSeries;
+class QValueAxis;
 
 // What History draws on its chart itself, because Qt Charts draws it far more slowly. Both are
 // children of the chart, so they go wherever the chart is drawn, onto a page as well.
@@ -82,6 +84,43 @@ class DayLabels : public QGraphicsItem {
     QString title_;
     QFont font_, titleFont_;
     QColor colour_;
+    QRectF area_;
+};
+
+// A value axis's labels, ticks, grid lines and title, drawn as plain text and lines for the same
+// reason as the day labels: the chart lays all its axes' labels out again whenever one axis's
+// range changes, as it does with most changes of range, hidden labels too. The axis keeps its
+// range, format and title and only two ticks of its own; this draws the rest from it. It lies
+// below the series, so the bars cover the grid as the chart's own grid.
+class ValueLabels : public QGraphicsItem {
+  public:
+    // `side`: Qt::AlignLeft or Qt::AlignRight of the plot.
+    ValueLabels(QChart* chart, QValueAxis* axis, Qt::Alignment side);
+
+    // `grid`: the colour of the lines across the plot at each tick; none when invalid.
+    void setLook(const QFont& labels, const QFont& title, const QColor& colour, const QColor& grid);
+    // `ticks` ticks from the axis's minimum to its maximum, each labelled.
+    void setScale(int ticks);
+    // Reads the axis again after a change of its range, title or visibility.
+    void refresh();
+    // The width the chart leaves free beside its plot: none while the axis is hidden.
+    int room() const { return room_; }
+    const QStringList& labels() const { return labels_; }
+    void reshape();  // after the plot area moved or changed size
+
+    QRectF boundingRect() const override { return area_; }
+    void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override;
+
+  private:
+    QChart* chart_;
+    QValueAxis* axis_;
+    Qt::Alignment side_;
+    QFont font_, titleFont_;
+    QColor colour_, grid_;
+    int ticks_ = 2;
+    QStringList labels_;  // bottom to top, one at each tick
+    QString title_;
+    int room_ = 0;
     QRectF area_;
 };
 

@@ -88,7 +88,7 @@ int label_room(const QFont& font) {
 
 // An axis from 0 to a round number at or above `top`, in 4 to 8 round steps. Set only when it
 // changes: each change lays the axis's labels out anew, which costs more than the bars.
-void scale(QValueAxis* axis, double top) {
+void scale(QValueAxis* axis, history_chart::ValueLabels* labels, double top) {
     const double magnitude = std::pow(10.0, std::floor(std::log10(top / 4.0)));
     double step = magnitude;
     for (double m : {1.0, 2.0, 2.5, 5.0, 10.0}) {
@@ -96,8 +96,8 @@ void scale(QValueAxis* axis, double top) {
         if (top / step <= 8.0) break;
     }
     const int steps = std::max(1, int(std::ceil(top / step - 1e-9)));
-    if (axis->tickCount() != steps + 1) axis->setTickCount(steps + 1);
     if (axis->min() != 0.0 || axis->max() != steps * step) axis->setRange(0.0, steps * step);
+    labels->setScale(steps + 1);
 }
 
 }  // namespace
@@ -173,12 +173,24 @@ void formHistory::CreateControls() {
     chart_->addAxis(axisLeucine_, Qt::AlignLeft);
     axisBlood_ = new QValueAxis(chart_);
     axisBlood_->setLabelFormat(QStringLiteral("%g"));
-    axisBlood_->setGridLineVisible(false);  // the leucine axis's lines are the ones to read
     chart_->addAxis(axisBlood_, Qt::AlignRight);
+    // Every axis's labels, ticks, grid and title are drawn by the items below; the chart keeps
+    // only the axes' lines, and as few labels of its own as it allows, which it lays out again
+    // even hidden.
+    for (QValueAxis* axis : {axisLeucine_, axisBlood_}) {
+        axis->setLabelsVisible(false);
+        axis->setTitleVisible(false);
+        axis->setGridLineVisible(false);
+        axis->setTickCount(2);
+    }
     dayLabels_ = new history_chart::DayLabels(chart_);
-    chartBottom_ = chart_->margins().bottom();
+    leucineLabels_ = new history_chart::ValueLabels(chart_, axisLeucine_, Qt::AlignLeft);
+    bloodLabels_ = new history_chart::ValueLabels(chart_, axisBlood_, Qt::AlignRight);
+    chartMargins_ = chart_->margins();
     connect(chart_, &QChart::plotAreaChanged, this, [this] {
         dayLabels_->reshape();
+        leucineLabels_->reshape();
+        bloodLabels_->reshape();
         if (marks_) marks_->reshape();
         relabel();
         // The legend's swatch follows, once the chart's own layout is over.
@@ -189,6 +201,10 @@ void formHistory::CreateControls() {
     chartView_ = new QChartView(chart_, this);
     chartView_->setObjectName(QStringLiteral("chartView"));
     chartView_->setAccessibleName(QStringLiteral("Leucine per day"));
+    // A change of range changes most of the chart. Painted as one rectangle, it fills and copies
+    // straight into the window; painted as many, each fill is cut into spans and handed to
+    // worker threads.
+    chartView_->setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
     // No smoothing: the chart's lines and bars lie along the pixels, and smoothing them all cost
     // a third of a fortnight's chart. The samples' marks smooth their own edges.
     // The chart takes no keys: its figures are in the summary and in the Diary, which the
@@ -318,8 +334,9 @@ void formHistory::draw() {
                                         : QStringLiteral("Day (%1–%2)").arg(from).arg(to));
     }
     relabel();
-    scale(axisLeucine_, top > 0.0 ? top * 1.1 : 100.0);
+    scale(axisLeucine_, leucineLabels_, top > 0.0 ? top * 1.1 : 100.0);
     drawBlood(count);
+    fitMargins();
 
     for (auto [set, values] : {std::pair{eaten_, &eaten}, std::pair{over_, &over}}) {
         bool same = set->count() == values->size();
@@ -374,14 +391,20 @@ void formHistory::colour() {
         if (axis->titleFont() != title) axis->setTitleFont(title);
     }
     dayLabels_->setLook(font(), title, text);
-    // Room for the day labels and the title under the plot, as an axis's own would take.
-    QMargins margins = chart_->margins();
-    if (margins.bottom() != chartBottom_ + dayLabels_->room()) {
-        margins.setBottom(chartBottom_ + dayLabels_->room());
-        chart_->setMargins(margins);
-    }
+    leucineLabels_->setLook(font(), title, text, grid);  // its lines are the ones to read
+    bloodLabels_->setLook(font(), title, text, QColor());
+    fitMargins();
     styleSeries();
     fillLegend();
+}
+
+// Room beside and under the plot for the axes' labels and titles, as the axes' own would take.
+// Set only when it changes: each change lays the chart out again.
+void formHistory::fitMargins() {
+    const QMargins margins(chartMargins_.left() + leucineLabels_->room(), chartMargins_.top(),
+                           chartMargins_.right() + bloodLabels_->room(),
+                           chartMargins_.bottom() + dayLabels_->room());
+    if (chart_->margins() != margins) chart_->setMargins(margins);
 }
 
 // Stripes show on a bar a few pixels wide; on the thin bars of a long range they cannot. There
@@ -406,8 +429,14 @@ void formHistory::styleSeries() {
         over_->setBorderColor(kOverColour.darker(130));
     }
     if (bandSeries_) {
-        bandSeries_->setBrush(
-            QColor(kWithinColour.red(), kWithinColour.green(), kWithinColour.blue(), 48));
+        // As a light wash of green over the chart's background, but opaque: a see-through fill
+        // is blended scanline by scanline and handed to worker threads, which took longer than
+        // the rest of a fortnight's chart. The grid is drawn over it.
+        const QColor base = pal.color(QPalette::Base);
+        const auto wash = [](int over, int under) { return under + (over - under) * 48 / 255; };
+        bandSeries_->setBrush(QColor(wash(kWithinColour.red(), base.red()),
+                                     wash(kWithinColour.green(), base.green()),
+                                     wash(kWithinColour.blue(), base.blue())));
         bandSeries_->setPen(QPen(kWithinColour, 1.0, Qt::DashLine));
     }
     for (QScatterSeries* series : scatter_) {
@@ -473,13 +502,25 @@ void formHistory::makeSeries() {
 
     // Coloured before they are added, so each is drawn once in its own colours.
     styleSeries();
-    addSeries(bandSeries_, axisBlood_);
-    const QList<QGraphicsItem*> before = chart_->childItems();
-    addSeries(bars_, axisLeucine_);
-    // The stripes go right above the bars' own item: as high, and put in after it.
+    // The chart's own item for a series it was just given.
+    const auto added = [this](QAbstractSeries* series, QValueAxis* y) {
+        const QList<QGraphicsItem*> before = chart_->childItems();
+        addSeries(series, y);
+        QGraphicsItem* item = nullptr;
+        for (QGraphicsItem* child : chart_->childItems()) {
+            if (!before.contains(child)) item = child;
+        }
+        return item;
+    };
+    QGraphicsItem* bandItem = added(bandSeries_, axisBlood_);
+    QGraphicsItem* barsItem = added(bars_, axisLeucine_);
+    // Items of the same height stack in the order they came, the later above: the grid goes
+    // over the target band and under the bars, the stripes right above the bars.
     stripes_ = new history_chart::OverStripes(chart_, bars_, over_, kOverColour, kStripeColour);
-    for (QGraphicsItem* item : chart_->childItems()) {
-        if (item != stripes_ && !before.contains(item)) stripes_->setZValue(item->zValue());
+    if (bandItem && barsItem) {
+        stripes_->setZValue(barsItem->zValue());
+        leucineLabels_->setZValue(barsItem->zValue());
+        bandItem->stackBefore(leucineLabels_);
     }
     const QList<QGraphicsItem*> beforeSamples = chart_->childItems();
     for (QScatterSeries* series : scatter_) addSeries(series, axisBlood_);
@@ -514,7 +555,8 @@ void formHistory::drawBlood(int count) {
     for (const std::optional<double>& end : {target_.low, target_.high}) {
         if (end) top = std::max(top, shown(*end));
     }
-    if (axisBlood_->isVisible()) scale(axisBlood_, top > 0.0 ? top * 1.15 : 1.0);
+    if (axisBlood_->isVisible()) scale(axisBlood_, bloodLabels_, top > 0.0 ? top * 1.15 : 1.0);
+    bloodLabels_->refresh();
 
     band_ = hasTarget ? bandSeries_ : nullptr;
     if (bandSeries_->isVisible() != hasTarget) bandSeries_->setVisible(hasTarget);

@@ -3,6 +3,7 @@
 #include "history/history.h"
 
 #include <QDate>
+#include <QMargins>
 #include <QStringList>
 #include <QWidget>
 
@@ -26,6 +27,7 @@ namespace history_chart {
 class DayLabels;
 class OverStripes;
 class SampleMarks;
+class ValueLabels;
 }  // namespace history_chart
 
 // History: each day's leucine as a bar against the day's allowance as a line, over a range of
@@ -75,8 +77,11 @@ class formHistory : public QWidget {
     QValueAxis* bloodAxis() const { return axisBlood_; }
     QValueAxis* leucineAxis() const { return axisLeucine_; }
     QValueAxis* dayAxis() const { return axisDays_; }
-    // The day axis's labels and its title ("Day (2026)"), drawn under the plot.
+    // The day axis's labels and its title ("Day (2026)"), drawn under the plot; the leucine
+    // and blood axes' beside it.
     const history_chart::DayLabels* dayLabels() const { return dayLabels_; }
+    const history_chart::ValueLabels* leucineLabels() const { return leucineLabels_; }
+    const history_chart::ValueLabels* bloodLabels() const { return bloodLabels_; }
 
   protected:
     void changeEvent(QEvent* event) override;
@@ -91,6 +96,7 @@ class formHistory : public QWidget {
     void makeSeries();
     void addSeries(QAbstractSeries* series, QValueAxis* y);
     void colour();
+    void fitMargins();
     void styleSeries();
     bool stripeOver();  // whether the stripes came or went
     void relabel();
@@ -104,8 +110,10 @@ class formHistory : public QWidget {
     QChartView* chartView_ = nullptr;
     QChart* chart_ = nullptr;
     QValueAxis* axisDays_ = nullptr;
-    history_chart::DayLabels* dayLabels_ = nullptr;  // owned by the chart
-    int chartBottom_ = 0;                            // the chart's own margin under its axes
+    history_chart::DayLabels* dayLabels_ = nullptr;  // owned by the chart, as are the two below
+    history_chart::ValueLabels* leucineLabels_ = nullptr;
+    history_chart::ValueLabels* bloodLabels_ = nullptr;
+    QMargins chartMargins_;  // the chart's own, around its plot and axes
     QValueAxis* axisLeucine_ = nullptr;
     QStackedBarSeries* bars_ = nullptr;
     QBarSet* eaten_ = nullptr;

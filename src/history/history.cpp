@@ -32,9 +32,13 @@ RangeData read_range(QDate first, QDate last) {
     auto conn = db_routines::open_db(data.message);
     if (!conn) return data;
     const QString from = diary::day_text(first), to = diary::day_text(last);
+    // One read transaction: the file is locked and checked once, not for each read, and the
+    // totals and the samples come from the same moment.
+    const bool together = conn->exec("BEGIN");
     diary::RangeRead totals = diary::read_totals(*conn, from, to);
     const blood::SettingsRead settings = blood::read_settings(*conn);
     blood::SamplesRead samples = blood::read_samples(*conn, from, to);
+    if (together) conn->exec("COMMIT");
     data.totals = std::move(totals.days);
     data.unit = settings.unit;
     data.target = settings.target;

@@ -128,6 +128,7 @@ class TestHistoryWindow : public QObject, protected MainWindowFixture {
         QVERIFY(h->chartView()->height() >= 240);
         // No samples and no target: no blood axis, band or points.
         QVERIFY(!h->bloodAxis()->isVisible());
+        QCOMPARE(h->bloodLabels()->room(), 0);
         QVERIFY(!h->targetBand());
         QVERIFY(h->sampleSeries().empty());
     }
@@ -149,6 +150,9 @@ class TestHistoryWindow : public QObject, protected MainWindowFixture {
         QCOMPARE(recorder_->messages, QStringList());
         QVERIFY(h->bloodAxis()->isVisible());
         QCOMPARE(h->bloodAxis()->titleText(), QStringLiteral("Blood leucine (µmol/L)"));
+        QVERIFY(h->bloodLabels()->room() > 0);
+        QCOMPARE(h->bloodLabels()->labels().front(), QStringLiteral("0"));
+        QCOMPARE(h->bloodLabels()->labels().back(), QString::number(h->bloodAxis()->max()));
         const double morning = 8.5 / 24 - 0.5;
         QCOMPARE(h->sampleSeries().size(), size_t(2));
         QCOMPARE(h->sampleSeries()[0]->name(),
@@ -206,6 +210,10 @@ class TestHistoryWindow : public QObject, protected MainWindowFixture {
         QCOMPARE(h->lblDeviation()->text(),
                  QStringLiteral("Average deviation from the allowance: 75 mg over (5.3 %)"));
         QVERIFY(h->leucineAxis()->max() >= 2000);
+        // A label at every tick, from 0 to the top of the axis.
+        QVERIFY(h->leucineLabels()->labels().size() >= 5);
+        QCOMPARE(h->leucineLabels()->labels().front(), QStringLiteral("0"));
+        QCOMPARE(h->leucineLabels()->labels().back(), QString::number(h->leucineAxis()->max()));
         QVERIFY(h->leucineAxis()->titleText().contains("mg"));
         const int from = today().addDays(-13).year(), to = today().year();
         QCOMPARE(h->dayLabels()->title(), from == to
