@@ -23,6 +23,7 @@ void MainMenuBar::Untitled0() {
     mnuClinicReport->setObjectName(QStringLiteral("mnuClinicReport"));
     mnuPrint = FileMenu->addAction(QStringLiteral("Print…"));
     mnuPrint->setObjectName(QStringLiteral("mnuPrint"));
+    mnuPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     mnuBackUp = FileMenu->addAction(QStringLiteral("Back Up Data…"));
     mnuBackUp->setObjectName(QStringLiteral("mnuBackUp"));
     mnuRestore = FileMenu->addAction(QStringLiteral("Restore Data…"));

@@ -62,6 +62,8 @@ class TestMenuAbout : public QObject, protected MainWindowFixture {
                                   << "&File" << QKeySequence();
         QTest::newRow("mnuOptions") << "mnuOptions"
                                     << "Options" << QKeySequence();
+        QTest::newRow("mnuPrint") << "mnuPrint"
+                                  << "Print…" << QKeySequence("Ctrl+P");
         QTest::newRow("FileQuit") << "FileQuit"
                                   << "&Quit" << QKeySequence("Ctrl+Q");
         QTest::newRow("AboutMenu") << "AboutMenu"
