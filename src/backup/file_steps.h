@@ -29,4 +29,8 @@ QString temp_path_for(const QString& target);
 // Removes the temporary file and any journal SQLite left beside it.
 void discard(const QString& temp);
 
+// Removes what a killed copy of the program left beside `target` under temporary names, as
+// private_files::discard_stale_temps() does.
+void discard_stale(const QString& target);
+
 }  // namespace file_steps

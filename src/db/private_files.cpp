@@ -74,6 +74,7 @@ bool create_file(const QString& path) {
 bool place_file(const QString& temp, const QString& target) { return place(temp, target).isNull(); }
 
 QString write_file(const QString& target, const QByteArray& bytes) {
+    discard_stale_temps(target);
     const QString temp = temp_path_for(target);
     QFile file(temp);
     if (!create_file(file)) return file.errorString();
@@ -106,6 +107,23 @@ QString write_file(const QString& target, const QByteArray& bytes) {
 
 QString temp_path_for(const QString& target) {
     return target + QStringLiteral(".new-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+void discard_stale_temps(const QString& target, const QDateTime& now) {
+    const QFileInfo info(target);
+    const QString prefix = info.fileName() + QStringLiteral(".new-");
+    // Compared by hand, not as a name filter: a target's name may hold wildcard characters.
+    const QFileInfoList entries =
+        info.absoluteDir().entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo& entry : entries) {
+        QString rest = entry.fileName();
+        if (!rest.startsWith(prefix) || entry.isSymLink()) continue;
+        rest.remove(0, prefix.size());
+        if (rest.endsWith(QLatin1String("-journal"))) rest.chop(8);
+        if (rest.size() != 36 || QUuid::fromString(rest).isNull()) continue;
+        if (entry.lastModified().secsTo(now) < kStaleSeconds) continue;
+        QFile::remove(entry.absoluteFilePath());
+    }
 }
 
 }  // namespace private_files

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QFile>
 #include <QString>
 
@@ -51,5 +52,15 @@ QString write_file(const QString& target, const QByteArray& bytes);
 
 // A name beside `target` for the temporary file it is made under: "<target>.new-<uuid>".
 QString temp_path_for(const QString& target);
+
+// How long a temporary file beside a target goes unwritten before it counts as left behind by
+// a copy of the program that was killed while writing.
+inline constexpr qint64 kStaleSeconds = 10 * 60;
+
+// Removes the temporary files of `target` (named as temp_path_for() names them, with any
+// journal beside them) that no one has written to for kStaleSeconds before `now`. Another
+// copy of the program that is still writing keeps its file; nothing of any other name goes.
+void discard_stale_temps(const QString& target,
+                         const QDateTime& now = QDateTime::currentDateTimeUtc());
 
 }  // namespace private_files

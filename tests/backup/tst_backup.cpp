@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
+#include <QUuid>
 
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -125,6 +126,43 @@ class TestBackup : public QObject {
         const QString target = elsewhere_.filePath("during.sqlite");
         QVERIFY(backup::back_up(target).ok);
         QCOMPARE(queryRows(target, kFoods), QStringList{"Rice|Dinner|1|120|2|4"});
+    }
+
+    // What a backup or restore killed half-way left beside its target under a temporary name,
+    // journal and all, goes with the next one there. A temporary file another copy of the
+    // program is still writing stays, and so does anything of another name.
+    void leftoversOfAKilledCopyGo() {
+        const auto leave = [](const QString& path, int secondsAgo) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("half a copy");
+            file.flush();
+            QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-secondsAgo),
+                                     QFileDevice::FileModificationTime));
+        };
+        const auto temp = [](const QString& target) {
+            return target + ".new-" + QUuid::createUuid().toString(QUuid::WithoutBraces);
+        };
+        QTemporaryDir folder;
+        const QString target = folder.filePath("backup[1].sqlite");
+        const QString stale = temp(target), fresh = temp(target);
+        const QString other = target + ".new-notes";
+        leave(stale, 3600);
+        leave(stale + "-journal", 3600);
+        leave(fresh, 5);
+        leave(other, 3600);
+        QVERIFY(backup::back_up(target).ok);
+        QStringList expected{"backup[1].sqlite", QFileInfo(fresh).fileName(),
+                             QFileInfo(other).fileName()};
+        expected.sort();
+        QCOMPARE(entries(folder.path()), expected);
+
+        const QString staleData = temp(home_->dataFile()), freshData = temp(home_->dataFile());
+        leave(staleData, 3600);
+        leave(freshData, 5);
+        QVERIFY(backup::restore(target, QDateTime(QDate(2026, 12, 17), QTime(1, 0))).ok);
+        QVERIFY(!QFile::exists(staleData));
+        QVERIFY(QFile::exists(freshData));
     }
 
     void backUpOntoTheDataFileIsRefused() {
