@@ -18,8 +18,10 @@
 #include <QCursor>
 #include <QDateEdit>
 #include <QFontMetrics>
+#include <QGraphicsRectItem>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineSeries>
 #include <QPainter>
@@ -188,6 +190,7 @@ void formHistory::CreateControls() {
     bloodLabels_ = new history_chart::ValueLabels(chart_, axisBlood_, Qt::AlignRight);
     chartMargins_ = chart_->margins();
     connect(chart_, &QChart::plotAreaChanged, this, [this] {
+        frameDay();
         dayLabels_->reshape();
         leucineLabels_->reshape();
         bloodLabels_->reshape();
@@ -207,11 +210,19 @@ void formHistory::CreateControls() {
     chartView_->setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
     // No smoothing: the chart's lines and bars lie along the pixels, and smoothing them all cost
     // a third of a fortnight's chart. The samples' marks smooth their own edges.
-    // The chart takes no keys: its figures are in the summary and in the Diary, which the
-    // keyboard reaches. A reader finds it by name, with the summary as its description.
-    chartView_->setFocusPolicy(Qt::NoFocus);
+    // The keyboard reaches the days as the pointer does: Left and Right (Home, End) go from
+    // day to day, marked with a frame, their figures told as the chart's description and in
+    // a tooltip, and Return opens the Diary on the day. The view itself takes the keys; its
+    // viewport none.
+    chartView_->setFocusPolicy(Qt::StrongFocus);
     chartView_->viewport()->setFocusPolicy(Qt::NoFocus);
     chartView_->viewport()->setAccessibleName(chartView_->accessibleName());
+    chartView_->installEventFilter(this);
+    dayFrame_ = new QGraphicsRectItem(chart_);
+    dayFrame_->setBrush(Qt::NoBrush);
+    dayFrame_->setZValue(100);  // over every series
+    dayFrame_->setAcceptedMouseButtons(Qt::NoButton);
+    dayFrame_->setVisible(false);
     chartView_->setMinimumSize(360, 240);
     outer->addWidget(chartView_, 1);
     legend_ = new QGridLayout;
@@ -363,8 +374,11 @@ void formHistory::draw() {
     lblOver_->setText(s.over_text);
     lblAverage_->setText(s.average_text);
     lblDeviation_->setText(s.deviation_text);
-    chartView_->setAccessibleDescription(
-        QStringList{s.logged_text, s.over_text, s.average_text, s.deviation_text}.join(". "));
+    summaryText_ = QStringList{s.logged_text, s.over_text, s.average_text, s.deviation_text}.join(
+        QStringLiteral(". "));
+    // Another range keeps the day in hand when it holds it, otherwise takes its last day.
+    if (current_.isValid() && (current_ < first() || current_ > last())) current_ = QDate();
+    frameDay();
     stripeOver();
     stripes_->update();  // other days, or other figures on them
     fillLegend();
@@ -683,6 +697,88 @@ void formHistory::fillLegend() {
                 p, QRectF(r.center() - QPointF(d / 2, d / 2), QSizeF(d, d)), mark);
         });
     }
+}
+
+int formHistory::currentDay() const {
+    if (!current_.isValid() || days_.empty()) return -1;
+    return int(days_.front().date.daysTo(current_));
+}
+
+// The frame around the day in hand, while the chart has the keyboard, and that day's figures
+// as the chart's description; otherwise the range's summary.
+void formHistory::frameDay() {
+    if (!dayFrame_) return;  // the chart lays itself out before the view is made
+    const int index = chartView_->hasFocus() ? currentDay() : -1;
+    if (index < 0 || index >= int(days_.size())) {
+        dayFrame_->setVisible(false);
+        if (chartView_->accessibleDescription() != summaryText_) {
+            chartView_->setAccessibleDescription(summaryText_);
+        }
+        return;
+    }
+    const QRectF plot = chart_->plotArea();
+    const qreal slot = plot.width() / qreal(days_.size());
+    dayFrame_->setPen(QPen(palette().color(QPalette::WindowText), 2.0, Qt::DashLine));
+    dayFrame_->setRect(
+        QRectF(plot.left() + slot * index, plot.top(), slot, plot.height()).adjusted(1, 1, -1, -1));
+    dayFrame_->setVisible(true);
+    const QString tip = history::day_tip(days_[size_t(index)]);
+    chartView_->setAccessibleDescription(
+        QString(tip).replace(QLatin1Char('\n'), QStringLiteral(". ")));
+}
+
+// Moves the day in hand to `index`, kept within the range, and shows its figures.
+void formHistory::goToDay(int index) {
+    if (days_.empty()) return;
+    index = std::clamp(index, 0, int(days_.size()) - 1);
+    current_ = days_[size_t(index)].date;
+    frameDay();
+    const QRectF plot = chart_->plotArea();
+    const QPointF at(plot.left() + plot.width() * (index + 0.5) / qreal(days_.size()),
+                     plot.top() + plot.height() / 3);
+    QToolTip::showText(chartView_->mapToGlobal(chartView_->mapFromScene(chart_->mapToScene(at))),
+                       history::day_tip(days_[size_t(index)]), chartView_);
+}
+
+bool formHistory::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != chartView_) return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+        case QEvent::FocusIn:
+            goToDay(currentDay() >= 0 ? currentDay() : int(days_.size()) - 1);
+            break;
+        case QEvent::FocusOut:
+            frameDay();
+            QToolTip::hideText();
+            break;
+        case QEvent::KeyPress: {
+            const int day = currentDay();
+            switch (static_cast<QKeyEvent*>(event)->key()) {
+                case Qt::Key_Left:
+                    goToDay(day - 1);
+                    return true;
+                case Qt::Key_Right:
+                    goToDay(day + 1);
+                    return true;
+                case Qt::Key_Home:
+                    goToDay(0);
+                    return true;
+                case Qt::Key_End:
+                    goToDay(int(days_.size()) - 1);
+                    return true;
+                case Qt::Key_Return:
+                case Qt::Key_Enter:
+                case Qt::Key_Space:
+                    openDay(day);
+                    return true;
+                default:
+                    break;
+            }
+            break;
+        }
+        default:
+            break;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void formHistory::openDay(int index) {

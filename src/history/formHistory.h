@@ -16,6 +16,7 @@ class QChart;
 class QChartView;
 class QComboBox;
 class QDateEdit;
+class QGraphicsRectItem;
 class QGridLayout;
 class QLabel;
 class QLineSeries;
@@ -50,6 +51,8 @@ class formHistory : public QWidget {
     const std::vector<history::Day>& days() const { return days_; }
     // Opens the Diary on the day of bar `index`, as a click on the bar does.
     void openDay(int index);
+    // The bar the keyboard is on (Left and Right move it, Return opens its day), or -1.
+    int currentDay() const;
 
     QComboBox* popRange() const { return popRange_; }
     QDateEdit* dateFrom() const { return dateFrom_; }
@@ -84,6 +87,7 @@ class formHistory : public QWidget {
     const history_chart::ValueLabels* bloodLabels() const { return bloodLabels_; }
 
   protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -97,6 +101,8 @@ class formHistory : public QWidget {
     void addSeries(QAbstractSeries* series, QValueAxis* y);
     void colour();
     void fitMargins();
+    void frameDay();
+    void goToDay(int index);
     void styleSeries();
     bool stripeOver();  // whether the stripes came or went
     void relabel();
@@ -140,6 +146,9 @@ class formHistory : public QWidget {
     blood::Unit unit_ = blood::Unit::MicromolPerLitre;
     bool settingDates_ = false;
     bool left_ = false;  // another window was in front since the last reading
+    QDate current_;      // the day the keyboard is on; none before the chart first has it
+    QGraphicsRectItem* dayFrame_ = nullptr;  // owned by the chart
+    QString summaryText_;                    // the summary, as one sentence after another
 };
 
 // The shared History window: the open one, or a new one, shown.

@@ -268,6 +268,34 @@ class TestHistoryWindow : public QObject, protected MainWindowFixture {
         QCOMPARE(openFormDiary()->model()->rowCount(), 1);
     }
 
+    // The keyboard reaches the days as the pointer does: the chart takes focus on its last
+    // day, Left and Home move, the day's figures become the chart's description, and Return
+    // opens the Diary on the day.
+    void keyboardOpensADay() {
+        seedDiary();
+        auto* h = openHistory();
+        QVERIFY(h);
+        QVERIFY(QTest::qWaitForWindowActive(h));
+        QCOMPARE(h->currentDay(), -1);
+        QVERIFY(h->chartView()->accessibleDescription().startsWith("Days logged: 5 of 14"));
+        h->chartView()->setFocus(Qt::TabFocusReason);
+        QVERIFY(h->chartView()->hasFocus());
+        QCOMPARE(h->currentDay(), 13);
+        for (int i = 0; i < 3; ++i) QTest::keyClick(h->chartView(), Qt::Key_Left);
+        QCOMPARE(h->currentDay(), 10);
+        const QString description = h->chartView()->accessibleDescription();
+        QVERIFY2(description.startsWith(history::date_text(today().addDays(-3))),
+                 qPrintable(description));
+        QTest::keyClick(h->chartView(), Qt::Key_Home);
+        QCOMPARE(h->currentDay(), 0);
+        QTest::keyClick(h->chartView(), Qt::Key_Left);  // stays on the first day
+        QCOMPARE(h->currentDay(), 0);
+        QTest::keyClick(h->chartView(), Qt::Key_Return);
+        QVERIFY(openFormDiary());
+        QCOMPARE(openFormDiary()->day(), today().addDays(-13));
+        QCOMPARE(openFormDiary()->model()->rowCount(), 1);
+    }
+
     // The ranges on offer, and two dates for any other.
     void rangesAndCustomDates() {
         seedDiary();
