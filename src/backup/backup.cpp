@@ -146,7 +146,6 @@ Outcome back_up(const QString& target) {
     Connection source = open(data, SQLITE_OPEN_READWRITE, rc);
     if (rc != SQLITE_OK) return {false, kBackupFailed.arg(open_error(source, rc))};
 
-    file_steps::discard_stale(QFileInfo(target).absoluteFilePath());
     const QString temp = file_steps::temp_path_for(QFileInfo(target).absoluteFilePath());
     if (QString why = file_steps::create_private(temp); !why.isNull()) {
         return {false, kBackupFailed.arg(why)};
@@ -213,7 +212,6 @@ RestoreOutcome restore(const QString& chosen, const QDateTime& now) {
     if (same_file(chosen, data)) return {false, kIsDataFile, {}};
 
     int rc = SQLITE_OK;
-    file_steps::discard_stale(data);
     const QString temp = file_steps::temp_path_for(data);
     {
         Connection source = open(chosen, SQLITE_OPEN_READONLY, rc);

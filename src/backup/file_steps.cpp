@@ -92,8 +92,6 @@ QString keep_as(const QString& path, const QString& link) {
 
 QString temp_path_for(const QString& target) { return private_files::temp_path_for(target); }
 
-void discard_stale(const QString& target) { private_files::discard_stale_temps(target); }
-
 void discard(const QString& temp) {
     QFile::remove(temp);
     QFile::remove(temp + QStringLiteral("-journal"));

@@ -23,14 +23,11 @@ QString place(const QString& temp, const QString& target);
 // copy of its bytes; never replaces anything at `link`.
 QString keep_as(const QString& path, const QString& link);
 
-// A name beside `target` for the temporary file it is made under.
+// A name beside `target` for the temporary file it is made under; what a killed copy of the
+// program left there under such names goes first.
 QString temp_path_for(const QString& target);
 
 // Removes the temporary file and any journal SQLite left beside it.
 void discard(const QString& temp);
-
-// Removes what a killed copy of the program left beside `target` under temporary names, as
-// private_files::discard_stale_temps() does.
-void discard_stale(const QString& target);
 
 }  // namespace file_steps

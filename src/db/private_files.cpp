@@ -74,7 +74,6 @@ bool create_file(const QString& path) {
 bool place_file(const QString& temp, const QString& target) { return place(temp, target).isNull(); }
 
 QString write_file(const QString& target, const QByteArray& bytes) {
-    discard_stale_temps(target);
     const QString temp = temp_path_for(target);
     QFile file(temp);
     if (!create_file(file)) return file.errorString();
@@ -106,6 +105,7 @@ QString write_file(const QString& target, const QByteArray& bytes) {
 }
 
 QString temp_path_for(const QString& target) {
+    discard_stale_temps(target);
     return target + QStringLiteral(".new-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
 }
 

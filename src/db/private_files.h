@@ -51,6 +51,8 @@ bool place_file(const QString& temp, const QString& target);
 QString write_file(const QString& target, const QByteArray& bytes);
 
 // A name beside `target` for the temporary file it is made under: "<target>.new-<uuid>".
+// What a copy of the program killed while writing left there under such names goes first (see
+// discard_stale_temps()), so every way of writing a file cleans up after the ones before.
 QString temp_path_for(const QString& target);
 
 // How long a temporary file beside a target goes unwritten before it counts as left behind by
