@@ -21,39 +21,58 @@ constexpr qreal kThickness = 1.5;  // pixels
 constexpr qreal kGap = 4.0;        // pixels between the plot, the labels and the title
 constexpr qreal kTick = 5.0;       // pixels: the length of an axis's tick marks
 
+// `fill` with stripes, `width` by `height` device pixels: a pixel (x, y) lies on a stripe by
+// (x + y) modulo `period`, so any piece of it lines up with any other, and a square `period`
+// wide repeats without a seam.
+QPixmap striped(int width, int height, int period, qreal ratio, QColor fill, QColor stripe) {
+    QPixmap tile(width, height);
+    tile.fill(fill);
+    QPainter t(&tile);
+    t.setRenderHint(QPainter::Antialiasing);
+    t.setPen(QPen(stripe, kThickness * ratio, Qt::SolidLine, Qt::FlatCap));
+    // Lines x + y = c through the pixels' centres, for every c a multiple of the period.
+    for (int c = 0; c <= width + height + period; c += period) {
+        t.drawLine(QPointF(c + 0.5, 0.5),
+                   QPointF(c + 0.5 - height - period, height + period + 0.5));
+    }
+    t.end();
+    tile.setDevicePixelRatio(ratio);
+    return tile;
+}
+
+// Device pixels from one stripe to the next at `ratio` device pixels per pixel.
+int period_at(qreal ratio) { return std::max(2, int(std::lround(kSpacing * ratio))); }
+
 }  // namespace
+
+// ---- PlotMark -------------------------------------------------------------------------------
+
+PlotMark::PlotMark(QChart* chart) : QGraphicsItem(chart), chart_(chart) {
+    setAcceptedMouseButtons(Qt::NoButton);
+}
+
+void PlotMark::setArea(const QRectF& area) {
+    if (area == area_) return;
+    prepareGeometryChange();
+    area_ = area;
+}
 
 // ---- OverStripes ----------------------------------------------------------------------------
 
 OverStripes::OverStripes(QChart* chart, QStackedBarSeries* bars, QBarSet* over, QColor fill,
                          QColor stripe)
-    : QGraphicsItem(chart), chart_(chart), bars_(bars), over_(over), fill_(fill), stripe_(stripe) {
-    setAcceptedMouseButtons(Qt::NoButton);
-}
+    : PlotMark(chart), bars_(bars), over_(over), fill_(fill), stripe_(stripe) {}
 
 void OverStripes::setShown(bool shown) {
     shown_ = shown;
     update();
 }
 
-void OverStripes::reshape() {
-    if (area_ == chart_->plotArea()) return;
-    prepareGeometryChange();
-    area_ = chart_->plotArea();
-}
+void OverStripes::reshape() { setArea(chart_->plotArea()); }
 
 QBrush OverStripes::swatch(qreal ratio) const {
-    const int side = int(std::ceil(kSpacing * ratio));
-    QImage tile(side, side, QImage::Format_ARGB32_Premultiplied);
-    tile.fill(fill_);
-    QPainter p(&tile);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(stripe_, kThickness * ratio));
-    // Three parallel diagonals, so the stripes join across tiles.
-    for (int shift : {-side, 0, side}) p.drawLine(shift, side, shift + side, 0);
-    p.end();
-    tile.setDevicePixelRatio(side / kSpacing);
-    return QBrush(tile);
+    const int period = period_at(ratio);
+    return QBrush(striped(period, period, period, ratio, fill_, stripe_));
 }
 
 void OverStripes::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
@@ -73,7 +92,7 @@ void OverStripes::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) 
                                   chart_->mapToPosition(QPointF(i + half, 0), bars_))
                                .normalized()
                                .adjusted(1, 1, -1, -1)
-                               .intersected(area_);
+                               .intersected(boundingRect());
         if (bar.isEmpty()) continue;
         if (pixels) {
             copyInto(p, bar, to, ratio);
@@ -91,35 +110,17 @@ void OverStripes::copyInto(QPainter* p, const QRectF& bar, const QTransform& to,
         QPoint(int(std::ceil(device.left())), int(std::ceil(device.top()))),
         QPoint(int(std::floor(device.right())) - 1, int(std::floor(device.bottom())) - 1));
     if (whole.isEmpty()) return;
-    const int period = std::max(2, int(std::lround(kSpacing * ratio)));
-    if (tile_.isNull() || tileRatio_ != ratio || tile_.width() < whole.width() + period ||
-        tile_.height() < whole.height()) {
-        const int width = tileRatio_ == ratio ? std::max(tile_.width(), whole.width() + period)
-                                              : whole.width() + period;
-        const int height =
-            tileRatio_ == ratio ? std::max(tile_.height(), whole.height()) : whole.height();
-        makeTile(width, height, period, ratio);
+    const int period = period_at(ratio);
+    if (tileRatio_ != ratio) tile_ = QPixmap();
+    if (tile_.width() < whole.width() + period || tile_.height() < whole.height()) {
+        // Grown, never shrunk: the bars of one range differ in height.
+        tile_ = striped(std::max(tile_.width(), whole.width() + period),
+                        std::max(tile_.height(), whole.height()), period, ratio, fill_, stripe_);
+        tileRatio_ = ratio;
     }
     const int phase = ((whole.left() + whole.top()) % period + period) % period;
     p->drawPixmap(to.inverted().mapRect(QRectF(whole)), tile_,
                   QRectF(phase, 0, whole.width(), whole.height()));
-}
-
-void OverStripes::makeTile(int width, int height, int period, qreal ratio) {
-    QPixmap tile(width, height);
-    tile.fill(fill_);
-    QPainter t(&tile);
-    t.setRenderHint(QPainter::Antialiasing);
-    t.setPen(QPen(stripe_, kThickness * ratio, Qt::SolidLine, Qt::FlatCap));
-    // Lines x + y = c through the pixels' centres, for every c a multiple of the period.
-    for (int c = 0; c <= width + height + period; c += period) {
-        t.drawLine(QPointF(c + 0.5, 0.5),
-                   QPointF(c + 0.5 - height - period, height + period + 0.5));
-    }
-    t.end();
-    tile.setDevicePixelRatio(ratio);
-    tile_ = tile;
-    tileRatio_ = ratio;
 }
 
 // The stripes as shapes, for a page: bands along x + y = c for every multiple of the spacing.
@@ -143,9 +144,7 @@ void OverStripes::drawInto(QPainter* p, const QRectF& bar) const {
 
 // ---- DayLabels ------------------------------------------------------------------------------
 
-DayLabels::DayLabels(QChart* chart) : QGraphicsItem(chart), chart_(chart) {
-    setAcceptedMouseButtons(Qt::NoButton);
-}
+DayLabels::DayLabels(QChart* chart) : PlotMark(chart) {}
 
 void DayLabels::setLabels(std::vector<std::pair<int, QString>> labels, int count) {
     if (labels == labels_ && count == count_) return;
@@ -161,7 +160,6 @@ void DayLabels::setTitle(const QString& title) {
 }
 
 void DayLabels::setLook(const QFont& labels, const QFont& title, const QColor& colour) {
-    prepareGeometryChange();
     font_ = labels;
     titleFont_ = title;
     colour_ = colour;
@@ -175,10 +173,7 @@ int DayLabels::room() const {
 }
 
 void DayLabels::reshape() {
-    const QRectF area(0, chart_->plotArea().bottom(), chart_->size().width(), room());
-    if (area == area_) return;
-    prepareGeometryChange();
-    area_ = area;
+    setArea(QRectF(0, chart_->plotArea().bottom(), chart_->size().width(), room()));
 }
 
 void DayLabels::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
@@ -206,9 +201,7 @@ void DayLabels::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
 // ---- ValueLabels ----------------------------------------------------------------------------
 
 ValueLabels::ValueLabels(QChart* chart, QValueAxis* axis, Qt::Alignment side)
-    : QGraphicsItem(chart), chart_(chart), axis_(axis), side_(side) {
-    setAcceptedMouseButtons(Qt::NoButton);
-}
+    : PlotMark(chart), axis_(axis), side_(side) {}
 
 void ValueLabels::setLook(const QFont& labels, const QFont& title, const QColor& colour,
                           const QColor& grid) {
@@ -228,10 +221,9 @@ void ValueLabels::setScale(int ticks) {
 
 void ValueLabels::refresh() {
     QStringList labels;
-    const int ticks = ticks_;
     const QByteArray format = axis_->labelFormat().toLatin1();
-    for (int i = 0; axis_->isVisible() && i < ticks && ticks > 1; ++i) {
-        const double value = axis_->min() + (axis_->max() - axis_->min()) * i / (ticks - 1);
+    for (int i = 0; axis_->isVisible() && i < ticks_; ++i) {
+        const double value = axis_->min() + (axis_->max() - axis_->min()) * i / (ticks_ - 1);
         labels << QString::asprintf(format.constData(), value);
     }
     const QString title = axis_->isVisible() ? axis_->titleText() : QString();
@@ -256,11 +248,8 @@ void ValueLabels::reshape() {
     const QRectF plot = chart_->plotArea();
     const qreal height = QFontMetricsF(font_).height();
     // Beside the plot, and across it for the grid.
-    const QRectF area(plot.left() - (side_ == Qt::AlignLeft ? room_ : 0), plot.top() - height,
-                      plot.width() + room_, plot.height() + 2 * height);
-    if (area == area_) return;
-    prepareGeometryChange();
-    area_ = area;
+    setArea(QRectF(plot.left() - (side_ == Qt::AlignLeft ? room_ : 0), plot.top() - height,
+                   plot.width() + room_, plot.height() + 2 * height));
 }
 
 void ValueLabels::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
@@ -301,9 +290,7 @@ void ValueLabels::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) 
 // ---- SampleMarks ----------------------------------------------------------------------------
 
 SampleMarks::SampleMarks(QChart* chart, QAbstractSeries* onAxes)
-    : QGraphicsItem(chart), chart_(chart), onAxes_(onAxes) {
-    setAcceptedMouseButtons(Qt::NoButton);
-}
+    : PlotMark(chart), onAxes_(onAxes) {}
 
 void SampleMarks::setMarks(std::vector<Mark> marks) {
     marks_ = std::move(marks);
@@ -312,10 +299,7 @@ void SampleMarks::setMarks(std::vector<Mark> marks) {
 
 void SampleMarks::reshape() {
     // Marks on the plot's edge reach half their size beyond it.
-    const QRectF area = chart_->plotArea().adjusted(-10, -10, 10, 10);
-    if (area == area_) return;
-    prepareGeometryChange();
-    area_ = area;
+    setArea(chart_->plotArea().adjusted(-10, -10, 10, 10));
 }
 
 void SampleMarks::draw(QPainter& p, const QRectF& box, const Mark& mark) {

@@ -16,9 +16,27 @@ class QChart;
 class QStackedBarSeries;
 class QValueAxis;
 
-// What History draws on its chart itself, because Qt Charts draws it far more slowly. Both are
+// What History draws on its chart itself, because Qt Charts draws it far more slowly. All are
 // children of the chart, so they go wherever the chart is drawn, onto a page as well.
 namespace history_chart {
+
+// A mark History draws on its chart: a child of the chart, in its coordinates, covering an area
+// it works out from the plot area, and taking no clicks.
+class PlotMark : public QGraphicsItem {
+  public:
+    QRectF boundingRect() const override { return area_; }
+    // Works the area out again, after the plot area moved or changed size.
+    virtual void reshape() = 0;
+
+  protected:
+    explicit PlotMark(QChart* chart);
+    void setArea(const QRectF& area);
+
+    QChart* const chart_;
+
+  private:
+    QRectF area_;
+};
 
 // The stripes on the bars of the days over the allowance, over the bars' plain fill. A patterned
 // brush is filled scanline by scanline, each tall bar handed to worker threads and waited for,
@@ -26,30 +44,26 @@ namespace history_chart {
 // drawn once into a picture and copied pixel for pixel into each bar; onto a page, as shapes.
 // Put in right after the bars' own item and as high, it lies above the bars and below the
 // series added later: the allowance line and the samples. It takes no clicks.
-class OverStripes : public QGraphicsItem {
+class OverStripes : public PlotMark {
   public:
     OverStripes(QChart* chart, QStackedBarSeries* bars, QBarSet* over, QColor fill, QColor stripe);
 
     void setShown(bool shown);
     bool shown() const { return shown_; }
-    void reshape();  // after the plot area moved or changed size
+    void reshape() override;
 
     // A swatch's fill for the legend, in the same stripes, at `ratio` device pixels per pixel.
     QBrush swatch(qreal ratio) const;
 
-    QRectF boundingRect() const override { return area_; }
     void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override;
 
   private:
     void copyInto(QPainter* p, const QRectF& bar, const QTransform& to, qreal ratio);
-    void makeTile(int width, int height, int period, qreal ratio);
     void drawInto(QPainter* p, const QRectF& bar) const;
 
-    QChart* chart_;
     QStackedBarSeries* bars_;
     QBarSet* over_;
     QColor fill_, stripe_;
-    QRectF area_;
     bool shown_ = false;
     QPixmap tile_;  // the fill with stripes, in device pixels
     qreal tileRatio_ = 0;
@@ -59,7 +73,7 @@ class OverStripes : public QGraphicsItem {
 // leaves. A label put on a Qt Charts axis is laid out as a rich-text document and every label
 // change lays out the whole chart again, which cost more than the rest of a fortnight's chart;
 // these are drawn as plain text, and changing them lays nothing out.
-class DayLabels : public QGraphicsItem {
+class DayLabels : public PlotMark {
   public:
     explicit DayLabels(QChart* chart);
 
@@ -72,19 +86,16 @@ class DayLabels : public QGraphicsItem {
     QColor colour() const { return colour_; }
     // The height the chart leaves free under its plot area for the labels and the title.
     int room() const;
-    void reshape();  // after the plot area moved or changed size
+    void reshape() override;
 
-    QRectF boundingRect() const override { return area_; }
     void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override;
 
   private:
-    QChart* chart_;
     std::vector<std::pair<int, QString>> labels_;
     int count_ = 0;
     QString title_;
     QFont font_, titleFont_;
     QColor colour_;
-    QRectF area_;
 };
 
 // A value axis's labels, ticks, grid lines and title, drawn as plain text and lines for the same
@@ -92,7 +103,7 @@ class DayLabels : public QGraphicsItem {
 // range changes, as it does with most changes of range, hidden labels too. The axis keeps its
 // range, format and title and only two ticks of its own; this draws the rest from it. It lies
 // below the series, so the bars cover the grid as the chart's own grid.
-class ValueLabels : public QGraphicsItem {
+class ValueLabels : public PlotMark {
   public:
     // `side`: Qt::AlignLeft or Qt::AlignRight of the plot.
     ValueLabels(QChart* chart, QValueAxis* axis, Qt::Alignment side);
@@ -106,13 +117,11 @@ class ValueLabels : public QGraphicsItem {
     // The width the chart leaves free beside its plot: none while the axis is hidden.
     int room() const { return room_; }
     const QStringList& labels() const { return labels_; }
-    void reshape();  // after the plot area moved or changed size
+    void reshape() override;
 
-    QRectF boundingRect() const override { return area_; }
     void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override;
 
   private:
-    QChart* chart_;
     QValueAxis* axis_;
     Qt::Alignment side_;
     QFont font_, titleFont_;
@@ -121,7 +130,6 @@ class ValueLabels : public QGraphicsItem {
     QStringList labels_;  // bottom to top, one at each tick
     QString title_;
     int room_ = 0;
-    QRectF area_;
 };
 
 // The blood samples' marks, smooth-edged, over a chart drawn without smoothing: smoothing every
@@ -129,7 +137,7 @@ class ValueLabels : public QGraphicsItem {
 // marks show the difference. The samples' own series stay on the chart, unpainted, for their
 // tooltips. Put in right after those series and as high, it lies above the bars and below the
 // allowance line. It takes no clicks.
-class SampleMarks : public QGraphicsItem {
+class SampleMarks : public PlotMark {
   public:
     enum class Shape { Circle, Triangle, Diamond };
     struct Mark {
@@ -143,19 +151,16 @@ class SampleMarks : public QGraphicsItem {
 
     void setMarks(std::vector<Mark> marks);
     const std::vector<Mark>& marks() const { return marks_; }
-    void reshape();  // after the plot area moved or changed size
+    void reshape() override;
 
     // One mark drawn in `box`, as on the chart; the legend's swatches use it too.
     static void draw(QPainter& p, const QRectF& box, const Mark& mark);
 
-    QRectF boundingRect() const override { return area_; }
     void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override;
 
   private:
-    QChart* chart_;
     QAbstractSeries* onAxes_;
     std::vector<Mark> marks_;
-    QRectF area_;
 };
 
 }  // namespace history_chart

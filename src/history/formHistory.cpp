@@ -190,11 +190,11 @@ void formHistory::CreateControls() {
     bloodLabels_ = new history_chart::ValueLabels(chart_, axisBlood_, Qt::AlignRight);
     chartMargins_ = chart_->margins();
     connect(chart_, &QChart::plotAreaChanged, this, [this] {
+        for (history_chart::PlotMark* mark : std::initializer_list<history_chart::PlotMark*>{
+                 dayLabels_, leucineLabels_, bloodLabels_, stripes_, marks_}) {
+            if (mark) mark->reshape();
+        }
         frameDay();
-        dayLabels_->reshape();
-        leucineLabels_->reshape();
-        bloodLabels_->reshape();
-        if (marks_) marks_->reshape();
         relabel();
         // The legend's swatch follows, once the chart's own layout is over.
         if (stripes_ && stripeOver()) {
@@ -374,8 +374,6 @@ void formHistory::draw() {
     lblOver_->setText(s.over_text);
     lblAverage_->setText(s.average_text);
     lblDeviation_->setText(s.deviation_text);
-    summaryText_ = QStringList{s.logged_text, s.over_text, s.average_text, s.deviation_text}.join(
-        QStringLiteral(". "));
     // Another range keeps the day in hand when it holds it, otherwise takes its last day.
     if (current_.isValid() && (current_ < first() || current_ > last())) current_ = QDate();
     frameDay();
@@ -424,7 +422,6 @@ void formHistory::fitMargins() {
 // Stripes show on a bar a few pixels wide; on the thin bars of a long range they cannot. There
 // the colour, the legend and the tooltip tell the days over the allowance.
 bool formHistory::stripeOver() {
-    stripes_->reshape();
     const bool wide =
         !days_.empty() &&
         chart_->plotArea().width() / double(days_.size()) * bars_->barWidth() >= kStripedWidth;
@@ -531,6 +528,7 @@ void formHistory::makeSeries() {
     // Items of the same height stack in the order they came, the later above: the grid goes
     // over the target band and under the bars, the stripes right above the bars.
     stripes_ = new history_chart::OverStripes(chart_, bars_, over_, kOverColour, kStripeColour);
+    stripes_->reshape();
     if (bandItem && barsItem) {
         stripes_->setZValue(barsItem->zValue());
         leucineLabels_->setZValue(barsItem->zValue());
@@ -539,6 +537,7 @@ void formHistory::makeSeries() {
     const QList<QGraphicsItem*> beforeSamples = chart_->childItems();
     for (QScatterSeries* series : scatter_) addSeries(series, axisBlood_);
     marks_ = new history_chart::SampleMarks(chart_, scatter_.front());
+    marks_->reshape();
     for (QGraphicsItem* item : chart_->childItems()) {
         if (item != marks_ && !beforeSamples.contains(item)) marks_->setZValue(item->zValue());
     }
@@ -621,9 +620,10 @@ void formHistory::relabel() {
         step = candidate;
         if (slot * candidate >= room) break;
     }
+    const QLocale locale;
     std::vector<std::pair<int, QString>> labels;
     for (int i = count > 0 ? (count - 1) % step : 0; i < count; i += step) {
-        labels.emplace_back(i, QLocale().toString(days_[size_t(i)].date, QStringLiteral("d MMM")));
+        labels.emplace_back(i, locale.toString(days_[size_t(i)].date, QStringLiteral("d MMM")));
     }
     dayLabels_->setLabels(std::move(labels), count);
 }
@@ -704,6 +704,13 @@ int formHistory::currentDay() const {
     return int(days_.front().date.daysTo(current_));
 }
 
+// Where the day of bar `index` stands on the chart, from the plot's top to its bottom.
+QRectF formHistory::daySlot(int index) const {
+    const QRectF plot = chart_->plotArea();
+    const qreal slot = plot.width() / qreal(days_.size());
+    return QRectF(plot.left() + slot * index, plot.top(), slot, plot.height());
+}
+
 // The frame around the day in hand, while the chart has the keyboard, and that day's figures
 // as the chart's description; otherwise the range's summary.
 void formHistory::frameDay() {
@@ -711,16 +718,16 @@ void formHistory::frameDay() {
     const int index = chartView_->hasFocus() ? currentDay() : -1;
     if (index < 0 || index >= int(days_.size())) {
         dayFrame_->setVisible(false);
-        if (chartView_->accessibleDescription() != summaryText_) {
-            chartView_->setAccessibleDescription(summaryText_);
+        const QString summary = QStringList{lblLogged_->text(), lblOver_->text(),
+                                            lblAverage_->text(), lblDeviation_->text()}
+                                    .join(QStringLiteral(". "));
+        if (chartView_->accessibleDescription() != summary) {
+            chartView_->setAccessibleDescription(summary);
         }
         return;
     }
-    const QRectF plot = chart_->plotArea();
-    const qreal slot = plot.width() / qreal(days_.size());
     dayFrame_->setPen(QPen(palette().color(QPalette::WindowText), 2.0, Qt::DashLine));
-    dayFrame_->setRect(
-        QRectF(plot.left() + slot * index, plot.top(), slot, plot.height()).adjusted(1, 1, -1, -1));
+    dayFrame_->setRect(daySlot(index).adjusted(1, 1, -1, -1));
     dayFrame_->setVisible(true);
     const QString tip = history::day_tip(days_[size_t(index)]);
     chartView_->setAccessibleDescription(
@@ -733,9 +740,8 @@ void formHistory::goToDay(int index) {
     index = std::clamp(index, 0, int(days_.size()) - 1);
     current_ = days_[size_t(index)].date;
     frameDay();
-    const QRectF plot = chart_->plotArea();
-    const QPointF at(plot.left() + plot.width() * (index + 0.5) / qreal(days_.size()),
-                     plot.top() + plot.height() / 3);
+    const QRectF slot = daySlot(index);
+    const QPointF at(slot.center().x(), slot.top() + slot.height() / 3);
     QToolTip::showText(chartView_->mapToGlobal(chartView_->mapFromScene(chart_->mapToScene(at))),
                        history::day_tip(days_[size_t(index)]), chartView_);
 }

@@ -27,6 +27,7 @@ class QValueAxis;
 namespace history_chart {
 class DayLabels;
 class OverStripes;
+class PlotMark;
 class SampleMarks;
 class ValueLabels;
 }  // namespace history_chart
@@ -101,6 +102,7 @@ class formHistory : public QWidget {
     void addSeries(QAbstractSeries* series, QValueAxis* y);
     void colour();
     void fitMargins();
+    QRectF daySlot(int index) const;
     void frameDay();
     void goToDay(int index);
     void styleSeries();
@@ -148,7 +150,6 @@ class formHistory : public QWidget {
     bool left_ = false;  // another window was in front since the last reading
     QDate current_;      // the day the keyboard is on; none before the chart first has it
     QGraphicsRectItem* dayFrame_ = nullptr;  // owned by the chart
-    QString summaryText_;                    // the summary, as one sentence after another
 };
 
 // The shared History window: the open one, or a new one, shown.
