@@ -168,7 +168,7 @@ QString write_all(const QString& folder, const std::vector<File>& files, QString
     }
     for (qsizetype i = 0; i < temps.size(); ++i) {
         const QString target = QDir(folder).filePath(files[size_t(i)].name);
-        if (!private_files::place_file(temps[i], target)) {
+        if (!private_files::place_file(temps[i], target).isNull()) {
             temps = temps.mid(i);
             return drop(QStringLiteral("cannot replace %1").arg(target));
         }

@@ -77,6 +77,12 @@ void scribble(const QString& file) {
     f.write(QByteArray(3 * 4096, '\x5a'));
 }
 
+int mode_of(const QString& path) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return -1;
+    return int(st.st_mode & 07777);
+}
+
 QString first_integrity_line(const QString& file) {
     return queryRows(file, "PRAGMA integrity_check").value(0);
 }
@@ -256,6 +262,60 @@ class TestCopyFaults : public QObject {
         QCOMPARE(after.readAll(), before);
         QCOMPARE(entries(QFileInfo(data).path()), dataBefore);
         QCOMPARE(entries(outFolder), outBefore);
+    }
+
+    // A link at the target's name is replaced by the new file, which is private like every new
+    // file: the mode of what the link led to says nothing about who may read the copy of the
+    // data, and that file stays as it was.
+    void aLinkAtTheTargetIsReplaced_data() {
+        QTest::addColumn<Op>("op");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("back up") << Op::BackUp << "b.sqlite";
+        QTest::newRow("export") << Op::Export << QString(data_export::kDailyTotals);
+        QTest::newRow("report") << Op::Report << "report.pdf";
+    }
+
+    void aLinkAtTheTargetIsReplaced() {
+        QFETCH(Op, op);
+        QFETCH(QString, name);
+        TempDataHome home;
+        home.makeSchema();
+        home.exec(kManyFoods);
+        QTemporaryDir base;
+        const QDir at(base.path());
+        QVERIFY(at.mkpath("out") && at.mkpath("elsewhere"));
+        const QString shared = at.filePath("elsewhere/shared");
+        {
+            QFile file(shared);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("theirs");
+        }
+        QVERIFY(::chmod(QFile::encodeName(shared).constData(), 0666) == 0);
+        const QString target = at.filePath("out/" + name);
+        QVERIFY(QFile::link(shared, target));
+
+        QString said;
+        switch (op) {
+            case Op::BackUp:
+                said = backup::back_up(target).message;
+                break;
+            case Op::Export:
+                said = data_export::export_csv(at.filePath("out"), {}).message;
+                break;
+            case Op::Report:
+                said = report_window::write_report(target, {});
+                break;
+            case Op::Restore:
+                QFAIL("a restore writes the data file");
+        }
+
+        QCOMPARE(said, QString());
+        QVERIFY(!QFileInfo(target).isSymLink());
+        QCOMPARE(mode_of(target), 0600);
+        QCOMPARE(mode_of(shared), 0666);
+        QFile file(shared);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("theirs"));
     }
 };
 
