@@ -1,5 +1,7 @@
 #include "db/private_files.h"
 
+#include "db/db_routines.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
@@ -38,6 +40,14 @@ QString take_mode_of(const QString& temp, const QString& target) {
 }
 
 QString place_file(const QString& temp, const QString& target) {
+    switch (db_routines::data_file_part(target)) {
+        case db_routines::DataFilePart::DataFile:
+            return kRefusedDataFile;
+        case db_routines::DataFilePart::Journal:
+            return kRefusedJournal;
+        case db_routines::DataFilePart::None:
+            break;
+    }
     if (QString why = take_mode_of(temp, target); !why.isNull()) return why;
     std::error_code error;
     std::filesystem::rename(native(temp), native(target), error);

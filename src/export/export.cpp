@@ -189,6 +189,18 @@ Outcome export_csv(const QString& folder, const Range& range) {
     if (!QFileInfo(folder).isDir()) {
         return {false, kExportFailed.arg(QStringLiteral("No such folder: %1").arg(folder)), {}};
     }
+    for (const QString& name : {kSavedFoods, kDiaryEntries, kDailyTotals, kBloodLevels}) {
+        // Only a link (or a second hard link) in the folder can lead a file of the export there.
+        const QString target = QDir(folder).filePath(name);
+        switch (db_routines::data_file_part(target)) {
+            case db_routines::DataFilePart::DataFile:
+                return {false, kExportIsDataFile.arg(target), {}};
+            case db_routines::DataFilePart::Journal:
+                return {false, kExportIsJournal.arg(target), {}};
+            case db_routines::DataFilePart::None:
+                break;
+        }
+    }
     QString message;
     auto conn = db_routines::open_db(message);
     if (!conn) return {false, message, {}};
