@@ -83,14 +83,20 @@ DataFilePart data_file_part(const QString& target) {
     const fs::path reached = resolved(native(target));
     struct stat at {};
     const bool exists = ::stat(native(target).c_str(), &at) == 0;
+    // SQLite keeps the journals of a data file that is a link beside the file it leads to.
+    const fs::path data = home / native(kDataFileName);
+    const fs::path real = resolved(data);
     for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
         const DataFilePart part = *suffix ? DataFilePart::Journal : DataFilePart::DataFile;
-        const fs::path own = home / native(kDataFileName + QLatin1String(suffix));
-        if (!reached.empty() && reached == own) return part;
-        struct stat st {};
-        if (exists && ::stat(own.c_str(), &st) == 0 && st.st_dev == at.st_dev &&
-            st.st_ino == at.st_ino) {
-            return part;
+        for (const fs::path& file : {data, real}) {
+            if (file.empty()) continue;
+            const fs::path own = fs::path(file.native() + suffix);
+            if (!reached.empty() && reached == own) return part;
+            struct stat st {};
+            if (exists && ::stat(own.c_str(), &st) == 0 && st.st_dev == at.st_dev &&
+                st.st_ino == at.st_ino) {
+                return part;
+            }
         }
     }
     return DataFilePart::None;

@@ -101,14 +101,14 @@ class TestDbRoutines : public QObject {
     // Every writer refuses what data_file_part() names; it must see the data file and its
     // journals through whatever spelling leads there, and nothing else.
     void dataFilePart_data() {
-        QTest::addColumn<QString>("target");  // relative to the data home's root
-        QTest::addColumn<QString>("cwd");     // the working folder, relative to the root
-        QTest::addColumn<bool>("dataFileThere");
+        QTest::addColumn<QString>("target");      // relative to the data home's root
+        QTest::addColumn<QString>("cwd");         // the working folder, relative to the root
+        QTest::addColumn<QString>("dataFileIs");  // "gone", "a link", or there as made
         QTest::addColumn<DataFilePart>("part");
         const QString data = QStringLiteral("org.brevanto.Brevanto/data.sqlite");
         const auto row = [](const char* name, const QString& target, DataFilePart part,
-                            const QString& cwd = {}, bool there = true) {
-            QTest::newRow(name) << target << cwd << there << part;
+                            const QString& cwd = {}, const QString& dataFileIs = {}) {
+            QTest::newRow(name) << target << cwd << dataFileIs << part;
         };
         row("plain", data, DataFilePart::DataFile);
         row("a/../a", "org.brevanto.Brevanto/../org.brevanto.Brevanto/data.sqlite",
@@ -121,7 +121,13 @@ class TestDbRoutines : public QObject {
         row("a link at the name", "out/b.sqlite", DataFilePart::DataFile);
         row("a link to that link", "out/chain.sqlite", DataFilePart::DataFile);
         row("a second hard link", "out/hard.sqlite", DataFilePart::DataFile);
-        row("before the data file exists", data, DataFilePart::DataFile, {}, false);
+        row("before the data file exists", data, DataFilePart::DataFile, {}, "gone");
+        // SQLite keeps the journal beside the file a linked data file leads to.
+        row("a linked data file: its name", data, DataFilePart::DataFile, {}, "a link");
+        row("a linked data file: where it leads", "kept/real.sqlite", DataFilePart::DataFile, {},
+            "a link");
+        row("a linked data file: the journal there", "kept/real.sqlite-journal",
+            DataFilePart::Journal, {}, "a link");
         row("journal, not there", data + "-journal", DataFilePart::Journal);
         row("write-ahead log", data + "-wal", DataFilePart::Journal);
         row("shared-memory file", data + "-shm", DataFilePart::Journal);
@@ -137,7 +143,7 @@ class TestDbRoutines : public QObject {
     void dataFilePart() {
         QFETCH(QString, target);
         QFETCH(QString, cwd);
-        QFETCH(bool, dataFileThere);
+        QFETCH(QString, dataFileIs);
         QFETCH(DataFilePart, part);
         TempDataHome home;
         home.makeSchema();
@@ -157,7 +163,12 @@ class TestDbRoutines : public QObject {
         QVERIFY(QFile::copy(home.dataFile(), root.filePath("out/data.sqlite")));
         QVERIFY(
             QFile::copy(home.dataFile(), home.dataFile() + ".before-restore-2026-12-16T10-00-00"));
-        if (!dataFileThere) QVERIFY(QFile::remove(home.dataFile()));
+        if (dataFileIs == "gone") QVERIFY(QFile::remove(home.dataFile()));
+        if (dataFileIs == "a link") {
+            QVERIFY(root.mkpath("kept"));
+            QVERIFY(QFile::rename(home.dataFile(), root.filePath("kept/real.sqlite")));
+            link("../kept/real.sqlite", "org.brevanto.Brevanto/data.sqlite");
+        }
 
         const QString previous = QDir::currentPath();
         if (!cwd.isEmpty()) QVERIFY(QDir::setCurrent(root.filePath(cwd)));
