@@ -138,8 +138,16 @@ QString backed_up_message(const QString& target) {
 }
 
 Outcome back_up(const QString& target) {
+    switch (db_routines::data_file_part(target)) {
+        case db_routines::DataFilePart::DataFile:
+            return {false, kBackupIsDataFile};
+        case db_routines::DataFilePart::Journal:
+            // SQLite would take the copy for an unfinished write of the data file's own.
+            return {false, kBackupIsJournal};
+        case db_routines::DataFilePart::None:
+            break;
+    }
     const QString data = db_routines::db_path();
-    if (same_file(target, data)) return {false, kBackupIsDataFile};
     int rc = SQLITE_OK;
     // Read-write, so that a write a crashed copy of the program left unfinished is rolled back
     // before anything is copied.

@@ -21,8 +21,10 @@ struct Outcome {
 QString default_file_name(const QDate& day = QDate::currentDate());
 
 // Copies the data file to `target` (replacing a file there; a replaced file's mode is kept, a
-// new one is readable by its owner only). The copy is built under a temporary name beside
-// `target`, must pass SQLite's integrity check, and is then renamed into place.
+// new one, or one put where a link was, is readable by its owner only). Refuses a target that
+// is the data file or its journal, however it is spelled (db_routines::data_file_part()). The copy
+// is built under a temporary name beside `target`, must pass SQLite's integrity check, and is then
+// renamed into place.
 Outcome back_up(const QString& target);
 
 // The confirmation the window shows after a back-up.
@@ -50,6 +52,8 @@ QString check_data_file(const QString& file);
 inline const QString kBackupFailed = QStringLiteral("The backup could not be made. Error: %1");
 inline const QString kBackupIsDataFile =
     QStringLiteral("The backup could not be made: choose a file other than the data file itself.");
+inline const QString kBackupIsJournal = QStringLiteral(
+    "The backup could not be made: choose a file other than the data file's journal.");
 inline const QString kBackupDamaged =
     QStringLiteral("The backup could not be made: the data file is damaged (integrity check: %1).");
 inline const QString kCannotRestore = QStringLiteral("The file cannot be restored. Error: %1");

@@ -6,7 +6,6 @@
 #include <QFileInfo>
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
 #include <cstring>
@@ -71,11 +70,7 @@ QString sync_file(const QString& path) { return sync_path(path, O_RDONLY); }
 QString sync_folder(const QString& folder) { return sync_path(folder, O_RDONLY | O_DIRECTORY); }
 
 QString place(const QString& temp, const QString& target) {
-    struct stat existing {};
-    if (::stat(native(target).constData(), &existing) == 0 && S_ISREG(existing.st_mode) &&
-        ::chmod(native(temp).constData(), existing.st_mode & 07777) != 0) {
-        return reason(errno);
-    }
+    if (QString why = private_files::take_mode_of(temp, target); !why.isNull()) return why;
     if (::rename(native(temp).constData(), native(target).constData()) != 0) return reason(errno);
     return sync_folder(QFileInfo(target).absolutePath());
 }

@@ -16,7 +16,8 @@ QString sync_file(const QString& path);
 // Writes the folder's entries (a rename, a new name) to the disk.
 QString sync_folder(const QString& folder);
 
-// Moves `temp` over `target` in one step. A replaced file's mode carries over to the new one.
+// Moves `temp` over `target` in one step. A replaced file's mode carries over to the new one; a
+// link at `target` is replaced, and the new file keeps its 0600 (private_files::take_mode_of()).
 QString place(const QString& temp, const QString& target);
 
 // A second name for the file at `path`, or, where the file system has no such names, a private

@@ -9,13 +9,55 @@
 
 #include <sqlite3.h>
 
+#include <sys/stat.h>
+
 #include <atomic>
+#include <filesystem>
+#include <string>
+#include <system_error>
 
 namespace db_routines {
 
 namespace {
+
+namespace fs = std::filesystem;
+
 std::atomic<int> g_busy_timeout_ms{5000};
+
+const QString kDataFileName = QStringLiteral("data.sqlite");
+
+// The data folder's location, without making it; empty when the platform has none.
+QString data_folder() {
+    const auto space = system::user_space();
+    if (!space) return {};
+    return QDir(*space).filePath(QString::fromLatin1(kAppId));
 }
+
+fs::path native(const QString& path) { return fs::path(QFile::encodeName(path).toStdString()); }
+
+// The name the kernel reaches through `path`: each symbolic link at its end followed, then its
+// folder made canonical (links and ".." resolved as the kernel resolves them, not as text).
+// Empty when the folder does not exist.
+fs::path resolved(fs::path path) {
+    std::error_code error;
+    if (path.is_relative()) path = fs::current_path(error) / path;
+    for (int hops = 0; hops < 40 && fs::is_symlink(fs::symlink_status(path, error)); ++hops) {
+        const fs::path to = fs::read_symlink(path, error);
+        if (error) break;
+        path = to.is_absolute() ? to : path.parent_path() / to;
+    }
+    fs::path name = path.filename();
+    if (name.empty() || name == "." || name == "..") {
+        path = fs::canonical(path, error);
+        if (error) return {};
+        name = path.filename();
+    }
+    const fs::path folder = fs::canonical(path.parent_path(), error);
+    if (error) return {};
+    return folder / name;
+}
+
+}  // namespace
 
 std::optional<QString> system::user_space() {
     const QString dir = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
@@ -24,12 +66,40 @@ std::optional<QString> system::user_space() {
 }
 
 QString db_path() {
-    const auto space = system::user_space();
-    if (!space) return {};
-    const QString folder = QDir(*space).filePath(QString::fromLatin1(kAppId));
+    const QString folder = data_folder();
+    if (folder.isEmpty()) return {};
     // A failure here shows up as a data file that cannot be created or opened.
     private_files::make_folder(folder);
-    return QDir(folder).filePath(QStringLiteral("data.sqlite"));
+    return QDir(folder).filePath(kDataFileName);
+}
+
+DataFilePart data_file_part(const QString& target) {
+    const QString folder = data_folder();
+    if (folder.isEmpty() || target.isEmpty()) return DataFilePart::None;
+    std::error_code error;
+    // Without a data folder there is nothing of the data file's to replace.
+    const fs::path home = fs::canonical(native(folder), error);
+    if (error) return DataFilePart::None;
+    const fs::path reached = resolved(native(target));
+    struct stat at {};
+    const bool exists = ::stat(native(target).c_str(), &at) == 0;
+    // SQLite keeps the journals of a data file that is a link beside the file it leads to.
+    const fs::path data = home / native(kDataFileName);
+    const fs::path real = resolved(data);
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
+        const DataFilePart part = *suffix ? DataFilePart::Journal : DataFilePart::DataFile;
+        for (const fs::path& file : {data, real}) {
+            if (file.empty()) continue;
+            const fs::path own = fs::path(file.native() + suffix);
+            if (!reached.empty() && reached == own) return part;
+            struct stat st {};
+            if (exists && ::stat(own.c_str(), &st) == 0 && st.st_dev == at.st_dev &&
+                st.st_ino == at.st_ino) {
+                return part;
+            }
+        }
+    }
+    return DataFilePart::None;
 }
 
 QString create_db() {

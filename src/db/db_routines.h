@@ -34,6 +34,16 @@ std::optional<QString> user_space();
 // the platform has no application-data folder.
 QString db_path();
 
+// What of the data file's own a file written at `target` would replace: the data file, one of
+// the journals SQLite keeps beside it (data.sqlite-journal, -wal, -shm; a file put there is taken
+// for an unfinished write and played into the data or deleted), or neither. Judged by the files
+// the names lead to, not by their text: the folders with every symbolic link and ".." resolved, a
+// link at `target` itself followed (whoever chose that name meant what it leads to), and where
+// something exists at `target`, its device and inode against those of the data file and its
+// journals (a second hard link). Writers refuse anything but None.
+enum class DataFilePart { None, DataFile, Journal };
+DataFilePart data_file_part(const QString& target);
+
 // Creates the data file with its schema when no file exists yet. The schema is built under a
 // temporary name and moved into place only when every statement succeeded, so a half-made file
 // never takes the data file's place. The file is made with mode 0600. Returns the message for

@@ -1,9 +1,13 @@
 #include "db/private_files.h"
 
+#include "db/db_routines.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
 #include <QUuid>
+
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -21,19 +25,35 @@ std::filesystem::path native(const QString& path) {
     return std::filesystem::path(QFile::encodeName(path).toStdString());
 }
 
-// place_file() with the reason it failed, or a null string.
-QString place(const QString& temp, const QString& target) {
-    const QFileInfo existing(target);
-    if (existing.exists() && !QFile::setPermissions(temp, existing.permissions())) {
-        return QStringLiteral("Cannot give the new file the mode of the file it replaces.");
+}  // namespace
+
+QString take_mode_of(const QString& temp, const QString& target) {
+    struct stat existing {};
+    if (::lstat(QFile::encodeName(target).constData(), &existing) != 0 ||
+        !S_ISREG(existing.st_mode)) {
+        return {};
     }
+    if (::chmod(QFile::encodeName(temp).constData(), existing.st_mode & 07777) != 0) {
+        return qt_error_string(errno);
+    }
+    return {};
+}
+
+QString place_file(const QString& temp, const QString& target) {
+    switch (db_routines::data_file_part(target)) {
+        case db_routines::DataFilePart::DataFile:
+            return kRefusedDataFile;
+        case db_routines::DataFilePart::Journal:
+            return kRefusedJournal;
+        case db_routines::DataFilePart::None:
+            break;
+    }
+    if (QString why = take_mode_of(temp, target); !why.isNull()) return why;
     std::error_code error;
     std::filesystem::rename(native(temp), native(target), error);
     if (error) return QString::fromLocal8Bit(error.message());
     return {};
 }
-
-}  // namespace
 
 bool make_folder(const QString& path) {
     const QString folder = QDir::cleanPath(QDir(path).absolutePath());
@@ -71,8 +91,6 @@ bool create_file(const QString& path) {
     return create_file(file);
 }
 
-bool place_file(const QString& temp, const QString& target) { return place(temp, target).isNull(); }
-
 QString write_file(const QString& target, const QByteArray& bytes) {
     const QString temp = temp_path_for(target);
     QFile file(temp);
@@ -98,7 +116,7 @@ QString write_file(const QString& target, const QByteArray& bytes) {
     if (file.write(bytes) != bytes.size() || !file.flush()) why = file.errorString();
 #endif
     file.close();
-    if (why.isNull()) why = place(temp, target);
+    if (why.isNull()) why = place_file(temp, target);
     if (why.isNull()) return {};
     QFile::remove(temp);
     return why.isEmpty() ? QStringLiteral("Unknown error") : why;

@@ -40,15 +40,26 @@ bool create_file(QFile& file, QIODevice::OpenMode mode = QIODevice::WriteOnly);
 bool create_file(const QString& path);
 
 // Moves the finished file `temp` to `target` in one step, replacing a file there. A replaced
-// file's mode carries over to the new one; a new target keeps the 0600 of `temp`. Both must
-// be on one file system (make `temp` in the target's folder). On failure `temp` stays where
-// it is, for the caller to remove.
-bool place_file(const QString& temp, const QString& target);
+// file's mode carries over to the new one (see take_mode_of()); a new target keeps the 0600 of
+// `temp`. Both must be on one file system (make `temp` in the target's folder). Refuses a
+// target that is the data file or its journal (db_routines::data_file_part()). Returns a null
+// string on success, else the reason; on failure `temp` stays where it is, for the caller to
+// remove.
+QString place_file(const QString& temp, const QString& target);
 
 // Writes `bytes` to `target` through a temporary file beside it that is placed over the target
-// when it is complete, so a failure never leaves a half-written target. Mode as place_file().
-// Returns a null string on success, else the system's reason.
+// when it is complete, so a failure never leaves a half-written target. Mode and refusal as
+// place_file(). Returns a null string on success, else the reason.
 QString write_file(const QString& target, const QByteArray& bytes);
+
+// Gives `temp` the mode of the regular file at `target` that it is about to replace. A symbolic
+// link at `target` is not followed: the rename replaces the link itself, so the new file keeps
+// its 0600 whatever the link leads to. Null on success, else the system's reason.
+QString take_mode_of(const QString& temp, const QString& target);
+
+// The reasons place_file() and write_file() give for a target they refuse.
+inline const QString kRefusedDataFile = QStringLiteral("That is the data file itself.");
+inline const QString kRefusedJournal = QStringLiteral("That is the data file's journal.");
 
 // A name beside `target` for the temporary file it is made under: "<target>.new-<uuid>".
 // What a copy of the program killed while writing left there under such names goes first (see

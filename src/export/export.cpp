@@ -10,6 +10,7 @@
 #include <QFileInfo>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -141,38 +142,97 @@ bool blood_levels(Connection& conn, const QString& from, const QString& to, File
     return read;
 }
 
-// Writes every file under a temporary name, then places them all; on failure removes the
-// temporaries and places none. The system's reason on failure, else a null string.
+// A second name `kept` for the file at `target`, which is about to be replaced, so that it can be
+// put back: a hard link (the very file, mode and all), or on a file system without them (a
+// memory stick's FAT, say) a private copy of its bytes with its mode. `kept` stays empty when
+// nothing is there. The system's reason on failure, else a null string.
+QString keep(const QString& target, QString& kept) {
+    const QString name = private_files::temp_path_for(target);
+    const QByteArray from = QFile::encodeName(target);
+    if (::link(from.constData(), QFile::encodeName(name).constData()) == 0) {
+        kept = name;
+        return {};
+    }
+    const int error = errno;
+    struct stat old {};
+    if (::lstat(from.constData(), &old) != 0) {
+        return errno == ENOENT ? QString() : qt_error_string(errno);  // nothing there: new
+    }
+    // A folder cannot be replaced by a file: the placement refuses it.
+    if (S_ISDIR(old.st_mode)) return {};
+    if (!S_ISREG(old.st_mode)) return qt_error_string(error);
+    QFile in(target);
+    QFile out(name);
+    if (!in.open(QIODevice::ReadOnly)) return in.errorString();
+    if (!private_files::create_file(out)) return out.errorString();
+    kept = name;
+    while (!in.atEnd()) {
+        const QByteArray block = in.read(1 << 20);
+        if (block.isEmpty() && in.error() != QFileDevice::NoError) return in.errorString();
+        if (out.write(block) != block.size()) return out.errorString();
+    }
+    if (!out.flush()) return out.errorString();
+    if (::fchmod(out.handle(), old.st_mode & 07777) != 0) return qt_error_string(errno);
+    return {};
+}
+
+// Writes every file under a temporary name, keeps a second name for each file it replaces, then
+// places them all. When one cannot be placed, those placed before it are put back as they
+// were (or removed where there was none), so a failure places nothing. The system's reason on
+// failure, else a null string.
 QString write_all(const QString& folder, const std::vector<File>& files, QStringList& written) {
-    QStringList temps;
-    const auto drop = [&](const QString& why) {
-        for (const QString& temp : temps) QFile::remove(temp);
+    struct Step {
+        QString target, temp, kept;
+        bool placed = false;
+    };
+    std::vector<Step> steps;
+    const auto undo = [&](const QString& why) {
+        for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
+            if (!step->placed) {
+                QFile::remove(step->temp);
+            } else if (step->kept.isEmpty()) {
+                QFile::remove(step->target);
+            } else if (::rename(QFile::encodeName(step->kept).constData(),
+                                QFile::encodeName(step->target).constData()) == 0) {
+                step->kept.clear();
+            } else {
+                continue;  // the earlier file stays under its second name rather than be lost
+            }
+            if (!step->kept.isEmpty()) QFile::remove(step->kept);
+        }
         return why.isEmpty() ? QStringLiteral("Unknown error") : why;
     };
     for (const File& file : files) {
         const QString target = QDir(folder).filePath(file.name);
         QFile out(private_files::temp_path_for(target));
-        if (!private_files::create_file(out)) return drop(out.errorString());
-        temps << out.fileName();
+        if (!private_files::create_file(out)) return undo(out.errorString());
+        steps.push_back({target, out.fileName(), {}});
         // Written straight to the file, so that a full disk's ENOSPC, which comes after a short
         // write, reaches the user as the system says it.
         for (qsizetype done = 0; done < file.bytes.size();) {
             const ssize_t n = ::write(out.handle(), file.bytes.constData() + done,
                                       size_t(file.bytes.size() - done));
             if (n < 0 && errno == EINTR) continue;
-            if (n < 0) return drop(qt_error_string(errno));
+            if (n < 0) return undo(qt_error_string(errno));
             done += n;
         }
-        if (::fsync(out.handle()) != 0) return drop(qt_error_string(errno));
+        if (::fsync(out.handle()) != 0) return undo(qt_error_string(errno));
         out.close();
     }
-    for (qsizetype i = 0; i < temps.size(); ++i) {
-        const QString target = QDir(folder).filePath(files[size_t(i)].name);
-        if (!private_files::place_file(temps[i], target)) {
-            temps = temps.mid(i);
-            return drop(QStringLiteral("cannot replace %1").arg(target));
+    for (Step& step : steps) {
+        if (QString why = keep(step.target, step.kept); !why.isNull()) {
+            return undo(QStringLiteral("cannot keep %1 to put it back: %2").arg(step.target, why));
         }
-        written << target;
+    }
+    for (Step& step : steps) {
+        if (QString why = private_files::place_file(step.temp, step.target); !why.isNull()) {
+            return undo(QStringLiteral("cannot replace %1: %2").arg(step.target, why));
+        }
+        step.placed = true;
+    }
+    for (Step& step : steps) {
+        if (!step.kept.isEmpty()) QFile::remove(step.kept);
+        written << step.target;
     }
     return {};
 }
@@ -188,6 +248,18 @@ QString exported_message(const QString& folder, const QStringList& files) {
 Outcome export_csv(const QString& folder, const Range& range) {
     if (!QFileInfo(folder).isDir()) {
         return {false, kExportFailed.arg(QStringLiteral("No such folder: %1").arg(folder)), {}};
+    }
+    for (const QString& name : {kSavedFoods, kDiaryEntries, kDailyTotals, kBloodLevels}) {
+        // Only a link (or a second hard link) in the folder can lead a file of the export there.
+        const QString target = QDir(folder).filePath(name);
+        switch (db_routines::data_file_part(target)) {
+            case db_routines::DataFilePart::DataFile:
+                return {false, kExportIsDataFile.arg(target), {}};
+            case db_routines::DataFilePart::Journal:
+                return {false, kExportIsJournal.arg(target), {}};
+            case db_routines::DataFilePart::None:
+                break;
+        }
     }
     QString message;
     auto conn = db_routines::open_db(message);

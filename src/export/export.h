@@ -32,14 +32,20 @@ inline const QString kDailyTotals = QStringLiteral("daily-totals.csv");
 inline const QString kBloodLevels = QStringLiteral("blood-levels.csv");
 
 // Writes the files into `folder`, replacing files of the same names (which keep their mode; new
-// ones are readable by their owner only). All are read in one read transaction, so they agree
-// with each other, and written under temporary names first: on a failure none of them is placed
-// and nothing half-written is left.
+// ones, and ones put where a link was, are readable by their owner only). All are read in one
+// read transaction, so they agree with each other, and written under temporary names first: on
+// a failure none of them is placed (those placed before it are put back as they were) and
+// nothing half-written is left. A name in `folder` that leads to the data file or its journal is
+// refused before anything is written.
 Outcome export_csv(const QString& folder, const Range& range);
 
 // The confirmation the window shows.
 QString exported_message(const QString& folder, const QStringList& files);
 
 inline const QString kExportFailed = QStringLiteral("The export could not be written. Error: %1");
+inline const QString kExportIsDataFile = QStringLiteral(
+    "The export could not be written: %1 is the data file itself; choose another folder.");
+inline const QString kExportIsJournal = QStringLiteral(
+    "The export could not be written: %1 is the data file's journal; choose another folder.");
 
 }  // namespace data_export

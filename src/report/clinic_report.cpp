@@ -1,6 +1,7 @@
 #include "report/clinic_report.h"
 
 #include "calc/number.h"
+#include "db/db_routines.h"
 #include "db/private_files.h"
 
 #include <QFileInfo>
@@ -184,7 +185,20 @@ QString default_file_name(QDate today) {
     return QStringLiteral("brevanto-clinic-report-%1.pdf").arg(today.toString(Qt::ISODate));
 }
 
+QString refusal(const QString& target) {
+    switch (db_routines::data_file_part(target)) {
+        case db_routines::DataFilePart::DataFile:
+            return kReportIsDataFile;
+        case db_routines::DataFilePart::Journal:
+            return kReportIsJournal;
+        case db_routines::DataFilePart::None:
+            break;
+    }
+    return {};
+}
+
 QString write(const QString& target, const QByteArray& pdf) {
+    if (QString refused = refusal(target); !refused.isNull()) return refused;
     const QString why = private_files::write_file(target, pdf);
     return why.isNull() ? QString() : kReportFailed.arg(why);
 }

@@ -69,13 +69,21 @@ Read read(const Range& range, QDate today = QDate::currentDate());
 // The name the file dialog suggests: "brevanto-clinic-report-2026-12-16.pdf".
 QString default_file_name(QDate today = QDate::currentDate());
 
-// Writes the finished PDF to `target` (mode as private_files::write_file gives it). Null on
-// success, else the one message.
+// The message refusing `target` when a report written there would replace the data file or its
+// journal (db_routines::data_file_part()), else a null string.
+QString refusal(const QString& target);
+
+// Writes the finished PDF to `target` (mode as private_files::write_file gives it), unless
+// refusal() refuses it. Null on success, else the one message.
 QString write(const QString& target, const QByteArray& pdf);
 
 QString written_message(const QString& target);
 
 inline const QString kReportFailed =
     QStringLiteral("The clinic report could not be written. Error: %1");
+inline const QString kReportIsDataFile = QStringLiteral(
+    "The clinic report could not be written: choose a file other than the data file itself.");
+inline const QString kReportIsJournal = QStringLiteral(
+    "The clinic report could not be written: choose a file other than the data file's journal.");
 
 }  // namespace clinic_report

@@ -445,6 +445,7 @@ QString paint(QPagedPaintDevice& device, const clinic_report::Report& report) {
 }
 
 QString write_report(const QString& file, const clinic_report::Range& range) {
+    if (QString refused = clinic_report::refusal(file); !refused.isNull()) return refused;
     const clinic_report::Read read = clinic_report::read(range);
     if (!read.report) return read.message;
     QBuffer buffer;
@@ -483,6 +484,9 @@ void print_report(QWidget* parent) {
     const bool print =
         print_asker() ? print_asker()(printer, parent) : ask_printer(printer, parent);
     if (!print) return;
+    // The print dialog may send the pages to a file, which Qt writes in place.
+    const QString refused = clinic_report::refusal(printer.outputFileName());
+    if (!refused.isNull()) return show_message(refused);
     show_message(paint(printer, *read.report));
 }
 

@@ -5,7 +5,11 @@
 #include <QFile>
 #include <QTest>
 
+#include <unistd.h>
+
 using namespace db_routines;
+
+Q_DECLARE_METATYPE(DataFilePart)
 
 class TestDbRoutines : public QObject {
     Q_OBJECT
@@ -92,6 +96,85 @@ class TestDbRoutines : public QObject {
         QCOMPARE(
             message,
             QStringLiteral("The database couldn't be opened. Error: unable to open database file"));
+    }
+
+    // Every writer refuses what data_file_part() names; it must see the data file and its
+    // journals through whatever spelling leads there, and nothing else.
+    void dataFilePart_data() {
+        QTest::addColumn<QString>("target");      // relative to the data home's root
+        QTest::addColumn<QString>("cwd");         // the working folder, relative to the root
+        QTest::addColumn<QString>("dataFileIs");  // "gone", "a link", or there as made
+        QTest::addColumn<DataFilePart>("part");
+        const QString data = QStringLiteral("org.brevanto.Brevanto/data.sqlite");
+        const auto row = [](const char* name, const QString& target, DataFilePart part,
+                            const QString& cwd = {}, const QString& dataFileIs = {}) {
+            QTest::newRow(name) << target << cwd << dataFileIs << part;
+        };
+        row("plain", data, DataFilePart::DataFile);
+        row("a/../a", "org.brevanto.Brevanto/../org.brevanto.Brevanto/data.sqlite",
+            DataFilePart::DataFile);
+        row("relative to the working folder", "data.sqlite", DataFilePart::DataFile,
+            "org.brevanto.Brevanto");
+        row("through a linked folder", "linked/data.sqlite", DataFilePart::DataFile);
+        // The kernel takes ".." after the link from where the link leads, not from its text.
+        row("'..' after a linked folder", "up/../data.sqlite", DataFilePart::DataFile);
+        row("a link at the name", "out/b.sqlite", DataFilePart::DataFile);
+        row("a link to that link", "out/chain.sqlite", DataFilePart::DataFile);
+        row("a second hard link", "out/hard.sqlite", DataFilePart::DataFile);
+        row("before the data file exists", data, DataFilePart::DataFile, {}, "gone");
+        // SQLite keeps the journal beside the file a linked data file leads to.
+        row("a linked data file: its name", data, DataFilePart::DataFile, {}, "a link");
+        row("a linked data file: where it leads", "kept/real.sqlite", DataFilePart::DataFile, {},
+            "a link");
+        row("a linked data file: the journal there", "kept/real.sqlite-journal",
+            DataFilePart::Journal, {}, "a link");
+        row("journal, not there", data + "-journal", DataFilePart::Journal);
+        row("write-ahead log", data + "-wal", DataFilePart::Journal);
+        row("shared-memory file", data + "-shm", DataFilePart::Journal);
+        row("journal through a linked folder", "linked/data.sqlite-journal", DataFilePart::Journal);
+        row("a link to where the journal would be", "out/journal.sqlite", DataFilePart::Journal);
+        row("a copy of the data file", "out/copy.sqlite", DataFilePart::None);
+        row("the same name elsewhere", "out/data.sqlite", DataFilePart::None);
+        row("another file in the data folder", data + ".before-restore-2026-12-16T10-00-00",
+            DataFilePart::None);
+        row("the data folder", "org.brevanto.Brevanto", DataFilePart::None);
+        row("a folder that does not exist", "gone/data.sqlite", DataFilePart::None);
+    }
+    void dataFilePart() {
+        QFETCH(QString, target);
+        QFETCH(QString, cwd);
+        QFETCH(QString, dataFileIs);
+        QFETCH(DataFilePart, part);
+        TempDataHome home;
+        home.makeSchema();
+        const QDir root(home.root());
+        const auto link = [&](const char* to, const char* at) {
+            QVERIFY(::symlink(to, QFile::encodeName(root.filePath(at)).constData()) == 0);
+        };
+        QVERIFY(root.mkpath("out") && root.mkpath("org.brevanto.Brevanto/sub"));
+        link("org.brevanto.Brevanto", "linked");
+        link("org.brevanto.Brevanto/sub", "up");
+        link("../org.brevanto.Brevanto/data.sqlite", "out/b.sqlite");
+        link("b.sqlite", "out/chain.sqlite");
+        link(QFile::encodeName(home.dataFile() + "-journal").constData(), "out/journal.sqlite");
+        QVERIFY(::link(QFile::encodeName(home.dataFile()).constData(),
+                       QFile::encodeName(root.filePath("out/hard.sqlite")).constData()) == 0);
+        QVERIFY(QFile::copy(home.dataFile(), root.filePath("out/copy.sqlite")));
+        QVERIFY(QFile::copy(home.dataFile(), root.filePath("out/data.sqlite")));
+        QVERIFY(
+            QFile::copy(home.dataFile(), home.dataFile() + ".before-restore-2026-12-16T10-00-00"));
+        if (dataFileIs == "gone") QVERIFY(QFile::remove(home.dataFile()));
+        if (dataFileIs == "a link") {
+            QVERIFY(root.mkpath("kept"));
+            QVERIFY(QFile::rename(home.dataFile(), root.filePath("kept/real.sqlite")));
+            link("../kept/real.sqlite", "org.brevanto.Brevanto/data.sqlite");
+        }
+
+        const QString previous = QDir::currentPath();
+        if (!cwd.isEmpty()) QVERIFY(QDir::setCurrent(root.filePath(cwd)));
+        const DataFilePart found = data_file_part(cwd.isEmpty() ? root.filePath(target) : target);
+        QDir::setCurrent(previous);
+        QCOMPARE(found, part);
     }
 
     void readDailyLeuc_data() {

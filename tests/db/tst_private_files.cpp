@@ -163,6 +163,32 @@ class TestPrivateFiles : public QObject {
         QCOMPARE(entries(root.path()), QStringList{QStringLiteral("foods.csv")});
     }
 
+    // The last guard for whatever a writer forgot to check itself: nothing written by name
+    // replaces the data file, nor makes a file where SQLite looks for its journals.
+    void writeFileRefusesTheDataFileAndItsJournals_data() {
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("data file") << "" << private_files::kRefusedDataFile;
+        QTest::newRow("journal") << "-journal" << private_files::kRefusedJournal;
+        QTest::newRow("write-ahead log") << "-wal" << private_files::kRefusedJournal;
+        QTest::newRow("shared-memory file") << "-shm" << private_files::kRefusedJournal;
+    }
+    void writeFileRefusesTheDataFileAndItsJournals() {
+        QFETCH(QString, suffix);
+        QFETCH(QString, reason);
+        TempDataHome home;
+        home.makeSchema();
+        const QByteArray before = home.fileBytes();
+        const QString target = home.dataFolder() + "/../org.brevanto.Brevanto/data.sqlite" + suffix;
+        QCOMPARE(private_files::write_file(target, "%PDF"), reason);
+        const QString temp = private_files::temp_path_for(target);
+        QVERIFY(private_files::create_file(temp));
+        QCOMPARE(private_files::place_file(temp, target), reason);
+        QVERIFY(QFile::remove(temp));
+        QCOMPARE(home.fileBytes(), before);
+        QCOMPARE(entries(home.dataFolder()), QStringList{QStringLiteral("data.sqlite")});
+    }
+
     void writeFileFailureLeavesNothingBehind() {
         QTemporaryDir root;
         // A folder in the target's place cannot be replaced by a file.

@@ -8,8 +8,15 @@
 #include <QFile>
 #include <QTest>
 
+#include <fcntl.h>
+#include <linux/fs.h>
 #include <sqlite3.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <map>
+#include <optional>
 
 namespace {
 
@@ -110,6 +117,31 @@ const QStringList kHostile = {
     QString::fromUtf8("\xf0\x9f\x8d\x9a rice \xf0\x9f\x91\xa8\xe2\x80\x8d\xf0\x9f\x91\xa9"),
     QStringLiteral(" spaced "),
     QString(),
+};
+
+// Sets the immutable attribute on a file for the lifetime of the object: nothing, root
+// included, may then replace or remove it.
+class Immutable {
+  public:
+    explicit Immutable(const QString& path) : path_(path) {}
+    ~Immutable() {
+        if (set_) change(false);
+    }
+    bool set() { return set_ = change(true); }
+
+  private:
+    bool change(bool on) const {
+        const int fd = ::open(QFile::encodeName(path_).constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return false;
+        int flags = 0;
+        bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        ::close(fd);
+        return done;
+    }
+    QString path_;
+    bool set_ = false;
 };
 
 }  // namespace
@@ -301,6 +333,98 @@ class TestExport : public QObject {
         QCOMPARE(QDir(out_->path()).entryList(QDir::Files),
                  (QStringList{data_export::kBloodLevels, data_export::kDailyTotals,
                               data_export::kDiaryEntries, data_export::kSavedFoods}));
+    }
+
+    // A file that cannot be replaced, after others were: those are put back as they were (the
+    // very files, by inode, bytes and mode), those that were new go again, and the message
+    // gives the system's reason. The files are placed in the order of the header's list, so a
+    // blocked last file comes after every other was placed.
+    void aFailedPlacementPlacesNothing_data() {
+        QTest::addColumn<QStringList>("earlier");  // files there before, with old contents
+        QTest::addColumn<QString>("blocked");
+        QTest::addColumn<bool>("immutable");  // else a folder with a file in it
+        QTest::addColumn<QString>("reason");
+        const QStringList all{data_export::kSavedFoods, data_export::kDiaryEntries,
+                              data_export::kDailyTotals};
+        QTest::newRow("the last, after three replaced")
+            << all << data_export::kBloodLevels << false << "Is a directory";
+        QTest::newRow("the last, after three new")
+            << QStringList() << data_export::kBloodLevels << false << "Is a directory";
+        QTest::newRow("the second, after one replaced")
+            << QStringList{data_export::kSavedFoods, data_export::kDailyTotals}
+            << data_export::kDiaryEntries << false << "Is a directory";
+        // Another account's file in a shared folder fails the same way for its owner's reason;
+        // an immutable file is root's way to make one.
+        QTest::newRow("the last, not to be changed (root)")
+            << all << data_export::kBloodLevels << true << "Operation not permitted";
+    }
+    void aFailedPlacementPlacesNothing() {
+        QFETCH(QStringList, earlier);
+        QFETCH(QString, blocked);
+        QFETCH(bool, immutable);
+        QFETCH(QString, reason);
+        home_->exec(
+            "INSERT INTO foods VALUES (NULL, '2026-12-01', 'Rice', 'Dinner', '1', '120', "
+            "'2', '4')");
+        struct Old {
+            QByteArray bytes;
+            int mode;
+            ino_t inode;
+        };
+        const auto look = [](const QString& path) {
+            struct stat st {};
+            ::stat(QFile::encodeName(path).constData(), &st);
+            QFile file(path);
+            return Old{file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(),
+                       int(st.st_mode & 07777), st.st_ino};
+        };
+        int mode = 0600;
+        for (const QString& name : earlier) {
+            QFile file(out_->filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("old " + name.toUtf8() + "\r\n");
+            file.close();
+            QVERIFY(::chmod(QFile::encodeName(file.fileName()).constData(), mode_t(mode)) == 0);
+            mode = mode == 0600 ? 0644 : 0600;
+        }
+        const QString target = out_->filePath(blocked);
+        std::optional<Immutable> fixed;
+        if (immutable) {
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("old\r\n");
+            file.close();
+            fixed.emplace(target);
+            if (!fixed->set())
+                QSKIP("an immutable file needs root and a file system that has them");
+        } else {
+            QVERIFY(QDir().mkpath(target));
+            QFile inside(target + "/notes.txt");
+            QVERIFY(inside.open(QIODevice::WriteOnly));
+        }
+        std::map<QString, Old> before;
+        for (const QString& name : earlier) before[name] = look(out_->filePath(name));
+        const QStringList entriesBefore = out_entries();
+
+        const data_export::Outcome outcome = data_export::export_csv(out_->path(), {});
+        fixed.reset();
+
+        QVERIFY(!outcome.ok);
+        for (const QString& name : earlier) {
+            const Old after = look(out_->filePath(name));
+            QCOMPARE(after.bytes, before[name].bytes);
+            QCOMPARE(after.mode, before[name].mode);
+            QCOMPARE(after.inode, before[name].inode);
+        }
+        QCOMPARE(out_entries(), entriesBefore);
+        QCOMPARE(outcome.message, data_export::kExportFailed.arg(
+                                      QStringLiteral("cannot replace %1: %2").arg(target, reason)));
+    }
+
+  private:
+    QStringList out_entries() const {
+        return QDir(out_->path())
+            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
     }
 };
 

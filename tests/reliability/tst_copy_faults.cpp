@@ -77,6 +77,12 @@ void scribble(const QString& file) {
     f.write(QByteArray(3 * 4096, '\x5a'));
 }
 
+int mode_of(const QString& path) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return -1;
+    return int(st.st_mode & 07777);
+}
+
 QString first_integrity_line(const QString& file) {
     return queryRows(file, "PRAGMA integrity_check").value(0);
 }
@@ -256,6 +262,150 @@ class TestCopyFaults : public QObject {
         QCOMPARE(after.readAll(), before);
         QCOMPARE(entries(QFileInfo(data).path()), dataBefore);
         QCOMPARE(entries(outFolder), outBefore);
+    }
+
+    // A target that is the data file or its journal, however it is spelled, is refused before
+    // anything is written: the data file, its folder and the folder written to stay as they
+    // were. The export is given a folder, so only a link at one of its files' names (here the
+    // last, written after the others) can lead there.
+    void targetIsTheDataFile_data() {
+        QTest::addColumn<Op>("op");
+        QTest::addColumn<QString>("target");  // each path relative to the test's folder
+        QTest::addColumn<QString>("linkAt");  // a link made there to linkTo, when not empty
+        QTest::addColumn<QString>("linkTo");
+        QTest::addColumn<QString>("message");  // the export's %1: the link
+
+        const QString data = QStringLiteral("data/org.brevanto.Brevanto/data.sqlite");
+        const QString dotDot =
+            QStringLiteral("data/org.brevanto.Brevanto/../org.brevanto.Brevanto/data.sqlite");
+        const QString journal = data + QStringLiteral("-journal");
+        const QString link = QStringLiteral("out/b.sqlite");
+        const struct {
+            Op op;
+            const char* name;
+            QString isData, isJournal;
+        } ops[] = {{Op::BackUp, "back up", backup::kBackupIsDataFile, backup::kBackupIsJournal},
+                   {Op::Report, "report", clinic_report::kReportIsDataFile,
+                    clinic_report::kReportIsJournal}};
+        for (const auto& o : ops) {
+            QTest::addRow("%s/plain", o.name) << o.op << data << QString() << QString() << o.isData;
+            QTest::addRow("%s/a/../a", o.name)
+                << o.op << dotDot << QString() << QString() << o.isData;
+            QTest::addRow("%s/a link at the name", o.name)
+                << o.op << link << link << data << o.isData;
+            // SQLite would take a file there for an unfinished write, and play it into the data
+            // or delete it.
+            QTest::addRow("%s/its journal", o.name)
+                << o.op << journal << QString() << QString() << o.isJournal;
+        }
+        const QString last = QStringLiteral("out/") + data_export::kBloodLevels;
+        QTest::newRow("export/a link at a file's name")
+            << Op::Export << "out" << last << data << data_export::kExportIsDataFile;
+        QTest::newRow("export/a link to its journal")
+            << Op::Export << "out" << last << journal << data_export::kExportIsJournal;
+    }
+
+    void targetIsTheDataFile() {
+        QFETCH(Op, op);
+        QFETCH(QString, target);
+        QFETCH(QString, linkAt);
+        QFETCH(QString, linkTo);
+        QFETCH(QString, message);
+
+        QTemporaryDir base;
+        const QDir at(base.path());
+        QVERIFY(at.mkpath("out"));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(at.filePath("data")));
+        struct Restore {
+            ~Restore() { qunsetenv("XDG_DATA_HOME"); }
+        } restoreEnv;
+        const QString data = db_routines::db_path();
+        QVERIFY(db_routines::create_db().isNull());
+        exec_on(data, kManyFoods);
+        if (!linkAt.isEmpty()) QVERIFY(QFile::link(at.filePath(linkTo), at.filePath(linkAt)));
+        if (op == Op::Export) message = message.arg(at.filePath(linkAt));
+        const QByteArray before = [&] {
+            QFile file(data);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }();
+        const QStringList dataBefore = entries(QFileInfo(data).path());
+        const QStringList outBefore = entries(at.filePath("out"));
+
+        QString said;
+        switch (op) {
+            case Op::BackUp:
+                said = backup::back_up(at.filePath(target)).message;
+                break;
+            case Op::Export:
+                said = data_export::export_csv(at.filePath(target), {}).message;
+                break;
+            case Op::Report:
+                said = report_window::write_report(at.filePath(target), {});
+                break;
+            case Op::Restore:
+                QFAIL("a restore writes the data file by design");
+        }
+
+        QCOMPARE(said, message);
+        QFile after(data);
+        QVERIFY(after.open(QIODevice::ReadOnly));
+        QCOMPARE(after.readAll(), before);
+        QCOMPARE(entries(QFileInfo(data).path()), dataBefore);
+        QCOMPARE(entries(at.filePath("out")), outBefore);
+    }
+
+    // A link at the target's name is replaced by the new file, which is private like every new
+    // file: the mode of what the link led to says nothing about who may read the copy of the
+    // data, and that file stays as it was.
+    void aLinkAtTheTargetIsReplaced_data() {
+        QTest::addColumn<Op>("op");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("back up") << Op::BackUp << "b.sqlite";
+        QTest::newRow("export") << Op::Export << QString(data_export::kDailyTotals);
+        QTest::newRow("report") << Op::Report << "report.pdf";
+    }
+
+    void aLinkAtTheTargetIsReplaced() {
+        QFETCH(Op, op);
+        QFETCH(QString, name);
+        TempDataHome home;
+        home.makeSchema();
+        home.exec(kManyFoods);
+        QTemporaryDir base;
+        const QDir at(base.path());
+        QVERIFY(at.mkpath("out") && at.mkpath("elsewhere"));
+        const QString shared = at.filePath("elsewhere/shared");
+        {
+            QFile file(shared);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("theirs");
+        }
+        QVERIFY(::chmod(QFile::encodeName(shared).constData(), 0666) == 0);
+        const QString target = at.filePath("out/" + name);
+        QVERIFY(QFile::link(shared, target));
+
+        QString said;
+        switch (op) {
+            case Op::BackUp:
+                said = backup::back_up(target).message;
+                break;
+            case Op::Export:
+                said = data_export::export_csv(at.filePath("out"), {}).message;
+                break;
+            case Op::Report:
+                said = report_window::write_report(target, {});
+                break;
+            case Op::Restore:
+                QFAIL("a restore writes the data file");
+        }
+
+        QCOMPARE(said, QString());
+        QVERIFY(!QFileInfo(target).isSymLink());
+        QCOMPARE(mode_of(target), 0600);
+        QCOMPARE(mode_of(shared), 0666);
+        QFile file(shared);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("theirs"));
     }
 };
 

@@ -177,6 +177,19 @@ class TestReportWindow : public QObject, protected MainWindowFixture {
         QVERIFY(!QFileInfo::exists(home_->root() + "/report.pdf"));
     }
 
+    // Neither the report's file nor the print dialog's "print to file" may be the data file.
+    void neitherMenuWritesOverTheDataFile() {
+        startMainWindow("1500", seed());
+        const QByteArray before = home_->fileBytes();
+        answer_ = report_window::Request{home_->dataFile(), kDecember};
+        MainMenuBar()->mnuClinicReport->trigger();
+        answer_ = report_window::Request{{}, kDecember};
+        printTo_ = home_->dataFolder() + "/../org.brevanto.Brevanto/data.sqlite";
+        MainMenuBar()->mnuPrint->trigger();
+        QCOMPARE(recorder_->messages, QStringList(2, clinic_report::kReportIsDataFile));
+        QCOMPARE(home_->fileBytes(), before);
+    }
+
     // A long period runs over several pages, each table header repeated where it continues.
     void aLongPeriodTakesPages() {
         QString many = seed();
