@@ -54,9 +54,9 @@ QStringList column_names(Connection& conn, const QString& table) {
 
 const QList<KnownTable>& known_tables() {
     static const QList<KnownTable> tables = [] {
-        sqlite3* raw = nullptr;
-        sqlite3_open(":memory:", &raw);
-        Connection reference(raw);
+        int rc = SQLITE_OK;
+        Connection reference = db_routines::open_file(
+            QStringLiteral(":memory:"), SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY, rc);
         for (const char* statement : db_routines::kSchema) reference.exec(statement);
         const auto tables = [&] {
             Statement names(reference,
@@ -80,14 +80,7 @@ const QList<KnownTable>& known_tables() {
 }
 
 Connection open(const QString& file, int flags, int& rc) {
-    sqlite3* raw = nullptr;
-    rc = sqlite3_open_v2(QFile::encodeName(file).constData(), &raw, flags, nullptr);
-    Connection conn(raw);
-    if (raw) {
-        sqlite3_busy_timeout(raw, db_routines::busy_timeout_ms());
-        sqlite3_extended_result_codes(raw, 1);
-    }
-    return conn;
+    return db_routines::open_file(file, flags, rc);
 }
 
 QString open_error(const Connection& conn, int rc) {
