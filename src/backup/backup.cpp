@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QList>
 #include <QStringList>
 
@@ -52,8 +53,46 @@ QStringList column_names(Connection& conn, const QString& table) {
     return names;
 }
 
-const QList<KnownTable>& known_tables() {
-    static const QList<KnownTable> tables = [] {
+// What an index is made of, comparable between files however its statement was written: its
+// table, whether it is unique or partial, and each key column with its order and collation.
+// An expression in place of a column shows as "<expression>".
+QString index_shape(Connection& conn, const QString& table, const QString& index) {
+    QString shape = table.toLower();
+    {
+        Statement list(conn,
+                       "SELECT \"unique\", partial FROM pragma_index_list(?1) WHERE name = ?2");
+        list.bind_all({table, index});
+        if (list.step() != Statement::Step::Row) return {};
+        shape += QStringLiteral("|%1|%2").arg(list.column_text(0), list.column_text(1));
+    }
+    Statement columns(conn,
+                      "SELECT cid, name, \"desc\", coll FROM pragma_index_xinfo(?1) WHERE key = 1 "
+                      "ORDER BY seqno");
+    columns.bind(1, index);
+    while (columns.step() == Statement::Step::Row) {
+        const bool expression = columns.column_text(0).toInt() < 0;
+        shape +=
+            QStringLiteral("|%1 %2 %3")
+                .arg(expression ? QStringLiteral("<expression>") : columns.column_text(1).toLower(),
+                     columns.column_text(2), columns.column_text(3));
+    }
+    return shape;
+}
+
+// The tables and indexes the program's own statements make.
+struct KnownSchema {
+    QList<KnownTable> tables;
+    QHash<QString, QString> indexes;  // lower-case name: shape
+
+    bool has_table(const QString& name) const {
+        return std::any_of(tables.begin(), tables.end(), [&](const KnownTable& table) {
+            return table.name.compare(name, Qt::CaseInsensitive) == 0;
+        });
+    }
+};
+
+const KnownSchema& known_schema() {
+    static const KnownSchema known = [] {
         int rc = SQLITE_OK;
         Connection reference = db_routines::open_file(
             QStringLiteral(":memory:"), SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY, rc);
@@ -70,13 +109,71 @@ const QList<KnownTable>& known_tables() {
         for (const schema::Feature* feature : kFeatures) {
             for (const schema::Object& object : feature->objects) reference.exec(object.create);
         }
-        QList<KnownTable> found;
+        KnownSchema found;
         for (const QString& table : tables()) {
-            found.append({table, column_names(reference, table), required.contains(table)});
+            found.tables.append({table, column_names(reference, table), required.contains(table)});
+        }
+        Statement indexes(reference,
+                          "SELECT name, tbl_name FROM sqlite_master WHERE type = 'index' AND sql "
+                          "IS NOT NULL");
+        while (indexes.step() == Statement::Step::Row) {
+            const QString name = indexes.column_text(0);
+            found.indexes.insert(name.toLower(),
+                                 index_shape(reference, indexes.column_text(1), name));
         }
         return found;
     }();
-    return tables;
+    return known;
+}
+
+const QList<KnownTable>& known_tables() { return known_schema().tables; }
+
+// A name from the file as a message shows it: on one line, and not too long to read.
+QString shown_name(const QString& name) {
+    const QString line = name.simplified();
+    return line.size() > 60 ? line.left(59) + QChar(0x2026) : line;
+}
+
+// The first object in the file that the program does not make, as the message that names it;
+// null when there is none. A view or a trigger would run in place of the program's own
+// statements (a view answering for a table, a trigger deleting what another write keeps), and
+// an index may compute anything; only the program's own tables and indexes are let in, and the
+// internal tables SQLite keeps for them. With `tables` false, tables of other names pass (the
+// table checks name what is missing first). When the schema cannot be read at all, the
+// integrity check says why.
+QString foreign_object(Connection& conn, bool tables) {
+    const KnownSchema& known = known_schema();
+    Statement objects(conn, "SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY rowid");
+    while (objects.step() == Statement::Step::Row) {
+        const QString type = objects.column_text(0);
+        const QString name = objects.column_text(1);
+        const QString table = objects.column_text(2);
+        const QString sql = objects.column_text(3).trimmed();
+        if (type == QLatin1String("table")) {
+            if (sql.startsWith(QLatin1String("CREATE VIRTUAL"), Qt::CaseInsensitive)) {
+                return kHoldsVirtualTable.arg(shown_name(name));
+            }
+            if (!tables || known.has_table(name)) continue;
+            static const QStringList sqlites{QStringLiteral("sqlite_sequence"),
+                                             QStringLiteral("sqlite_stat1"),
+                                             QStringLiteral("sqlite_stat4")};
+            if (sqlites.contains(name, Qt::CaseInsensitive)) continue;
+            return kHoldsTable.arg(shown_name(name));
+        }
+        if (type == QLatin1String("index")) {
+            // SQLite's own index for a UNIQUE or PRIMARY KEY constraint of a known table.
+            if (objects.column_is_null(3) && known.has_table(table)) continue;
+            const auto own = known.indexes.constFind(name.toLower());
+            if (own != known.indexes.constEnd() && *own == index_shape(conn, table, name)) {
+                continue;
+            }
+            return kHoldsIndex.arg(shown_name(name));
+        }
+        if (type == QLatin1String("view")) return kHoldsView.arg(shown_name(name));
+        if (type == QLatin1String("trigger")) return kHoldsTrigger.arg(shown_name(name));
+        return kHoldsTable.arg(shown_name(name));
+    }
+    return {};
 }
 
 Connection open(const QString& file, int flags, int& rc) {
@@ -172,6 +269,8 @@ QString check_data_file(const QString& file) {
                    ? kNotADatabase
                    : kCannotRestore.arg(conn.error_text());
     }
+    // Before anything reads the tables: the integrity check computes the file's indexes.
+    if (QString why = foreign_object(conn, false); !why.isNull()) return why;
     const QString check = integrity(conn);
     if (check != QLatin1String("ok")) {
         return sqlite3_errcode(conn.handle()) == SQLITE_NOTADB ? kNotADatabase
@@ -196,7 +295,7 @@ QString check_data_file(const QString& file) {
             }
         }
     }
-    return {};
+    return foreign_object(conn, true);
 }
 
 RestoreOutcome restore(const QString& chosen, const QDateTime& now) {

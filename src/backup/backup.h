@@ -36,7 +36,8 @@ struct RestoreOutcome {
 };
 
 // Puts the backup `chosen` in the data file's place. The file must be an SQLite database that
-// passes the integrity check and holds the program's tables with their columns; otherwise
+// passes the integrity check and holds the program's tables with their columns, and nothing
+// the program does not make (no view, trigger, virtual table or other index); otherwise
 // nothing changes. The earlier data file is kept beside the new one under the name
 // "data.sqlite.before-restore-<date and time of `now`>"; the new file is copied beside the data
 // file first and takes its place in one rename, so a crash at any moment leaves either the whole
@@ -61,6 +62,16 @@ inline const QString kNoTable =
     QStringLiteral("The file cannot be restored: it is not a Brevanto data file (no table %1).");
 inline const QString kNoColumn = QStringLiteral(
     "The file cannot be restored: it is not a Brevanto data file (table %1 has no column %2).");
+inline const QString kHoldsTrigger = QStringLiteral(
+    "The file cannot be restored: it holds a trigger (%1) that Brevanto does not make.");
+inline const QString kHoldsView = QStringLiteral(
+    "The file cannot be restored: it holds a view (%1) that Brevanto does not make.");
+inline const QString kHoldsIndex = QStringLiteral(
+    "The file cannot be restored: it holds an index (%1) that Brevanto does not make.");
+inline const QString kHoldsVirtualTable = QStringLiteral(
+    "The file cannot be restored: it holds a virtual table (%1) that Brevanto does not make.");
+inline const QString kHoldsTable = QStringLiteral(
+    "The file cannot be restored: it holds a table (%1) that Brevanto does not make.");
 inline const QString kNewerFile =
     QStringLiteral("The file cannot be restored: it was made by a newer version of Brevanto.");
 inline const QString kIsDataFile =

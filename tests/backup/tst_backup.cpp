@@ -211,6 +211,10 @@ class TestBackup : public QObject {
                 "INSERT INTO diary_days VALUES ('2026-12-01', '2000'); INSERT INTO diary_entries "
                 "VALUES (NULL, '2026-12-01', '08:00', 'Breakfast', 'Pear', 1, 1, 60, 2, NULL); "
                 "PRAGMA user_version = 1;");
+        // SQLite's own tables and indexes for the program's are no strangers: the statistics
+        // of an ANALYZE someone ran, the primary key's index of diary_days.
+        exec_on(chosen, "ANALYZE");
+        QVERIFY(queryRows(chosen, "SELECT name FROM sqlite_master").contains("sqlite_stat1"));
         const backup::RestoreOutcome outcome = backup::restore(chosen);
         QVERIFY2(outcome.ok, qPrintable(outcome.message));
         QCOMPARE(queryRows(home_->dataFile(), "SELECT day, food_nm, leucine FROM diary_entries"),
@@ -279,6 +283,45 @@ class TestBackup : public QObject {
             << QByteArray() << backup::kNoColumn.arg("blood_samples", "isoleucine");
         QTest::newRow("from a newer program")
             << "PRAGMA user_version = 999;" << QByteArray() << backup::kNewerFile;
+
+        // What the program never makes: each would run in place of, or beside, its own
+        // statements once the file is the data file.
+        QString features;
+        for (const schema::Feature* feature : {&diary::kDiarySchema, &blood::kBloodSchema}) {
+            for (const schema::Object& object : feature->objects) {
+                features += QString::fromUtf8(object.create) + ";";
+            }
+        }
+        QTest::newRow("a trigger wiping blood samples")
+            << features +
+                   "CREATE TRIGGER wipe AFTER INSERT ON diary_entries BEGIN DELETE FROM "
+                   "blood_samples; END;"
+            << QByteArray() << backup::kHoldsTrigger.arg("wipe");
+        QTest::newRow("the diary's table as a view that keeps nothing")
+            << "CREATE TABLE diary_days (day TEXT NOT NULL PRIMARY KEY, rec_daily_leuc TEXT);"
+               "CREATE VIEW diary_entries AS SELECT 1 AS ID, '' AS day, '' AS time, '' AS meal, "
+               "'' AS food_nm, 1 AS servings, 0 AS protein, 0 AS leucine, 0 AS exchanges, NULL "
+               "AS food_id; CREATE TRIGGER keep_nothing INSTEAD OF INSERT ON diary_entries "
+               "BEGIN SELECT 1; END;"
+            << QByteArray() << backup::kHoldsView.arg("diary_entries");
+        QTest::newRow("a required table as a view")
+            << "DROP TABLE options; CREATE VIEW options AS SELECT 1 AS ID, '9000' AS "
+               "rec_daily_leuc;"
+            << QByteArray() << backup::kHoldsView.arg("options");
+        QTest::newRow("an index on an expression")
+            << "CREATE INDEX by_leucine ON foods(abs(food_leu) + length(food_nm));" << QByteArray()
+            << backup::kHoldsIndex.arg("by_leucine");
+        QTest::newRow("the program's index name over another column")
+            << "DROP INDEX food_idx; CREATE INDEX food_idx ON foods(food_nm);" << QByteArray()
+            << backup::kHoldsIndex.arg("food_idx");
+        QTest::newRow("the program's index made partial")
+            << "DROP INDEX options_idx; CREATE UNIQUE INDEX options_idx ON options(ID) WHERE "
+               "rec_daily_leuc > 0;"
+            << QByteArray() << backup::kHoldsIndex.arg("options_idx");
+        QTest::newRow("a virtual table") << "CREATE VIRTUAL TABLE notes USING fts4(body);"
+                                         << QByteArray() << backup::kHoldsVirtualTable.arg("notes");
+        QTest::newRow("another program's table beside the program's")
+            << "CREATE TABLE notes (t TEXT);" << QByteArray() << backup::kHoldsTable.arg("notes");
     }
 
     void restoreRefusesWhatIsNotADataFile() {
