@@ -184,11 +184,20 @@ QString open_error(const Connection& conn, int rc) {
     return conn.is_open() ? conn.error_text() : QString::fromUtf8(sqlite3_errstr(rc));
 }
 
-// The first line of SQLite's integrity check, "ok" for a sound file.
+// The first finding of SQLite's integrity check, "ok" for a sound file. A damaged file's report
+// comes as one row of up to a hundred lines under a "*** in database main ***" heading; its
+// first finding, cut short, says enough in a message that has to fit on the screen.
 QString integrity(Connection& conn) {
     Statement check(conn, "PRAGMA integrity_check");
-    if (check.step() != Statement::Step::Row) return conn.error_text();
-    return check.column_text(0);
+    const QString report =
+        check.step() == Statement::Step::Row ? check.column_text(0) : conn.error_text();
+    QString first;
+    for (const QString& line : report.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        first = line.simplified();
+        if (!first.startsWith(QLatin1String("***"))) break;
+    }
+    constexpr qsizetype kLongest = 100;
+    return first.size() > kLongest ? first.left(kLongest - 1) + QChar(0x2026) : first;
 }
 
 // Copies the main database of `source` into the empty file `dest` in one step, which holds the

@@ -359,11 +359,15 @@ class TestBackup : public QObject {
             file.seek(file.size() / 2);
             file.write(QByteArray(8192, '\x5a'));
         }
+        // The check's report runs to many lines under a heading; the message names only the
+        // first finding, on one line.
+        const QString report = queryRows(chosen, "PRAGMA integrity_check").value(0);
+        const QStringList lines = report.split('\n');
+        QVERIFY2(lines.size() > 2 && lines[0] == "*** in database main ***", qPrintable(report));
         const QByteArray before = home_->fileBytes();
         const backup::RestoreOutcome outcome = backup::restore(chosen);
         QVERIFY(!outcome.ok);
-        QVERIFY2(outcome.message.startsWith("The file cannot be restored: it is damaged"),
-                 qPrintable(outcome.message));
+        QCOMPARE(outcome.message, backup::kDamaged.arg(lines[1]));
         QCOMPARE(home_->fileBytes(), before);
         QCOMPARE(entries(home_->dataFolder()), QStringList{"data.sqlite"});
     }

@@ -77,8 +77,12 @@ void scribble(const QString& file) {
     f.write(QByteArray(3 * 4096, '\x5a'));
 }
 
+// The integrity check's first finding as the messages give it: its report's first line below
+// the "*** in database main ***" heading, cut to 100 characters.
 QString first_integrity_line(const QString& file) {
-    return queryRows(file, "PRAGMA integrity_check").value(0);
+    const QStringList lines = queryRows(file, "PRAGMA integrity_check").value(0).split('\n');
+    const QString first = lines.value(lines.value(0).startsWith("***") ? 1 : 0);
+    return first.size() > 100 ? first.left(99) + QChar(0x2026) : first;
 }
 
 }  // namespace
@@ -93,7 +97,7 @@ class TestCopyFaults : public QObject {
     void underFault_data() {
         QTest::addColumn<Op>("op");
         QTest::addColumn<Fault>("fault");
-        QTest::addColumn<QString>("message");  // %1: the integrity check's first line
+        QTest::addColumn<QString>("message");  // %1: the integrity check's first finding
 
         const QString readOnly = QStringLiteral("Read-only file system");
         const QString full = QStringLiteral("database or disk is full");
