@@ -6,15 +6,22 @@
 #include "db/sqlite.h"
 #include "diary/diary.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QList>
+#include <QLocale>
 #include <QStringList>
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace backup {
@@ -219,6 +226,83 @@ int copy_database(Connection& source, const QString& dest) {
 
 QString sqlite_text(int rc) { return QString::fromUtf8(sqlite3_errstr(rc)); }
 
+quint32 big_endian(const unsigned char* bytes, int count) {
+    quint32 value = 0;
+    for (int i = 0; i < count; ++i) value = (value << 8) | bytes[i];
+    return value;
+}
+
+// Why `chosen` cannot be copied into `folder` at all, found before anything opens it as a
+// database: a folder, a pipe or a device (reading a pipe would hold the restore forever), a file
+// without SQLite's header, one shorter than its header says (cut off in copying), or one
+// larger than the folder has free space for (a sparse file can claim any size and take no
+// disk; its copy would fill the disk the data file is on). Null when the copy may start; a file
+// that cannot be looked at is left to SQLite to say why.
+QString check_chosen(const QString& chosen, const QString& folder) {
+    const QByteArray path = QFile::encodeName(chosen);
+    struct stat st {};
+    if (::stat(path.constData(), &st) != 0) return {};
+    if (S_ISDIR(st.st_mode)) return kIsFolder;
+    if (!S_ISREG(st.st_mode)) return kNotAFile;
+    // Opened without waiting, in case a pipe took the name since.
+    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return {};
+    unsigned char header[100] = {};
+    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    const ssize_t got = regular ? ::pread(fd, header, sizeof header, 0) : 0;
+    ::close(fd);
+    if (!regular) return kNotAFile;
+    // SQLite reads an empty file as an empty database; the table checks name what it lacks.
+    if (st.st_size == 0) return {};
+    if (got < ssize_t(sizeof header) || std::memcmp(header, "SQLite format 3", 16) != 0) {
+        return kNotADatabase;
+    }
+    const quint32 page = big_endian(header + 16, 2) == 1 ? 65536 : big_endian(header + 16, 2);
+    if (page < 512 || page > 65536 || (page & (page - 1)) != 0) return kNotADatabase;
+    // The page count in the header holds when the file was last written by a version that
+    // keeps it, which the two change counters agree on; otherwise SQLite goes by the size.
+    const quint32 pages = big_endian(header + 28, 4);
+    const bool counted = pages != 0 && big_endian(header + 24, 4) == big_endian(header + 92, 4);
+    qint64 needed = counted ? qint64(pages) * page : qint64(st.st_size);
+    // A write-ahead log beside the file holds pages the file does not have yet.
+    const QFileInfo log(chosen + QStringLiteral("-wal"));
+    if (log.isFile()) {
+        needed = std::max(needed, qint64(st.st_size)) + log.size();
+    } else if (needed > qint64(st.st_size)) {
+        return kCutShort;
+    }
+    // A read-only folder has no room for anything; the copy's first step says so in its words.
+    struct statvfs space {};
+    if (::statvfs(QFile::encodeName(folder).constData(), &space) == 0 &&
+        (space.f_flag & ST_RDONLY) == 0 &&
+        needed > qint64(space.f_bavail) * qint64(space.f_frsize)) {
+        return kNoRoom.arg(QLocale().formattedDataSize(needed));
+    }
+    return {};
+}
+
+// Where the data file really is: a data file kept elsewhere through a symbolic link is
+// restored there, beside the file the link leads to, so the link goes on leading to the data
+// (replacing the link itself would leave the file it led to behind, no longer written).
+QString real_data_file(const QString& data) {
+    const QFileInfo info(data);
+    if (!info.isSymLink()) return data;
+    const QString target = info.canonicalFilePath();
+    return target.isEmpty() ? info.symLinkTarget() : target;
+}
+
+// The name the earlier data file is kept under in `folder`: one a file dialog for *.sqlite
+// shows, dated, and never one already taken (nor its journal's).
+QString kept_path(const QString& folder, const QDateTime& now) {
+    const QString base = QDir(folder).filePath(QStringLiteral("brevanto-before-restore-") +
+                                               now.toString(QStringLiteral("yyyy-MM-ddTHH-mm-ss")));
+    QString kept = base + QStringLiteral(".sqlite");
+    for (int n = 2; QFileInfo::exists(kept) || QFileInfo::exists(kept + "-journal"); ++n) {
+        kept = base + QStringLiteral("-%1.sqlite").arg(n);
+    }
+    return kept;
+}
+
 bool same_file(const QString& a, const QString& b) {
     const QFileInfo first(a);
     const QFileInfo second(b);
@@ -308,9 +392,12 @@ QString check_data_file(const QString& file) {
 }
 
 RestoreOutcome restore(const QString& chosen, const QDateTime& now) {
-    const QString data = db_routines::db_path();
-    if (data.isEmpty()) return {false, kRestoreFailed.arg(QStringLiteral("no data folder")), {}};
-    if (same_file(chosen, data)) return {false, kIsDataFile, {}};
+    const QString name = db_routines::db_path();
+    if (name.isEmpty()) return {false, kRestoreFailed.arg(QStringLiteral("no data folder")), {}};
+    if (same_file(chosen, name)) return {false, kIsDataFile, {}};
+    const QString data = real_data_file(name);
+    const QString folder = QFileInfo(data).absolutePath();
+    if (QString why = check_chosen(chosen, folder); !why.isNull()) return {false, why, {}};
 
     int rc = SQLITE_OK;
     const QString temp = file_steps::temp_path_for(data);
@@ -361,12 +448,7 @@ RestoreOutcome restore(const QString& chosen, const QDateTime& now) {
 
     QString kept;
     if (earlier) {
-        const QString base = data + QStringLiteral(".before-restore-") +
-                             now.toString(QStringLiteral("yyyy-MM-ddTHH-mm-ss"));
-        kept = base;
-        for (int n = 2; QFileInfo::exists(kept) || QFileInfo::exists(kept + "-journal"); ++n) {
-            kept = base + QStringLiteral("-%1").arg(n);
-        }
+        kept = kept_path(folder, now);
         if (QString why = file_steps::keep_as(data, kept); !why.isNull()) {
             return fail(kRestoreFailed.arg(why));
         }

@@ -38,10 +38,12 @@ struct RestoreOutcome {
 // Puts the backup `chosen` in the data file's place. The file must be an SQLite database that
 // passes the integrity check and holds the program's tables with their columns, and nothing
 // the program does not make (no view, trigger, virtual table or other index); otherwise
-// nothing changes. The earlier data file is kept beside the new one under the name
-// "data.sqlite.before-restore-<date and time of `now`>"; the new file is copied beside the data
-// file first and takes its place in one rename, so a crash at any moment leaves either the whole
-// earlier file or the whole restored one.
+// nothing changes; a folder, a pipe or a device is refused before it is opened, and a file
+// larger than the data folder has room for before it is copied. The earlier data file is kept
+// beside the new one as "brevanto-before-restore-<date and time of `now`>.sqlite"; the new file
+// is copied beside the data file first and takes its place in one rename, so a crash at any
+// moment leaves either the whole earlier file or the whole restored one. A data file that is a
+// symbolic link is restored where the link leads, and the link stays.
 RestoreOutcome restore(const QString& chosen, const QDateTime& now = QDateTime::currentDateTime());
 
 // Why `file` cannot serve as the data file, or a null string when it can. The checks restore
@@ -54,6 +56,16 @@ inline const QString kBackupIsDataFile =
 inline const QString kBackupDamaged =
     QStringLiteral("The backup could not be made: the data file is damaged (integrity check: %1).");
 inline const QString kCannotRestore = QStringLiteral("The file cannot be restored. Error: %1");
+inline const QString kIsFolder =
+    QStringLiteral("The file cannot be restored: it is a folder, not a file.");
+inline const QString kNotAFile = QStringLiteral(
+    "The file cannot be restored: it is not an ordinary file (it is a pipe, a socket or a "
+    "device).");
+inline const QString kCutShort =
+    QStringLiteral("The file cannot be restored: it is incomplete (shorter than its header says).");
+inline const QString kNoRoom = QStringLiteral(
+    "The file cannot be restored: the data folder does not have enough free space for it (it "
+    "needs %1).");
 inline const QString kNotADatabase =
     QStringLiteral("The file cannot be restored: it is not an SQLite database.");
 inline const QString kDamaged =

@@ -10,8 +10,15 @@
 #include <QTest>
 #include <QUuid>
 
+#include <QLocale>
+#include <QtEndian>
+
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <future>
 
 namespace {
 
@@ -181,7 +188,8 @@ class TestBackup : public QObject {
         const QDateTime now(QDate(2026, 12, 16), QTime(9, 30, 5));
         const backup::RestoreOutcome outcome = backup::restore(chosen, now);
         QVERIFY2(outcome.ok, qPrintable(outcome.message));
-        const QString kept = home_->dataFile() + ".before-restore-2026-12-16T09-30-05";
+        const QString kept = QDir(home_->dataFolder())
+                                 .filePath("brevanto-before-restore-2026-12-16T09-30-05.sqlite");
         QCOMPARE(outcome.kept, kept);
         QCOMPARE(outcome.message, backup::kRestored.arg(chosen, kept));
         QCOMPARE(queryRows(home_->dataFile(), kOptions), QStringList{"1|2200"});
@@ -191,12 +199,13 @@ class TestBackup : public QObject {
         QVERIFY(earlier.open(QIODevice::ReadOnly));
         QCOMPARE(earlier.readAll(), before);
         QCOMPARE(entries(home_->dataFolder()),
-                 (QStringList{"data.sqlite", QFileInfo(kept).fileName()}));
+                 (QStringList{QFileInfo(kept).fileName(), "data.sqlite"}));
 
         // A second restore in the same second keeps a second copy instead of replacing the first.
         const backup::RestoreOutcome again = backup::restore(makeBackup("1800", "b2.sqlite"), now);
         QVERIFY2(again.ok, qPrintable(again.message));
-        QCOMPARE(again.kept, kept + "-2");
+        QCOMPARE(again.kept, QDir(home_->dataFolder())
+                                 .filePath("brevanto-before-restore-2026-12-16T09-30-05-2.sqlite"));
         QCOMPARE(queryRows(again.kept, kOptions), QStringList{"1|2200"});
         QCOMPARE(queryRows(home_->dataFile(), kOptions), QStringList{"1|1800"});
     }
@@ -370,6 +379,117 @@ class TestBackup : public QObject {
         QCOMPARE(outcome.message, backup::kDamaged.arg(lines[1]));
         QCOMPARE(home_->fileBytes(), before);
         QCOMPARE(entries(home_->dataFolder()), QStringList{"data.sqlite"});
+    }
+
+    // What is no file at all is refused before anything opens it: reading a pipe would wait for
+    // a writer forever, a device gives whatever it gives.
+    void restoreRefusesWhatIsNoFile_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a folder") << "folder" << backup::kIsFolder;
+        QTest::newRow("a named pipe") << "pipe" << backup::kNotAFile;
+        QTest::newRow("a link to a named pipe") << "link" << backup::kNotAFile;
+        QTest::newRow("a device") << "device" << backup::kNotAFile;
+    }
+    void restoreRefusesWhatIsNoFile() {
+        QFETCH(QString, kind);
+        QFETCH(QString, message);
+        QTemporaryDir folder;
+        QString chosen = folder.filePath("backup.sqlite");
+        const QString pipe = folder.filePath("pipe.sqlite");
+        if (kind == "folder") QVERIFY(QDir().mkpath(chosen));
+        if (kind == "pipe" || kind == "link") {
+            QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+            chosen = pipe;
+        }
+        if (kind == "link") {
+            chosen = folder.filePath("link.sqlite");
+            QVERIFY(QFile::link(pipe, chosen));
+        }
+        if (kind == "device") chosen = QStringLiteral("/dev/zero");
+        const QByteArray before = home_->fileBytes();
+        auto running = std::async(std::launch::async, [&] { return backup::restore(chosen); });
+        if (running.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+            // Give the waiting restore its writer, so the test ends.
+            ::close(::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK));
+            QFAIL("the restore waited on the pipe");
+        }
+        const backup::RestoreOutcome outcome = running.get();
+        QCOMPARE(outcome.message, message);
+        QCOMPARE(home_->fileBytes(), before);
+        QCOMPARE(entries(home_->dataFolder()), QStringList{"data.sqlite"});
+    }
+
+    // A file cut off in copying (its header counts more pages than it holds) is named for what
+    // it is, before anything is copied.
+    void restoreRefusesAFileShorterThanItsHeader() {
+        const QString chosen = makeBackup("2200", "short.sqlite");
+        {
+            QFile file(chosen);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.seek(28));
+            const QByteArray pages = file.read(4);
+            // Ten thousand times the pages, the header's change counters kept in step.
+            const quint32 claimed = qFromBigEndian<quint32>(pages.constData()) * 10000;
+            QVERIFY(file.seek(28));
+            const quint32 big = qToBigEndian(claimed);
+            file.write(reinterpret_cast<const char*>(&big), 4);
+        }
+        const QByteArray before = home_->fileBytes();
+        QCOMPARE(backup::restore(chosen).message, backup::kCutShort);
+        QCOMPARE(home_->fileBytes(), before);
+        QCOMPARE(entries(home_->dataFolder()), QStringList{"data.sqlite"});
+    }
+
+    // A file larger than the data folder has room for (here a sparse one, as large as its header
+    // says but taking almost no disk) is refused before it is copied: the copy would fill the
+    // disk the data file is on.
+    void restoreRefusesAFileTheDataFolderHasNoRoomFor() {
+        const OwnDisk disk(home_->dataFolder(), "1m");
+        if (!disk.mounted()) QSKIP("a small file system of its own needs root");
+        const QString chosen = makeBackup("2200", "sparse.sqlite");
+        const qint64 size = 64 * 1024 * 1024;
+        {
+            QFile file(chosen);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.seek(16));
+            const QByteArray pageSize = file.read(2);
+            const quint32 pages = quint32(size / qFromBigEndian<quint16>(pageSize.constData()));
+            QVERIFY(file.seek(28));
+            const quint32 big = qToBigEndian(pages);
+            file.write(reinterpret_cast<const char*>(&big), 4);
+            QVERIFY(file.resize(size));
+        }
+        const QByteArray before = home_->fileBytes();
+        QCOMPARE(backup::restore(chosen).message,
+                 backup::kNoRoom.arg(QLocale().formattedDataSize(size)));
+        QCOMPARE(home_->fileBytes(), before);
+        QCOMPARE(entries(home_->dataFolder()), QStringList{"data.sqlite"});
+    }
+
+    // A data file kept elsewhere through a link is restored where the link leads: the link stays,
+    // the file it leads to holds the backup, and the earlier data are kept beside that file.
+    void restoreThroughALinkedDataFile() {
+        QTemporaryDir synced;
+        const QString real = synced.filePath("brevanto.sqlite");
+        QVERIFY(QFile::rename(home_->dataFile(), real));
+        QVERIFY(QFile::link(real, home_->dataFile()));
+        const QByteArray before = home_->fileBytes();
+        const QString chosen = makeBackup("2200");
+        const QDateTime now(QDate(2026, 12, 16), QTime(9, 30, 5));
+        const backup::RestoreOutcome outcome = backup::restore(chosen, now);
+        QVERIFY2(outcome.ok, qPrintable(outcome.message));
+        const QString kept = synced.filePath("brevanto-before-restore-2026-12-16T09-30-05.sqlite");
+        QCOMPARE(outcome.kept, kept);
+        QCOMPARE(outcome.message, backup::kRestored.arg(chosen, kept));
+        QCOMPARE(QFileInfo(home_->dataFile()).symLinkTarget(), real);
+        QCOMPARE(queryRows(real, kOptions), QStringList{"1|2200"});
+        QFile earlier(kept);
+        QVERIFY(earlier.open(QIODevice::ReadOnly));
+        QCOMPARE(earlier.readAll(), before);
+        QCOMPARE(entries(home_->dataFolder()), QStringList{"data.sqlite"});
+        QCOMPARE(entries(synced.path()),
+                 (QStringList{QFileInfo(kept).fileName(), "brevanto.sqlite"}));
     }
 
     void restoreRefusesTheDataFileAndAMissingFile() {

@@ -26,45 +26,30 @@ enum class ReadOnly { Folder, ReplacedWhileOpen, CutOffSave, LogNeedsRecovery };
 QByteArray native(const QString& path) { return QFile::encodeName(path); }
 
 // A folder made read-only for real, with what it held, until the object goes: for root, whom
-// permissions do not stop, a small file system of its own mounted read-only; for anyone else,
-// its permissions and those of its files.
+// permissions do not stop, a file system of its own mounted read-only; for anyone else, its
+// permissions and those of its files.
 class ReadOnlyFolder {
   public:
     explicit ReadOnlyFolder(const QString& folder) : folder_(folder) {
-        const QDir dir(folder);
-        const QStringList names = dir.entryList(QDir::Files | QDir::Hidden);
-        if (::geteuid() != 0) {
-            for (const QString& name : names) ::chmod(native(dir.filePath(name)), 0400);
-            ok_ = ::chmod(native(folder), 0500) == 0;
+        if (::geteuid() == 0) {
+            disk_.emplace(folder, "4m");
+            ok_ = disk_->makeReadOnly();
             return;
         }
-        QList<QByteArray> contents;
-        for (const QString& name : names) {
-            QFile file(dir.filePath(name));
-            if (!file.open(QIODevice::ReadOnly)) return;
-            contents << file.readAll();
+        const QDir dir(folder);
+        for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden)) {
+            ::chmod(native(dir.filePath(name)), 0400);
         }
-        if (::mount("tmpfs", native(folder), "tmpfs", 0, "size=4m,mode=0700") != 0) return;
-        mounted_ = true;
-        for (int i = 0; i < names.size(); ++i) {
-            QFile file(dir.filePath(names[i]));
-            if (!file.open(QIODevice::WriteOnly) || file.write(contents[i]) != contents[i].size())
-                return;
-        }
-        ok_ = ::mount("tmpfs", native(folder), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+        ok_ = ::chmod(native(folder), 0500) == 0;
     }
     ~ReadOnlyFolder() {
-        if (mounted_) {
-            ::umount2(native(folder_), MNT_DETACH);
-        } else {
-            ::chmod(native(folder_), 0700);
-        }
+        if (!disk_) ::chmod(native(folder_), 0700);
     }
     bool ok() const { return ok_; }
 
   private:
     QString folder_;
-    bool mounted_ = false;
+    std::optional<OwnDisk> disk_;
     bool ok_ = false;
 };
 

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QTest>
 
 #include <sqlite3.h>
@@ -118,8 +119,8 @@ class TestCopyFaults : public QObject {
         QTest::newRow("restore/none") << Op::Restore << Fault::None << QString();
         QTest::newRow("restore/read-only data folder")
             << Op::Restore << Fault::ReadOnlyFolder << backup::kRestoreFailed.arg(readOnly);
-        QTest::newRow("restore/disk full")
-            << Op::Restore << Fault::DiskFull << backup::kRestoreFailed.arg(full);
+        // Refused before the copy fills the disk; %1: the backup's size.
+        QTest::newRow("restore/disk full") << Op::Restore << Fault::DiskFull << backup::kNoRoom;
         QTest::newRow("restore/lock held")
             << Op::Restore << Fault::LockHeld << backup::kRestoreFailed.arg(locked);
         QTest::newRow("restore/damaged backup")
@@ -215,6 +216,9 @@ class TestCopyFaults : public QObject {
         }
         if (fault == Fault::Damaged) {
             message = message.arg(first_integrity_line(op == Op::Restore ? chosen : data));
+        }
+        if (fault == Fault::DiskFull && op == Op::Restore) {
+            message = message.arg(QLocale().formattedDataSize(QFileInfo(chosen).size()));
         }
         if (fault == Fault::ReadOnlyFolder) QVERIFY(disk->makeReadOnly());
         BusyTimeout quick(50);
