@@ -5,6 +5,7 @@
 #include "db/db_routines.h"
 #include "db/sqlite.h"
 #include "diary/diary.h"
+#include "history/history.h"
 
 #include <QDir>
 #include <QFile>
@@ -303,6 +304,19 @@ QString kept_path(const QString& folder, const QDateTime& now) {
     return kept;
 }
 
+// Whether `conn`'s file has a real table `name` (not a view or a virtual table).
+bool has_table(Connection& conn, const char* name, bool& failed) {
+    Statement find(conn,
+                   "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE "
+                   "NOCASE AND sql NOT LIKE 'CREATE VIRTUAL%'");
+    find.bind(1, QString::fromLatin1(name));
+    if (find.step() != Statement::Step::Row) {
+        failed = true;
+        return false;
+    }
+    return find.column_text(0).toInt() > 0;
+}
+
 bool same_file(const QString& a, const QString& b) {
     const QFileInfo first(a);
     const QFileInfo second(b);
@@ -391,7 +405,41 @@ QString check_data_file(const QString& file) {
     return foreign_object(conn, true);
 }
 
-RestoreOutcome restore(const QString& chosen, const QDateTime& now) {
+DataSummary read_summary(const QString& file) {
+    int rc = SQLITE_OK;
+    Connection conn = open(file, SQLITE_OPEN_READONLY, rc);
+    if (rc != SQLITE_OK) return {false, open_error(conn, rc), {}, 0};
+    DataSummary summary;
+    bool failed = false;
+    if (has_table(conn, "foods", failed)) {
+        Statement count(conn, "SELECT count(*) FROM foods");
+        if (count.step() == Statement::Step::Row) {
+            summary.foods = count.column_text(0).toLongLong();
+        } else {
+            failed = true;
+        }
+    }
+    if (!failed && has_table(conn, "diary_entries", failed)) {
+        Statement last(conn, "SELECT max(day) FROM diary_entries");
+        if (last.step() == Statement::Step::Row) {
+            summary.last_day = QDate::fromString(last.column_text(0), Qt::ISODate);
+        } else {
+            failed = true;
+        }
+    }
+    if (failed) return {false, conn.error_text(), {}, 0};
+    return summary;
+}
+
+QString summary_text(const DataSummary& summary) {
+    if (!summary.ok) return kSummaryUnread.arg(summary.message);
+    const QString foods =
+        summary.foods == 1 ? kOneFood : kFoods.arg(QLocale().toString(summary.foods));
+    return summary.last_day.isValid() ? kSummary.arg(history::date_text(summary.last_day), foods)
+                                      : kSummaryNoDiary.arg(foods);
+}
+
+RestoreOutcome restore(const QString& chosen, const QDateTime& now, const Confirm& confirm) {
     const QString name = db_routines::db_path();
     if (name.isEmpty()) return {false, kRestoreFailed.arg(QStringLiteral("no data folder")), {}};
     if (same_file(chosen, name)) return {false, kIsDataFile, {}};
@@ -429,6 +477,14 @@ RestoreOutcome restore(const QString& chosen, const QDateTime& now) {
     if (QString why = check_data_file(temp); !why.isNull()) return fail(why);
     if (QString why = file_steps::sync_file(temp); !why.isNull()) {
         return fail(kRestoreFailed.arg(why));
+    }
+    // Asked once the backup is known to be restorable, and of the checked copy itself: what is
+    // confirmed is what takes the data file's place.
+    if (confirm && QFileInfo(data).isFile()) {
+        const QString question =
+            kConfirmRestore.arg(summary_text(read_summary(data)), chosen,
+                                summary_text(read_summary(temp)), kept_path(folder, now));
+        if (!confirm(question)) return fail(QString());
     }
 
     // While the restore holds the data file shut, no other copy of the program is in the middle

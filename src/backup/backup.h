@@ -4,6 +4,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
+
 // Backing up the data file while the program runs, and putting a backup back in its place.
 // Both copy through SQLite's online backup interface, so the copy is one consistent state of the
 // file even while another copy of the program writes to it, and both check the copy before it
@@ -30,10 +32,30 @@ QString backed_up_message(const QString& target);
 
 struct RestoreOutcome {
     bool ok = true;
-    QString message;  // on success the confirmation, naming the kept copy
+    QString message;  // on success the confirmation, naming the kept copy; empty when declined
     QString kept;     // the earlier data file's copy, when there was one
     explicit operator bool() const { return ok; }
 };
+
+// What a data file holds, in brief, so that a person can tell one from another.
+struct DataSummary {
+    bool ok = true;
+    QString message;  // why the file could not be read
+    QDate last_day;   // the last day with a diary entry; null when there is none
+    qint64 foods = 0;
+};
+
+// Reads the summary of `file` without writing to it: opened read-only, so nothing is created
+// beside it and a journal left there is not played back. A file without the diary's tables has
+// no last day; only tables are read, never a view that takes a table's name.
+DataSummary read_summary(const QString& file);
+
+// "last diary day Wed 16 Dec 2026, 42 foods", as the restore's question gives a summary.
+QString summary_text(const DataSummary& summary);
+
+// Asked before a restore replaces the data file, with the question to put to the person; true
+// to go on.
+using Confirm = std::function<bool(const QString& question)>;
 
 // Puts the backup `chosen` in the data file's place. The file must be an SQLite database that
 // passes the integrity check and holds the program's tables with their columns, and nothing
@@ -43,8 +65,11 @@ struct RestoreOutcome {
 // beside the new one as "brevanto-before-restore-<date and time of `now`>.sqlite"; the new file
 // is copied beside the data file first and takes its place in one rename, so a crash at any
 // moment leaves either the whole earlier file or the whole restored one. A data file that is a
-// symbolic link is restored where the link leads, and the link stays.
-RestoreOutcome restore(const QString& chosen, const QDateTime& now = QDateTime::currentDateTime());
+// symbolic link is restored where the link leads, and the link stays. Where there is a data file
+// to replace, `confirm` (when given) is asked once the backup has passed its checks, naming what
+// is replaced by what and where the earlier data will be kept; a no changes nothing.
+RestoreOutcome restore(const QString& chosen, const QDateTime& now = QDateTime::currentDateTime(),
+                       const Confirm& confirm = {});
 
 // Why `file` cannot serve as the data file, or a null string when it can. The checks restore
 // makes, for a file that is not open elsewhere.
@@ -89,6 +114,14 @@ inline const QString kNewerFile =
 inline const QString kIsDataFile =
     QStringLiteral("The file cannot be restored: it is the data file itself.");
 inline const QString kRestoreFailed = QStringLiteral("The data could not be restored. Error: %1");
+inline const QString kConfirmRestore = QStringLiteral(
+    "Replace the current data (%1) with the data in %2 (%3)?\n\nThe current data will be kept as "
+    "%4, so this can be undone by restoring that file.");
+inline const QString kSummary = QStringLiteral("last diary day %1, %2");
+inline const QString kSummaryNoDiary = QStringLiteral("no diary entries, %1");
+inline const QString kOneFood = QStringLiteral("1 food");
+inline const QString kFoods = QStringLiteral("%1 foods");
+inline const QString kSummaryUnread = QStringLiteral("which could not be read: %1");
 inline const QString kRestored =
     QStringLiteral("The data were restored from %1. The data as they were before are kept in %2.");
 inline const QString kRestoredNoEarlier = QStringLiteral("The data were restored from %1.");

@@ -492,6 +492,57 @@ class TestBackup : public QObject {
                  (QStringList{QFileInfo(kept).fileName(), "brevanto.sqlite"}));
     }
 
+    // A file's last diary day and number of foods, read without writing anything.
+    void readSummary_data() {
+        QTest::addColumn<QString>("sql");  // run on the data file
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QString>("lastDay");
+        QTest::addColumn<qint64>("foods");
+        QTest::addColumn<QString>("message");
+        QString diary;
+        for (const schema::Object& object : diary::kDiarySchema.objects) {
+            diary += QString::fromUtf8(object.create) + ";";
+        }
+        const QString entry =
+            "INSERT INTO diary_entries VALUES (NULL, '%1', '08:00', 'Lunch', 'Pear', 1, 1, 60, 2, "
+            "NULL);";
+        QTest::newRow("foods and a diary")
+            << diary + entry.arg("2026-12-16") + entry.arg("2026-03-01") << true << "2026-12-16"
+            << qint64(1) << QString();
+        QTest::newRow("no diary tables")
+            << QString() << true << QString() << qint64(1) << QString();
+        QTest::newRow("an empty diary") << diary << true << QString() << qint64(1) << QString();
+        QTest::newRow("no foods") << "DELETE FROM foods" << true << QString() << qint64(0)
+                                  << QString();
+        QTest::newRow("a view in the diary's place")
+            << "CREATE VIEW diary_entries AS SELECT '2099-01-01' AS day" << true << QString()
+            << qint64(1) << QString();
+        QTest::newRow("not a database")
+            << "!" << false << QString() << qint64(0) << "file is not a database";
+    }
+    void readSummary() {
+        QFETCH(QString, sql);
+        QFETCH(bool, ok);
+        QFETCH(QString, lastDay);
+        QFETCH(qint64, foods);
+        QFETCH(QString, message);
+        if (sql == "!") {
+            home_->putNonDatabaseAtDataFile();
+        } else if (!sql.isEmpty()) {
+            home_->exec(sql);
+        }
+        const QByteArray before = home_->fileBytes();
+        const QDateTime modified = QFileInfo(home_->dataFile()).lastModified();
+        const backup::DataSummary summary = backup::read_summary(home_->dataFile());
+        QCOMPARE(summary.ok, ok);
+        QCOMPARE(summary.message, message);
+        QCOMPARE(summary.last_day.toString(Qt::ISODate), lastDay);
+        QCOMPARE(summary.foods, foods);
+        QCOMPARE(home_->fileBytes(), before);
+        QCOMPARE(QFileInfo(home_->dataFile()).lastModified(), modified);
+        QCOMPARE(entries(home_->dataFolder()), QStringList{"data.sqlite"});
+    }
+
     void restoreRefusesTheDataFileAndAMissingFile() {
         QCOMPARE(backup::restore(home_->dataFile()).message, backup::kIsDataFile);
         QCOMPARE(backup::restore(elsewhere_.filePath("none.sqlite")).message,
