@@ -4,6 +4,7 @@
 #include "export/export.h"
 
 #include <QCommandLineParser>
+#include <QFile>
 #include <QRegularExpression>
 #include <QTextStream>
 
@@ -38,11 +39,12 @@ Command parse(const QStringList& arguments) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, {});
     const QCommandLineOption backUp(QStringLiteral("back-up"), {}, QStringLiteral("FILE"));
+    const QCommandLineOption restore(QStringLiteral("restore"), {}, QStringLiteral("FILE"));
     const QCommandLineOption exportTo(QStringLiteral("export"), {}, QStringLiteral("FOLDER"));
     const QCommandLineOption report(QStringLiteral("clinic-report"), {}, QStringLiteral("FILE"));
     const QCommandLineOption from(QStringLiteral("from"), {}, QStringLiteral("DATE"));
     const QCommandLineOption to(QStringLiteral("to"), {}, QStringLiteral("DATE"));
-    parser.addOptions({help, backUp, exportTo, report, from, to});
+    parser.addOptions({help, backUp, restore, exportTo, report, from, to});
 
     // The parser takes the program's name first.
     if (!parser.parse(QStringList{QStringLiteral("brevanto")} + arguments)) {
@@ -60,8 +62,8 @@ Command parse(const QStringList& arguments) {
     Command command;
     int actions = 0;
     for (const auto& [option, mode] :
-         {std::pair{&backUp, Mode::BackUp}, std::pair{&exportTo, Mode::Export},
-          std::pair{&report, Mode::ClinicReport}}) {
+         {std::pair{&backUp, Mode::BackUp}, std::pair{&restore, Mode::Restore},
+          std::pair{&exportTo, Mode::Export}, std::pair{&report, Mode::ClinicReport}}) {
         const QStringList values = parser.values(*option);
         actions += int(values.size());
         if (!values.isEmpty()) {
@@ -70,19 +72,22 @@ Command parse(const QStringList& arguments) {
         }
     }
     if (actions == 0) {
-        return mistake(QStringLiteral("Say what to do: --back-up, --export or --clinic-report."));
+        return mistake(
+            QStringLiteral("Say what to do: --back-up, --restore, --export or --clinic-report."));
     }
     if (actions > 1)
         return mistake(
-            QStringLiteral("Give only one of --back-up, --export and "
+            QStringLiteral("Give only one of --back-up, --restore, --export and "
                            "--clinic-report."));
     if (command.target.isEmpty()) {
-        return mistake(QStringLiteral("The file or folder to write cannot be empty."));
+        return mistake(command.mode == Mode::Restore
+                           ? QStringLiteral("The file to restore cannot be empty.")
+                           : QStringLiteral("The file or folder to write cannot be empty."));
     }
     for (const auto& [option, date] :
          {std::pair{&from, &command.from}, std::pair{&to, &command.to}}) {
         if (!parser.isSet(*option)) continue;
-        if (command.mode == Mode::BackUp) {
+        if (command.mode == Mode::BackUp || command.mode == Mode::Restore) {
             return mistake(QStringLiteral("A backup holds every day; --%1 does not apply to it.")
                                .arg(option->names().first()));
         }
@@ -103,6 +108,22 @@ Command parse(const QStringList& arguments) {
     return command;
 }
 
+Command parse(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) {
+        // Read as QCoreApplication::arguments() reads them; bytes that are not UTF-8 do not
+        // survive that, and the name would no longer be the file's.
+        const QString argument = QString::fromLocal8Bit(argv[i]);
+        if (QFile::encodeName(argument) != argv[i]) {
+            return mistake(QStringLiteral("'%1' is not valid UTF-8, so Brevanto cannot name that "
+                                          "file or folder exactly; rename it and try again.")
+                               .arg(argument));
+        }
+        arguments << argument;
+    }
+    return parse(arguments);
+}
+
 QString help_text() {
     return QStringLiteral(
         "Usage: brevanto [COMMAND]\n"
@@ -113,6 +134,9 @@ QString help_text() {
         "  --back-up FILE            Copy the data file to FILE, checked, while Brevanto may\n"
         "                            be running. Suggested name: "
         "brevanto-backup-YYYY-MM-DD.sqlite\n"
+        "  --restore FILE            Put the backup FILE in the data file's place, once it\n"
+        "                            is checked. The data as they were are kept in the data\n"
+        "                            folder as brevanto-before-restore-DATE.sqlite.\n"
         "  --export FOLDER           Write the data as CSV files into FOLDER.\n"
         "  --clinic-report FILE.pdf  Write the clinic report as a PDF file.\n"
         "  --from YYYY-MM-DD         With --export or --clinic-report: the first day to include.\n"
@@ -142,6 +166,13 @@ int run(const Command& command, QTextStream& out, QTextStream& err, const Report
         case Mode::BackUp: {
             const backup::Outcome outcome = backup::back_up(command.target);
             return outcome.ok ? kDone : failed(outcome.message);
+        }
+        case Mode::Restore: {
+            const backup::RestoreOutcome outcome = backup::restore(command.target);
+            if (!outcome.ok) return failed(outcome.message);
+            out << outcome.message << '\n';
+            out.flush();
+            return kDone;
         }
         case Mode::Export: {
             const data_export::Outcome outcome =

@@ -13,6 +13,7 @@ class QTextStream;
 
 // The program without a window, for scripted backups and for the clinic:
 //   brevanto --back-up FILE
+//   brevanto --restore FILE
 //   brevanto --export FOLDER [--from YYYY-MM-DD] [--to YYYY-MM-DD]
 //   brevanto --clinic-report FILE.pdf [--from YYYY-MM-DD] [--to YYYY-MM-DD]
 //   brevanto --help
@@ -20,7 +21,7 @@ class QTextStream;
 // windows only when given none, so a mistyped option never opens them.
 namespace command_line {
 
-enum class Mode { Windows, Help, BackUp, Export, ClinicReport, Mistake };
+enum class Mode { Windows, Help, BackUp, Restore, Export, ClinicReport, Mistake };
 
 // Exit statuses: the work done, the work failed (its one message on standard error), the
 // command line not understood.
@@ -30,7 +31,7 @@ inline constexpr int kMistake = 2;
 
 struct Command {
     Mode mode = Mode::Windows;
-    QString target;  // the file or folder the command writes
+    QString target;  // the file or folder the command writes (for a restore, reads)
     std::optional<QDate> from;
     std::optional<QDate> to;
     QString message;  // what is wrong with a mistaken command line
@@ -42,6 +43,10 @@ bool wants_command(int argc, char** argv);
 
 // Reads the arguments that follow the program's name.
 Command parse(const QStringList& arguments);
+
+// Reads the program's raw arguments (argv[0] is its name). An argument that is not valid UTF-8
+// is refused: decoded, it would name another file than the one meant.
+Command parse(int argc, char** argv);
 
 QString help_text();
 

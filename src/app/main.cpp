@@ -14,10 +14,8 @@ int main(int argc, char** argv) {
     // A command runs on a core application object: it needs no display, and a mistyped option
     // never opens a window.
     if (command_line::wants_command(argc, argv)) {
-        // Read as QCoreApplication::arguments() reads them, before any application object.
-        QStringList arguments;
-        for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-        const command_line::Command command = command_line::parse(arguments);
+        // Read before any application object.
+        const command_line::Command command = command_line::parse(argc, argv);
         QTextStream out(stdout);
         QTextStream err(stderr);
         if (command.mode == command_line::Mode::ClinicReport) {

@@ -4,6 +4,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
+
 // Backing up the data file while the program runs, and putting a backup back in its place.
 // Both copy through SQLite's online backup interface, so the copy is one consistent state of the
 // file even while another copy of the program writes to it, and both check the copy before it
@@ -32,18 +34,44 @@ QString backed_up_message(const QString& target);
 
 struct RestoreOutcome {
     bool ok = true;
-    QString message;  // on success the confirmation, naming the kept copy
+    QString message;  // on success the confirmation, naming the kept copy; empty when declined
     QString kept;     // the earlier data file's copy, when there was one
     explicit operator bool() const { return ok; }
 };
 
+// What a data file holds, in brief, so that a person can tell one from another.
+struct DataSummary {
+    bool ok = true;
+    QString message;  // why the file could not be read
+    QDate last_day;   // the last day with a diary entry; null when there is none
+    qint64 foods = 0;
+};
+
+// Reads the summary of `file` without writing to it: opened read-only, so nothing is created
+// beside it and a journal left there is not played back. A file without the diary's tables has
+// no last day; only tables are read, never a view that takes a table's name.
+DataSummary read_summary(const QString& file);
+
+// "last diary day Wed 16 Dec 2026, 42 foods", as the restore's question gives a summary.
+QString summary_text(const DataSummary& summary);
+
+// Asked before a restore replaces the data file, with the question to put to the person; true
+// to go on.
+using Confirm = std::function<bool(const QString& question)>;
+
 // Puts the backup `chosen` in the data file's place. The file must be an SQLite database that
-// passes the integrity check and holds the program's tables with their columns; otherwise
-// nothing changes. The earlier data file is kept beside the new one under the name
-// "data.sqlite.before-restore-<date and time of `now`>"; the new file is copied beside the data
-// file first and takes its place in one rename, so a crash at any moment leaves either the whole
-// earlier file or the whole restored one.
-RestoreOutcome restore(const QString& chosen, const QDateTime& now = QDateTime::currentDateTime());
+// passes the integrity check and holds the program's tables with their columns, and nothing
+// the program does not make (no view, trigger, virtual table or other index); otherwise
+// nothing changes; a folder, a pipe or a device is refused before it is opened, and a file
+// larger than the data folder has room for before it is copied. The earlier data file is kept
+// beside the new one as "brevanto-before-restore-<date and time of `now`>.sqlite"; the new file
+// is copied beside the data file first and takes its place in one rename, so a crash at any
+// moment leaves either the whole earlier file or the whole restored one. A data file that is a
+// symbolic link is restored where the link leads, and the link stays. Where there is a data file
+// to replace, `confirm` (when given) is asked once the backup has passed its checks, naming what
+// is replaced by what and where the earlier data will be kept; a no changes nothing.
+RestoreOutcome restore(const QString& chosen, const QDateTime& now = QDateTime::currentDateTime(),
+                       const Confirm& confirm = {});
 
 // Why `file` cannot serve as the data file, or a null string when it can. The checks restore
 // makes, for a file that is not open elsewhere.
@@ -57,6 +85,16 @@ inline const QString kBackupIsJournal = QStringLiteral(
 inline const QString kBackupDamaged =
     QStringLiteral("The backup could not be made: the data file is damaged (integrity check: %1).");
 inline const QString kCannotRestore = QStringLiteral("The file cannot be restored. Error: %1");
+inline const QString kIsFolder =
+    QStringLiteral("The file cannot be restored: it is a folder, not a file.");
+inline const QString kNotAFile = QStringLiteral(
+    "The file cannot be restored: it is not an ordinary file (it is a pipe, a socket or a "
+    "device).");
+inline const QString kCutShort =
+    QStringLiteral("The file cannot be restored: it is incomplete (shorter than its header says).");
+inline const QString kNoRoom = QStringLiteral(
+    "The file cannot be restored: the data folder does not have enough free space for it (it "
+    "needs %1).");
 inline const QString kNotADatabase =
     QStringLiteral("The file cannot be restored: it is not an SQLite database.");
 inline const QString kDamaged =
@@ -65,11 +103,29 @@ inline const QString kNoTable =
     QStringLiteral("The file cannot be restored: it is not a Brevanto data file (no table %1).");
 inline const QString kNoColumn = QStringLiteral(
     "The file cannot be restored: it is not a Brevanto data file (table %1 has no column %2).");
+inline const QString kHoldsTrigger = QStringLiteral(
+    "The file cannot be restored: it holds a trigger (%1) that Brevanto does not make.");
+inline const QString kHoldsView = QStringLiteral(
+    "The file cannot be restored: it holds a view (%1) that Brevanto does not make.");
+inline const QString kHoldsIndex = QStringLiteral(
+    "The file cannot be restored: it holds an index (%1) that Brevanto does not make.");
+inline const QString kHoldsVirtualTable = QStringLiteral(
+    "The file cannot be restored: it holds a virtual table (%1) that Brevanto does not make.");
+inline const QString kHoldsTable = QStringLiteral(
+    "The file cannot be restored: it holds a table (%1) that Brevanto does not make.");
 inline const QString kNewerFile =
     QStringLiteral("The file cannot be restored: it was made by a newer version of Brevanto.");
 inline const QString kIsDataFile =
     QStringLiteral("The file cannot be restored: it is the data file itself.");
 inline const QString kRestoreFailed = QStringLiteral("The data could not be restored. Error: %1");
+inline const QString kConfirmRestore = QStringLiteral(
+    "Replace the current data (%1) with the data in %2 (%3)?\n\nThe current data will be kept as "
+    "%4, so this can be undone by restoring that file.");
+inline const QString kSummary = QStringLiteral("last diary day %1, %2");
+inline const QString kSummaryNoDiary = QStringLiteral("no diary entries, %1");
+inline const QString kOneFood = QStringLiteral("1 food");
+inline const QString kFoods = QStringLiteral("%1 foods");
+inline const QString kSummaryUnread = QStringLiteral("which could not be read: %1");
 inline const QString kRestored =
     QStringLiteral("The data were restored from %1. The data as they were before are kept in %2.");
 inline const QString kRestoredNoEarlier = QStringLiteral("The data were restored from %1.");

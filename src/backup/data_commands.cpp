@@ -1,12 +1,18 @@
 #include "backup/data_commands.h"
 
 #include "backup/backup.h"
+#include "db/db_routines.h"
 #include "ui/data_events.h"
 #include "ui/message.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QStandardPaths>
+#include <QUrl>
 
 namespace data_commands {
 
@@ -19,12 +25,35 @@ QString ask(QWidget* parent, Choice choice, const QString& suggested) {
         return QFileDialog::getSaveFileName(parent, QStringLiteral("Back Up Data"), suggested,
                                             kBackupFilter);
     }
-    return QFileDialog::getOpenFileName(parent, QStringLiteral("Restore Data"), suggested,
-                                        kBackupFilter);
+    QFileDialog dialog(parent, QStringLiteral("Restore Data"), suggested, kBackupFilter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    // The copies a restore keeps are in the data folder, which the desktop hides from view.
+    const QString data = db_routines::db_path();
+    if (!data.isEmpty()) {
+        dialog.setSidebarUrls(dialog.sidebarUrls()
+                              << QUrl::fromLocalFile(QFileInfo(data).absolutePath()));
+    }
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
+bool ask_to_confirm(QWidget* parent, const QString& question) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Restore Data"), question,
+                    QMessageBox::Cancel, parent);
+    const QAbstractButton* replace =
+        box.addButton(QStringLiteral("Restore"), QMessageBox::AcceptRole);
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.exec();
+    return box.clickedButton() == replace;
 }
 
 FileChooser& chooser() {
     static FileChooser current;
+    return current;
+}
+
+Confirmer& confirmer() {
+    static Confirmer current;
     return current;
 }
 
@@ -41,6 +70,8 @@ QString documents() {
 
 FileChooser set_file_chooser(FileChooser next) { return std::exchange(chooser(), std::move(next)); }
 
+Confirmer set_confirmer(Confirmer next) { return std::exchange(confirmer(), std::move(next)); }
+
 void back_up(QWidget* parent) {
     const QString target =
         choose(parent, Choice::BackUpTo, QDir(documents()).filePath(backup::default_file_name()));
@@ -52,7 +83,10 @@ void back_up(QWidget* parent) {
 void restore(QWidget* parent) {
     const QString chosen = choose(parent, Choice::RestoreFrom, documents());
     if (chosen.isEmpty()) return;
-    const backup::RestoreOutcome outcome = backup::restore(chosen);
+    const backup::RestoreOutcome outcome =
+        backup::restore(chosen, QDateTime::currentDateTime(), [parent](const QString& question) {
+            return confirmer() ? confirmer()(parent, question) : ask_to_confirm(parent, question);
+        });
     // The windows show the restored data before the confirmation is read.
     if (outcome.ok) emit dataEvents()->dataReplaced();
     show_message(outcome.message);

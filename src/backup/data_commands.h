@@ -20,9 +20,17 @@ using FileChooser =
 // Installs `chooser` (an empty one restores the file dialog) and gives back the previous one.
 FileChooser set_file_chooser(FileChooser chooser);
 
+// Asks the user whether to go on, with `question` (a restore's, naming what is replaced by what).
+// Tests put their own in place of the message box.
+using Confirmer = std::function<bool(QWidget* parent, const QString& question)>;
+// Installs `confirmer` (an empty one restores the message box) and gives back the previous one.
+Confirmer set_confirmer(Confirmer confirmer);
+
 // File > Back Up Data…
 void back_up(QWidget* parent);
-// File > Restore Data…; after a restore every open window is told through dataEvents().
+// File > Restore Data…: asks for the backup, then, once it has passed its checks, whether to
+// replace the current data with it; after a restore every open window is told through
+// dataEvents().
 void restore(QWidget* parent);
 
 }  // namespace data_commands

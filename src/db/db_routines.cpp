@@ -113,10 +113,8 @@ QString create_db() {
     if (!private_files::create_file(temp)) return kCreateFailed;
     bool built = false;
     {
-        sqlite3* raw = nullptr;
-        const int rc = sqlite3_open_v2(QFile::encodeName(temp).constData(), &raw,
-                                       SQLITE_OPEN_READWRITE, nullptr);
-        brevanto::Connection conn(raw);
+        int rc = SQLITE_OK;
+        brevanto::Connection conn = open_file(temp, SQLITE_OPEN_READWRITE, rc);
         if (rc == SQLITE_OK && conn.exec("BEGIN TRANSACTION")) {
             built = true;
             for (const char* statement : kSchema) built = built && conn.exec(statement);
@@ -138,19 +136,29 @@ QString create_db() {
 int busy_timeout_ms() { return g_busy_timeout_ms.load(); }
 void set_busy_timeout_ms(int ms) { g_busy_timeout_ms.store(ms); }
 
-std::optional<brevanto::Connection> open_db(QString& message) {
-    const QString path = db_path();
+brevanto::Connection open_file(const QString& file, int flags, int& rc) {
     sqlite3* raw = nullptr;
-    const int rc =
-        sqlite3_open_v2(QFile::encodeName(path).constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    rc = sqlite3_open_v2(QFile::encodeName(file).constData(), &raw, flags, nullptr);
     brevanto::Connection conn(raw);
+    if (raw) {
+        sqlite3_busy_timeout(raw, busy_timeout_ms());
+        sqlite3_extended_result_codes(raw, 1);
+        // A data file comes from the user's disk and may have been made by anything: what its
+        // schema names runs only as plain computation, and the schema itself stays SQLite's.
+        sqlite3_db_config(raw, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+        sqlite3_db_config(raw, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    }
+    return conn;
+}
+
+std::optional<brevanto::Connection> open_db(QString& message) {
+    int rc = SQLITE_OK;
+    brevanto::Connection conn = open_file(db_path(), SQLITE_OPEN_READWRITE, rc);
     if (rc != SQLITE_OK) {
-        message =
-            kOpenFailedPrefix + (raw ? conn.error_text() : QString::fromUtf8(sqlite3_errstr(rc)));
+        message = kOpenFailedPrefix +
+                  (conn.is_open() ? conn.error_text() : QString::fromUtf8(sqlite3_errstr(rc)));
         return std::nullopt;
     }
-    sqlite3_busy_timeout(raw, busy_timeout_ms());
-    sqlite3_extended_result_codes(raw, 1);
     return conn;
 }
 

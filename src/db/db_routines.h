@@ -54,6 +54,14 @@ QString create_db();
 int busy_timeout_ms();
 void set_busy_timeout_ms(int ms);
 
+// Opens an SQLite file with `flags` (SQLITE_OPEN_*) and sets the connection up as every
+// connection of the program is: the busy timeout, extended result codes, and a schema that is
+// not trusted (no function a file's views, triggers or indexes name may do more than compute
+// a value, and defensive mode: no writing to the schema or the file's pages behind SQLite's
+// back). `rc` receives SQLite's result code; the connection is open when a handle was made,
+// even on failure, so its error text can tell why.
+brevanto::Connection open_file(const QString& file, int flags, int& rc);
+
 // Opens the existing data file read-write (never creating it). On failure gives nothing and
 // sets `message` to "The database couldn't be opened. Error: " and SQLite's text.
 std::optional<brevanto::Connection> open_db(QString& message);

@@ -23,7 +23,21 @@ Connection& Connection::operator=(Connection&& other) noexcept {
 Connection::~Connection() { sqlite3_close_v2(db_); }
 
 QString Connection::error_text() const {
-    return db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QStringLiteral("out of memory");
+    if (!db_) return QStringLiteral("out of memory");
+    // SQLite says "attempt to write a readonly database" for these, though the file is not
+    // read-only and what to do differs for each.
+    switch (sqlite3_extended_errcode(db_)) {
+        case SQLITE_READONLY_DBMOVED:
+            return kReplacedWhileOpen;
+        case SQLITE_READONLY_ROLLBACK:
+            return kCutOffSaveReadOnly;
+        case SQLITE_READONLY_CANTINIT:
+        case SQLITE_READONLY_CANTLOCK:
+        case SQLITE_READONLY_RECOVERY:
+            return kLogReadOnly;
+        default:
+            return QString::fromUtf8(sqlite3_errmsg(db_));
+    }
 }
 
 bool Connection::exec(const char* sql) {

@@ -1,12 +1,17 @@
 #include "app/command_line.h"
+#include "backup/backup.h"
 #include "blood/blood.h"
 #include "diary/diary.h"
 #include "report/pdf_text.h"
 #include "support/test_support.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 Q_DECLARE_METATYPE(command_line::Mode)
 
@@ -33,6 +38,25 @@ class TestCommandLine : public QObject {
         QProcess program;
         program.setProcessEnvironment(env);
         program.start(QStringLiteral(BREVANTO_EXE), arguments);
+        return finish(program);
+    }
+
+    // The program with the bytes of `file` after `option`, passed as they are, through the shell's
+    // printf (for names that are not UTF-8, which a QString cannot carry).
+    static Run runRaw(const QString& option, const QByteArray& file, const TempDataHome& home) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_DATA_HOME"), home.root());
+        QString octal;
+        for (const char byte : file)
+            octal += QStringLiteral("\\%1").arg(uchar(byte), 3, 8, QChar('0'));
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral("/bin/sh"), {"-c", "exec \"$0\" \"$1\" \"$(printf \"$2\")\"",
+                                                  QStringLiteral(BREVANTO_EXE), option, octal});
+        return finish(program);
+    }
+
+    static Run finish(QProcess& program) {
         if (!program.waitForFinished(30000)) program.kill();
         return {program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1,
                 QString::fromUtf8(program.readAllStandardOutput()),
@@ -56,6 +80,7 @@ class TestCommandLine : public QObject {
         row("help, short", {"-h"}, M::Help);
         row("back up", {"--back-up", "/tmp/b.sqlite"}, M::BackUp, "/tmp/b.sqlite");
         row("back up with =", {"--back-up=/tmp/b.sqlite"}, M::BackUp, "/tmp/b.sqlite");
+        row("restore", {"--restore", "/tmp/b.sqlite"}, M::Restore, "/tmp/b.sqlite");
         row("export, whole diary", {"--export", "out"}, M::Export, "out");
         row("export, a range", {"--export", "out", "--from", "2026-01-01", "--to", "2026-01-31"},
             M::Export, "out", "2026-01-01", "2026-01-31");
@@ -74,11 +99,17 @@ class TestCommandLine : public QObject {
         row("a stray word", {"backup.sqlite"}, M::Mistake, {}, {}, {},
             "Unexpected argument 'backup.sqlite'.");
         row("two commands", {"--back-up", "a", "--export", "b"}, M::Mistake, {}, {}, {},
-            "Give only one of --back-up, --export and --clinic-report.");
+            "Give only one of --back-up, --restore, --export and --clinic-report.");
+        row("restore and back up", {"--restore", "a", "--back-up", "b"}, M::Mistake, {}, {}, {},
+            "Give only one of --back-up, --restore, --export and --clinic-report.");
         row("range alone", {"--from", "2026-01-01"}, M::Mistake, {}, {}, {},
-            "Say what to do: --back-up, --export or --clinic-report.");
+            "Say what to do: --back-up, --restore, --export or --clinic-report.");
         row("range on a backup", {"--back-up", "a", "--to", "2026-01-01"}, M::Mistake, {}, {}, {},
             "A backup holds every day; --to does not apply to it.");
+        row("range on a restore", {"--restore", "a", "--from", "2026-01-01"}, M::Mistake, {}, {},
+            {}, "A backup holds every day; --from does not apply to it.");
+        row("no file to restore", {"--restore", ""}, M::Mistake, {}, {}, {},
+            "The file to restore cannot be empty.");
         const QString notADate =
             "'%1' is not a date: write it as YYYY-MM-DD, for example 2026-12-16.";
         row("no such day", {"--export", "o", "--from", "2026-02-30"}, M::Mistake, {}, {}, {},
@@ -106,6 +137,107 @@ class TestCommandLine : public QObject {
         QCOMPARE(command.to.value_or(QDate()).toString(Qt::ISODate), to);
     }
 
+    // The raw arguments: a name that is not UTF-8 would be decoded into another name (each
+    // stray byte a U+FFFD), so it is refused; one that is goes through whole.
+    void parseRawArguments_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<command_line::Mode>("mode");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("message");
+        const QString refused = QStringLiteral(
+            "'%1' is not valid UTF-8, so Brevanto cannot name that file or folder exactly; "
+            "rename it and try again.");
+        QTest::newRow("UTF-8") << QByteArray("/tmp/Br\xc3\xb6tchen.sqlite")
+                               << command_line::Mode::Restore
+                               << QString::fromUtf8("/tmp/Brötchen.sqlite") << QString();
+        QTest::newRow("Latin-1") << QByteArray("/tmp/Br\xf6tchen.sqlite")
+                                 << command_line::Mode::Mistake << QString()
+                                 << refused.arg(QString::fromUtf8("/tmp/Br\uFFFDtchen.sqlite"));
+        QTest::newRow("a lone continuation byte")
+            << QByteArray("/tmp/\x80.sqlite") << command_line::Mode::Mistake << QString()
+            << refused.arg(QString::fromUtf8("/tmp/\uFFFD.sqlite"));
+    }
+    void parseRawArguments() {
+        QFETCH(QByteArray, file);
+        QFETCH(command_line::Mode, mode);
+        QFETCH(QString, target);
+        QFETCH(QString, message);
+        QByteArray name("brevanto"), option("--restore");
+        char* argv[] = {name.data(), option.data(), file.data(), nullptr};
+        const command_line::Command command = command_line::parse(3, argv);
+        QCOMPARE(command.message, message);
+        QCOMPARE(command.mode, mode);
+        QCOMPARE(command.target, target);
+    }
+
+    // --restore does what File > Restore Data… does, with its checks and its messages: the
+    // confirmation on standard output, a refusal as one line on standard error.
+    void restoreWithoutADisplay_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("status");
+        QTest::newRow("a backup") << "backup" << 0;
+        QTest::newRow("a text file") << "text" << 1;
+        QTest::newRow("a named pipe") << "pipe" << 1;
+        QTest::newRow("a backup whose name is not UTF-8") << "latin-1" << 2;
+    }
+    void restoreWithoutADisplay() {
+        QFETCH(QString, kind);
+        QFETCH(int, status);
+        TempDataHome home;
+        home.makeSchema();
+        home.exec("INSERT INTO options VALUES (1, '1500')");
+        QTemporaryDir folder;
+        const QString backupFile = folder.filePath("backup.sqlite");
+        {
+            TempDataHome other;
+            other.makeSchema();
+            other.exec("INSERT INTO options VALUES (1, '2200')");
+            QVERIFY(backup::back_up(backupFile).ok);
+        }
+        const QByteArray before = home.fileBytes();
+        Run restored;
+        if (kind == "backup") {
+            restored = run({"--restore", backupFile}, home);
+            QCOMPARE(restored.err, QString());
+            const QStringList kept =
+                QDir(home.dataFolder()).entryList({"brevanto-before-restore-*.sqlite"});
+            QCOMPARE(kept.size(), 1);
+            const QString keptFile = QDir(home.dataFolder()).filePath(kept[0]);
+            QCOMPARE(restored.out, backup::kRestored.arg(backupFile, keptFile) + "\n");
+            QCOMPARE(queryRows(home.dataFile(), "SELECT rec_daily_leuc FROM options"),
+                     QStringList{"2200"});
+            QCOMPARE(queryRows(keptFile, "SELECT rec_daily_leuc FROM options"),
+                     QStringList{"1500"});
+        } else if (kind == "text") {
+            QFile text(folder.filePath("notes.txt"));
+            QVERIFY(text.open(QIODevice::WriteOnly));
+            text.write(QByteArray("not a backup\n").repeated(100));
+            text.close();
+            restored = run({"--restore", text.fileName()}, home);
+            QCOMPARE(restored.err, backup::kNotADatabase + "\n");
+        } else if (kind == "pipe") {
+            const QString pipe = folder.filePath("pipe.sqlite");
+            QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+            restored = run({"--restore", pipe}, home);
+            QCOMPARE(restored.err, backup::kNotAFile + "\n");
+        } else {
+            // A backup that is there, under a name in Latin-1: decoded, the name would lead
+            // nowhere, or to another file.
+            const QByteArray latin1 = QFile::encodeName(folder.path()) + "/Br\xf6tchen.sqlite";
+            QVERIFY(::link(QFile::encodeName(backupFile).constData(), latin1.constData()) == 0);
+            restored = runRaw("--restore", latin1, home);
+            QVERIFY2(restored.err.startsWith("brevanto: '") &&
+                         restored.err.contains("' is not valid UTF-8"),
+                     qPrintable(restored.err));
+        }
+        QCOMPARE(restored.status, status);
+        if (status != 0) {
+            QCOMPARE(restored.out, QString());
+            QCOMPARE(home.fileBytes(), before);
+            QCOMPARE(QDir(home.dataFolder()).entryList(QDir::Files), QStringList{"data.sqlite"});
+        }
+    }
+
     // Without a display a window could not open: each of these ends by itself, with its status.
     void theProgramWithoutADisplay() {
         TempDataHome home;
@@ -115,6 +247,7 @@ class TestCommandLine : public QObject {
         const Run help = run({"--help"}, home);
         QCOMPARE(help.status, 0);
         QVERIFY(help.out.contains("--back-up FILE"));
+        QVERIFY(help.out.contains("--restore FILE"));
         QVERIFY(help.out.contains("--export FOLDER"));
         QVERIFY(help.out.contains("--clinic-report FILE.pdf"));
         QCOMPARE(help.err, QString());

@@ -10,8 +10,15 @@
 #include <QTest>
 #include <QUuid>
 
+#include <QLocale>
+#include <QtEndian>
+
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <future>
 
 namespace {
 
@@ -181,7 +188,8 @@ class TestBackup : public QObject {
         const QDateTime now(QDate(2026, 12, 16), QTime(9, 30, 5));
         const backup::RestoreOutcome outcome = backup::restore(chosen, now);
         QVERIFY2(outcome.ok, qPrintable(outcome.message));
-        const QString kept = home_->dataFile() + ".before-restore-2026-12-16T09-30-05";
+        const QString kept = QDir(home_->dataFolder())
+                                 .filePath("brevanto-before-restore-2026-12-16T09-30-05.sqlite");
         QCOMPARE(outcome.kept, kept);
         QCOMPARE(outcome.message, backup::kRestored.arg(chosen, kept));
         QCOMPARE(queryRows(home_->dataFile(), kOptions), QStringList{"1|2200"});
@@ -191,12 +199,13 @@ class TestBackup : public QObject {
         QVERIFY(earlier.open(QIODevice::ReadOnly));
         QCOMPARE(earlier.readAll(), before);
         QCOMPARE(entries(home_->dataFolder()),
-                 (QStringList{"data.sqlite", QFileInfo(kept).fileName()}));
+                 (QStringList{QFileInfo(kept).fileName(), "data.sqlite"}));
 
         // A second restore in the same second keeps a second copy instead of replacing the first.
         const backup::RestoreOutcome again = backup::restore(makeBackup("1800", "b2.sqlite"), now);
         QVERIFY2(again.ok, qPrintable(again.message));
-        QCOMPARE(again.kept, kept + "-2");
+        QCOMPARE(again.kept, QDir(home_->dataFolder())
+                                 .filePath("brevanto-before-restore-2026-12-16T09-30-05-2.sqlite"));
         QCOMPARE(queryRows(again.kept, kOptions), QStringList{"1|2200"});
         QCOMPARE(queryRows(home_->dataFile(), kOptions), QStringList{"1|1800"});
     }
@@ -211,6 +220,10 @@ class TestBackup : public QObject {
                 "INSERT INTO diary_days VALUES ('2026-12-01', '2000'); INSERT INTO diary_entries "
                 "VALUES (NULL, '2026-12-01', '08:00', 'Breakfast', 'Pear', 1, 1, 60, 2, NULL); "
                 "PRAGMA user_version = 1;");
+        // SQLite's own tables and indexes for the program's are no strangers: the statistics
+        // of an ANALYZE someone ran, the primary key's index of diary_days.
+        exec_on(chosen, "ANALYZE");
+        QVERIFY(queryRows(chosen, "SELECT name FROM sqlite_master").contains("sqlite_stat1"));
         const backup::RestoreOutcome outcome = backup::restore(chosen);
         QVERIFY2(outcome.ok, qPrintable(outcome.message));
         QCOMPARE(queryRows(home_->dataFile(), "SELECT day, food_nm, leucine FROM diary_entries"),
@@ -279,6 +292,45 @@ class TestBackup : public QObject {
             << QByteArray() << backup::kNoColumn.arg("blood_samples", "isoleucine");
         QTest::newRow("from a newer program")
             << "PRAGMA user_version = 999;" << QByteArray() << backup::kNewerFile;
+
+        // What the program never makes: each would run in place of, or beside, its own
+        // statements once the file is the data file.
+        QString features;
+        for (const schema::Feature* feature : {&diary::kDiarySchema, &blood::kBloodSchema}) {
+            for (const schema::Object& object : feature->objects) {
+                features += QString::fromUtf8(object.create) + ";";
+            }
+        }
+        QTest::newRow("a trigger wiping blood samples")
+            << features +
+                   "CREATE TRIGGER wipe AFTER INSERT ON diary_entries BEGIN DELETE FROM "
+                   "blood_samples; END;"
+            << QByteArray() << backup::kHoldsTrigger.arg("wipe");
+        QTest::newRow("the diary's table as a view that keeps nothing")
+            << "CREATE TABLE diary_days (day TEXT NOT NULL PRIMARY KEY, rec_daily_leuc TEXT);"
+               "CREATE VIEW diary_entries AS SELECT 1 AS ID, '' AS day, '' AS time, '' AS meal, "
+               "'' AS food_nm, 1 AS servings, 0 AS protein, 0 AS leucine, 0 AS exchanges, NULL "
+               "AS food_id; CREATE TRIGGER keep_nothing INSTEAD OF INSERT ON diary_entries "
+               "BEGIN SELECT 1; END;"
+            << QByteArray() << backup::kHoldsView.arg("diary_entries");
+        QTest::newRow("a required table as a view")
+            << "DROP TABLE options; CREATE VIEW options AS SELECT 1 AS ID, '9000' AS "
+               "rec_daily_leuc;"
+            << QByteArray() << backup::kHoldsView.arg("options");
+        QTest::newRow("an index on an expression")
+            << "CREATE INDEX by_leucine ON foods(abs(food_leu) + length(food_nm));" << QByteArray()
+            << backup::kHoldsIndex.arg("by_leucine");
+        QTest::newRow("the program's index name over another column")
+            << "DROP INDEX food_idx; CREATE INDEX food_idx ON foods(food_nm);" << QByteArray()
+            << backup::kHoldsIndex.arg("food_idx");
+        QTest::newRow("the program's index made partial")
+            << "DROP INDEX options_idx; CREATE UNIQUE INDEX options_idx ON options(ID) WHERE "
+               "rec_daily_leuc > 0;"
+            << QByteArray() << backup::kHoldsIndex.arg("options_idx");
+        QTest::newRow("a virtual table") << "CREATE VIRTUAL TABLE notes USING fts4(body);"
+                                         << QByteArray() << backup::kHoldsVirtualTable.arg("notes");
+        QTest::newRow("another program's table beside the program's")
+            << "CREATE TABLE notes (t TEXT);" << QByteArray() << backup::kHoldsTable.arg("notes");
     }
 
     void restoreRefusesWhatIsNotADataFile() {
@@ -316,12 +368,178 @@ class TestBackup : public QObject {
             file.seek(file.size() / 2);
             file.write(QByteArray(8192, '\x5a'));
         }
+        // The check's report runs to many lines under a heading; the message names only the
+        // first finding, on one line.
+        const QString report = queryRows(chosen, "PRAGMA integrity_check").value(0);
+        const QStringList lines = report.split('\n');
+        QVERIFY2(lines.size() > 2 && lines[0] == "*** in database main ***", qPrintable(report));
         const QByteArray before = home_->fileBytes();
         const backup::RestoreOutcome outcome = backup::restore(chosen);
         QVERIFY(!outcome.ok);
-        QVERIFY2(outcome.message.startsWith("The file cannot be restored: it is damaged"),
-                 qPrintable(outcome.message));
+        QCOMPARE(outcome.message, backup::kDamaged.arg(lines[1]));
         QCOMPARE(home_->fileBytes(), before);
+        QCOMPARE(entries(home_->dataFolder()), QStringList{"data.sqlite"});
+    }
+
+    // What is no file at all is refused before anything opens it: reading a pipe would wait for
+    // a writer forever, a device gives whatever it gives.
+    void restoreRefusesWhatIsNoFile_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a folder") << "folder" << backup::kIsFolder;
+        QTest::newRow("a named pipe") << "pipe" << backup::kNotAFile;
+        QTest::newRow("a link to a named pipe") << "link" << backup::kNotAFile;
+        QTest::newRow("a device") << "device" << backup::kNotAFile;
+    }
+    void restoreRefusesWhatIsNoFile() {
+        QFETCH(QString, kind);
+        QFETCH(QString, message);
+        QTemporaryDir folder;
+        QString chosen = folder.filePath("backup.sqlite");
+        const QString pipe = folder.filePath("pipe.sqlite");
+        if (kind == "folder") QVERIFY(QDir().mkpath(chosen));
+        if (kind == "pipe" || kind == "link") {
+            QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+            chosen = pipe;
+        }
+        if (kind == "link") {
+            chosen = folder.filePath("link.sqlite");
+            QVERIFY(QFile::link(pipe, chosen));
+        }
+        if (kind == "device") chosen = QStringLiteral("/dev/zero");
+        const QByteArray before = home_->fileBytes();
+        auto running = std::async(std::launch::async, [&] { return backup::restore(chosen); });
+        if (running.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+            // Give the waiting restore its writer, so the test ends.
+            ::close(::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK));
+            QFAIL("the restore waited on the pipe");
+        }
+        const backup::RestoreOutcome outcome = running.get();
+        QCOMPARE(outcome.message, message);
+        QCOMPARE(home_->fileBytes(), before);
+        QCOMPARE(entries(home_->dataFolder()), QStringList{"data.sqlite"});
+    }
+
+    // A file cut off in copying (its header counts more pages than it holds) is named for what
+    // it is, before anything is copied.
+    void restoreRefusesAFileShorterThanItsHeader() {
+        const QString chosen = makeBackup("2200", "short.sqlite");
+        {
+            QFile file(chosen);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.seek(28));
+            const QByteArray pages = file.read(4);
+            // Ten thousand times the pages, the header's change counters kept in step.
+            const quint32 claimed = qFromBigEndian<quint32>(pages.constData()) * 10000;
+            QVERIFY(file.seek(28));
+            const quint32 big = qToBigEndian(claimed);
+            file.write(reinterpret_cast<const char*>(&big), 4);
+        }
+        const QByteArray before = home_->fileBytes();
+        QCOMPARE(backup::restore(chosen).message, backup::kCutShort);
+        QCOMPARE(home_->fileBytes(), before);
+        QCOMPARE(entries(home_->dataFolder()), QStringList{"data.sqlite"});
+    }
+
+    // A file larger than the data folder has room for (here a sparse one, as large as its header
+    // says but taking almost no disk) is refused before it is copied: the copy would fill the
+    // disk the data file is on.
+    void restoreRefusesAFileTheDataFolderHasNoRoomFor() {
+        const OwnDisk disk(home_->dataFolder(), "1m");
+        if (!disk.mounted()) QSKIP("a small file system of its own needs root");
+        const QString chosen = makeBackup("2200", "sparse.sqlite");
+        const qint64 size = 64 * 1024 * 1024;
+        {
+            QFile file(chosen);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.seek(16));
+            const QByteArray pageSize = file.read(2);
+            const quint32 pages = quint32(size / qFromBigEndian<quint16>(pageSize.constData()));
+            QVERIFY(file.seek(28));
+            const quint32 big = qToBigEndian(pages);
+            file.write(reinterpret_cast<const char*>(&big), 4);
+            QVERIFY(file.resize(size));
+        }
+        const QByteArray before = home_->fileBytes();
+        QCOMPARE(backup::restore(chosen).message,
+                 backup::kNoRoom.arg(QLocale().formattedDataSize(size)));
+        QCOMPARE(home_->fileBytes(), before);
+        QCOMPARE(entries(home_->dataFolder()), QStringList{"data.sqlite"});
+    }
+
+    // A data file kept elsewhere through a link is restored where the link leads: the link stays,
+    // the file it leads to holds the backup, and the earlier data are kept beside that file.
+    void restoreThroughALinkedDataFile() {
+        QTemporaryDir synced;
+        const QString real = synced.filePath("brevanto.sqlite");
+        QVERIFY(QFile::rename(home_->dataFile(), real));
+        QVERIFY(QFile::link(real, home_->dataFile()));
+        const QByteArray before = home_->fileBytes();
+        const QString chosen = makeBackup("2200");
+        const QDateTime now(QDate(2026, 12, 16), QTime(9, 30, 5));
+        const backup::RestoreOutcome outcome = backup::restore(chosen, now);
+        QVERIFY2(outcome.ok, qPrintable(outcome.message));
+        const QString kept = synced.filePath("brevanto-before-restore-2026-12-16T09-30-05.sqlite");
+        QCOMPARE(outcome.kept, kept);
+        QCOMPARE(outcome.message, backup::kRestored.arg(chosen, kept));
+        QCOMPARE(QFileInfo(home_->dataFile()).symLinkTarget(), real);
+        QCOMPARE(queryRows(real, kOptions), QStringList{"1|2200"});
+        QFile earlier(kept);
+        QVERIFY(earlier.open(QIODevice::ReadOnly));
+        QCOMPARE(earlier.readAll(), before);
+        QCOMPARE(entries(home_->dataFolder()), QStringList{"data.sqlite"});
+        QCOMPARE(entries(synced.path()),
+                 (QStringList{QFileInfo(kept).fileName(), "brevanto.sqlite"}));
+    }
+
+    // A file's last diary day and number of foods, read without writing anything.
+    void readSummary_data() {
+        QTest::addColumn<QString>("sql");  // run on the data file
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QString>("lastDay");
+        QTest::addColumn<qint64>("foods");
+        QTest::addColumn<QString>("message");
+        QString diary;
+        for (const schema::Object& object : diary::kDiarySchema.objects) {
+            diary += QString::fromUtf8(object.create) + ";";
+        }
+        const QString entry =
+            "INSERT INTO diary_entries VALUES (NULL, '%1', '08:00', 'Lunch', 'Pear', 1, 1, 60, 2, "
+            "NULL);";
+        QTest::newRow("foods and a diary")
+            << diary + entry.arg("2026-12-16") + entry.arg("2026-03-01") << true << "2026-12-16"
+            << qint64(1) << QString();
+        QTest::newRow("no diary tables")
+            << QString() << true << QString() << qint64(1) << QString();
+        QTest::newRow("an empty diary") << diary << true << QString() << qint64(1) << QString();
+        QTest::newRow("no foods") << "DELETE FROM foods" << true << QString() << qint64(0)
+                                  << QString();
+        QTest::newRow("a view in the diary's place")
+            << "CREATE VIEW diary_entries AS SELECT '2099-01-01' AS day" << true << QString()
+            << qint64(1) << QString();
+        QTest::newRow("not a database")
+            << "!" << false << QString() << qint64(0) << "file is not a database";
+    }
+    void readSummary() {
+        QFETCH(QString, sql);
+        QFETCH(bool, ok);
+        QFETCH(QString, lastDay);
+        QFETCH(qint64, foods);
+        QFETCH(QString, message);
+        if (sql == "!") {
+            home_->putNonDatabaseAtDataFile();
+        } else if (!sql.isEmpty()) {
+            home_->exec(sql);
+        }
+        const QByteArray before = home_->fileBytes();
+        const QDateTime modified = QFileInfo(home_->dataFile()).lastModified();
+        const backup::DataSummary summary = backup::read_summary(home_->dataFile());
+        QCOMPARE(summary.ok, ok);
+        QCOMPARE(summary.message, message);
+        QCOMPARE(summary.last_day.toString(Qt::ISODate), lastDay);
+        QCOMPARE(summary.foods, foods);
+        QCOMPARE(home_->fileBytes(), before);
+        QCOMPARE(QFileInfo(home_->dataFile()).lastModified(), modified);
         QCOMPARE(entries(home_->dataFolder()), QStringList{"data.sqlite"});
     }
 

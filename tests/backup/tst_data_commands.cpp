@@ -1,6 +1,7 @@
 #include "app/App.h"
 #include "backup/backup.h"
 #include "backup/data_commands.h"
+#include "diary/diary.h"
 #include "meals/food_view.h"
 #include "support/gui_support.h"
 #include "ui/MainMenuBar.h"
@@ -10,6 +11,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -22,18 +24,49 @@ class TestDataCommands : public QObject, protected MainWindowFixture {
     QString answer_;
     QList<QPair<data_commands::Choice, QString>> asked_;
     data_commands::FileChooser previous_;
+    bool replace_ = true;
+    QStringList questions_;
+    data_commands::Confirmer previousConfirmer_;
+
+    // A backup holding `allowance`, the foods named and a diary whose last day is `lastDay`.
+    void makeBackup(const QString& allowance, const QStringList& foods, const QString& lastDay) {
+        TempDataHome other;
+        other.makeSchema();
+        other.exec(QStringLiteral("INSERT INTO options VALUES (1, '%1');").arg(allowance));
+        for (const QString& food : foods) {
+            other.exec(QStringLiteral("INSERT INTO foods (food_nm) VALUES ('%1');").arg(food));
+        }
+        if (!lastDay.isEmpty()) {
+            for (const schema::Object& object : diary::kDiarySchema.objects) {
+                other.exec(QString::fromUtf8(object.create));
+            }
+            other.exec(QStringLiteral("INSERT INTO diary_entries VALUES (NULL, '2026-01-02', "
+                                      "'08:00', 'Breakfast', 'Pear', 1, 1, 60, 2, NULL), (NULL, "
+                                      "'%1', '08:00', 'Lunch', 'Rice', 1, 1, 60, 2, NULL);")
+                           .arg(lastDay));
+        }
+        QVERIFY(backup::back_up(answer_).ok);
+    }
 
   private slots:
     void init() {
         asked_.clear();
+        questions_.clear();
+        replace_ = true;
         previous_ = data_commands::set_file_chooser(
             [this](QWidget*, data_commands::Choice choice, const QString& suggested) {
                 asked_ << qMakePair(choice, suggested);
                 return answer_;
             });
+        previousConfirmer_ =
+            data_commands::set_confirmer([this](QWidget*, const QString& question) {
+                questions_ << question;
+                return replace_;
+            });
     }
     void cleanup() {
         data_commands::set_file_chooser(previous_);
+        data_commands::set_confirmer(previousConfirmer_);
         closeMainWindow();
     }
 
@@ -105,7 +138,64 @@ class TestDataCommands : public QObject, protected MainWindowFixture {
         QSignalSpy replaced(dataEvents(), &DataEvents::dataReplaced);
         MainMenuBar()->mnuRestore->trigger();
         QCOMPARE(replaced.size(), 0);
+        // Refused before anything is asked.
+        QCOMPARE(questions_, QStringList());
         QCOMPARE(recorder_->messages, QStringList{backup::kNotADatabase});
+        QCOMPARE(w->txtAlotted()->text(), QStringLiteral("1500"));
+    }
+
+    // Before the data are replaced the user is asked, with what is replaced by what: each
+    // side's last diary day and number of foods. Afterwards the message names where the earlier
+    // data are kept, under a name the restore dialog's filter shows.
+    void restoreAsksWhatIsReplacedByWhat() {
+        answer_ = elsewhere_.filePath("autumn.sqlite");
+        makeBackup("2200", {"Pear", "Plum"}, "2026-11-30");
+        startMainWindow("1500", "INSERT INTO foods (food_nm) VALUES ('Rice');");
+        for (const schema::Object& object : diary::kDiarySchema.objects) {
+            home_->exec(QString::fromUtf8(object.create));
+        }
+        home_->exec(
+            "INSERT INTO diary_entries VALUES (NULL, '2026-12-16', '08:00', 'Breakfast', 'Milk', "
+            "1, 1, 60, 2, NULL);");
+        MainMenuBar()->mnuRestore->trigger();
+
+        const QStringList kept = QDir(home_->dataFolder())
+                                     .entryList({"*.sqlite"}, QDir::Files)
+                                     .filter("brevanto-before-restore-");
+        QCOMPARE(kept.size(), 1);
+        const QString keptFile = QDir(home_->dataFolder()).filePath(kept[0]);
+        const QLocale locale;
+        QCOMPARE(questions_,
+                 QStringList{backup::kConfirmRestore.arg(
+                     "last diary day " + locale.toString(QDate(2026, 12, 16), "ddd d MMM yyyy") +
+                         ", 1 food",
+                     answer_,
+                     "last diary day " + locale.toString(QDate(2026, 11, 30), "ddd d MMM yyyy") +
+                         ", 2 foods",
+                     keptFile)});
+        QCOMPARE(recorder_->messages, QStringList{backup::kRestored.arg(answer_, keptFile)});
+        QCOMPARE(queryRows(home_->dataFile(), "SELECT rec_daily_leuc FROM options"),
+                 QStringList{"2200"});
+        QCOMPARE(queryRows(keptFile, "SELECT rec_daily_leuc FROM options"), QStringList{"1500"});
+        QCOMPARE(App::DAILY_LEUC, QStringLiteral("2200"));
+    }
+
+    // Saying no changes nothing, on disk or on screen, and says nothing more.
+    void declinedRestoreChangesNothing() {
+        answer_ = elsewhere_.filePath("declined.sqlite");
+        makeBackup("2200", {"Pear"}, QString());
+        auto* w = startMainWindow("1500");
+        const QByteArray before = home_->fileBytes();
+        replace_ = false;
+        QSignalSpy replaced(dataEvents(), &DataEvents::dataReplaced);
+        MainMenuBar()->mnuRestore->trigger();
+        QCOMPARE(questions_.size(), 1);
+        QVERIFY2(questions_[0].contains("(no diary entries, 1 food)"), qPrintable(questions_[0]));
+        QCOMPARE(replaced.size(), 0);
+        QCOMPARE(recorder_->messages, QStringList());
+        QCOMPARE(home_->fileBytes(), before);
+        QCOMPARE(QDir(home_->dataFolder()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{"data.sqlite"});
         QCOMPARE(w->txtAlotted()->text(), QStringLiteral("1500"));
     }
 };

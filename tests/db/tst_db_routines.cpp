@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTest>
 
+#include <sqlite3.h>
 #include <unistd.h>
 
 using namespace db_routines;
@@ -218,6 +219,47 @@ class TestDbRoutines : public QObject {
         const DailyLeuc read = read_daily_leuc(*conn);
         QVERIFY(!read.value);
         QCOMPARE(read.message, QStringLiteral("Error: file is not a database"));
+    }
+
+    // Every connection trusts nothing in the file's schema and keeps the schema SQLite's own:
+    // a file from elsewhere cannot have its views or triggers call functions with effects, nor
+    // can anything rewrite sqlite_master behind SQLite's back.
+    void everyConnectionDistrustsTheSchema_data() {
+        QTest::addColumn<bool>("dataFile");
+        QTest::newRow("the data file (open_db)") << true;
+        QTest::newRow("any other file (open_file, read-only)") << false;
+    }
+    void everyConnectionDistrustsTheSchema() {
+        QFETCH(bool, dataFile);
+        TempDataHome home;
+        home.makeSchema();
+        std::optional<brevanto::Connection> conn;
+        if (dataFile) {
+            QString message;
+            conn = open_db(message);
+        } else {
+            int rc = SQLITE_OK;
+            conn = open_file(home.dataFile(), SQLITE_OPEN_READONLY, rc);
+            QCOMPARE(rc, SQLITE_OK);
+        }
+        QVERIFY(conn && conn->is_open());
+        int defensive = -1, trusted = -1;
+        sqlite3_db_config(conn->handle(), SQLITE_DBCONFIG_DEFENSIVE, -1, &defensive);
+        sqlite3_db_config(conn->handle(), SQLITE_DBCONFIG_TRUSTED_SCHEMA, -1, &trusted);
+        QCOMPARE(defensive, 1);
+        QCOMPARE(trusted, 0);
+        brevanto::Statement pragma(*conn, "PRAGMA trusted_schema");
+        QCOMPARE(pragma.step(), brevanto::Statement::Step::Row);
+        QCOMPARE(pragma.column_text(0), QStringLiteral("0"));
+        if (dataFile) {
+            // Defensive mode ignores writable_schema, so the schema cannot be written directly.
+            QVERIFY(conn->exec("PRAGMA writable_schema = ON"));
+            QVERIFY(
+                !conn->exec("UPDATE sqlite_master SET sql = 'CREATE TABLE foods (x)' WHERE "
+                            "name = 'foods'"));
+            QCOMPARE(queryRows(home.dataFile(), "SELECT count(*) FROM pragma_table_info('foods')"),
+                     QStringList{"8"});
+        }
     }
 };
 

@@ -493,7 +493,7 @@ int restore_child(const QString& folder) {
         // Copies of the earlier files would fill the disk; the check sees them between kills.
         const QDir data(QFileInfo(db_routines::db_path()).path());
         for (const QString& kept :
-             data.entryList({QStringLiteral("data.sqlite.before-restore-*")}, QDir::Files)) {
+             data.entryList({QStringLiteral("brevanto-before-restore-*")}, QDir::Files)) {
             QFile::remove(data.filePath(kept));
         }
         say("T " + std::string(kBackups[which]));
@@ -559,11 +559,9 @@ int restore_parent(int seconds, unsigned seed) {
         for (const QString& food : backup_foods(which)) {
             conn->write("INSERT INTO foods (food_nm) VALUES (?)", {food});
         }
-        // Backups of different sizes, so a mixture of two could not pass for either.
-        conn->exec("CREATE TABLE padding (t TEXT)");
-        for (int i = 0; i <= which * 40; ++i) {
-            conn->exec("INSERT INTO padding VALUES (hex(randomblob(1000)))");
-        }
+        // Backups of different sizes, so a mixture of two could not pass for either; the
+        // padding goes into a column of the program's own (a table of its own would be refused).
+        conn->write("UPDATE foods SET food_ctg = hex(randomblob(?))", {qint64(1 + which * 1600)});
         if (!backup::back_up(backup_file(folder, which))) return 2;
     }
     const QString home = base.filePath(QStringLiteral("home"));
@@ -620,7 +618,7 @@ int restore_parent(int seconds, unsigned seed) {
         last = found;
         const QDir dir(QFileInfo(data).path());
         for (const QString& kept :
-             dir.entryList({QStringLiteral("data.sqlite.before-restore-*")}, QDir::Files)) {
+             dir.entryList({QStringLiteral("brevanto-before-restore-*")}, QDir::Files)) {
             if (kept.endsWith(QLatin1String("-journal")))
                 return failed("a journal was kept: " + kept);
             if (whole_backup(dir.filePath(kept), why) < 0) return failed(kept + ": " + why);

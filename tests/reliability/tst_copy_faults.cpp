@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QTest>
 
 #include <sqlite3.h>
@@ -83,8 +84,12 @@ int mode_of(const QString& path) {
     return int(st.st_mode & 07777);
 }
 
+// The integrity check's first finding as the messages give it: its report's first line below
+// the "*** in database main ***" heading, cut to 100 characters.
 QString first_integrity_line(const QString& file) {
-    return queryRows(file, "PRAGMA integrity_check").value(0);
+    const QStringList lines = queryRows(file, "PRAGMA integrity_check").value(0).split('\n');
+    const QString first = lines.value(lines.value(0).startsWith("***") ? 1 : 0);
+    return first.size() > 100 ? first.left(99) + QChar(0x2026) : first;
 }
 
 }  // namespace
@@ -99,7 +104,7 @@ class TestCopyFaults : public QObject {
     void underFault_data() {
         QTest::addColumn<Op>("op");
         QTest::addColumn<Fault>("fault");
-        QTest::addColumn<QString>("message");  // %1: the integrity check's first line
+        QTest::addColumn<QString>("message");  // %1: the integrity check's first finding
 
         const QString readOnly = QStringLiteral("Read-only file system");
         const QString full = QStringLiteral("database or disk is full");
@@ -120,8 +125,8 @@ class TestCopyFaults : public QObject {
         QTest::newRow("restore/none") << Op::Restore << Fault::None << QString();
         QTest::newRow("restore/read-only data folder")
             << Op::Restore << Fault::ReadOnlyFolder << backup::kRestoreFailed.arg(readOnly);
-        QTest::newRow("restore/disk full")
-            << Op::Restore << Fault::DiskFull << backup::kRestoreFailed.arg(full);
+        // Refused before the copy fills the disk; %1: the backup's size.
+        QTest::newRow("restore/disk full") << Op::Restore << Fault::DiskFull << backup::kNoRoom;
         QTest::newRow("restore/lock held")
             << Op::Restore << Fault::LockHeld << backup::kRestoreFailed.arg(locked);
         QTest::newRow("restore/damaged backup")
@@ -217,6 +222,9 @@ class TestCopyFaults : public QObject {
         }
         if (fault == Fault::Damaged) {
             message = message.arg(first_integrity_line(op == Op::Restore ? chosen : data));
+        }
+        if (fault == Fault::DiskFull && op == Op::Restore) {
+            message = message.arg(QLocale().formattedDataSize(QFileInfo(chosen).size()));
         }
         if (fault == Fault::ReadOnlyFolder) QVERIFY(disk->makeReadOnly());
         BusyTimeout quick(50);

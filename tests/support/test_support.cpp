@@ -1,6 +1,7 @@
 #include "support/test_support.h"
 
 #include "db/db_routines.h"
+#include "db/private_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,6 +9,8 @@
 #include <QTest>
 
 #include <sqlite3.h>
+#include <sys/mount.h>
+#include <unistd.h>
 
 TempDataHome::TempDataHome() {
     if (qEnvironmentVariableIsSet("XDG_DATA_HOME")) previous_ = qgetenv("XDG_DATA_HOME");
@@ -69,6 +72,38 @@ HeldLock::HeldLock(const QString& file, bool exclusive) {
     // A write lock taken and held: other writers wait for it, then give up with "database is
     // locked". EXCLUSIVE keeps readers out as well.
     held_ = conn_.exec(exclusive ? "BEGIN EXCLUSIVE" : "BEGIN IMMEDIATE");
+}
+
+OwnDisk::OwnDisk(const QString& folder, const char* size) : folder_(folder) {
+    if (::geteuid() != 0) return;
+    const QDir dir(folder);
+    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden);
+    QList<QByteArray> contents;
+    for (const QString& name : names) {
+        QFile file(dir.filePath(name));
+        if (!file.open(QIODevice::ReadOnly)) return;
+        contents << file.readAll();
+    }
+    const QByteArray options = QByteArray("size=") + size + ",mode=0700";
+    if (::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, options.constData()) !=
+        0) {
+        return;
+    }
+    mounted_ = true;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        QFile file(dir.filePath(names[i]));
+        QVERIFY(private_files::create_file(file));
+        QVERIFY(file.write(contents[i]) == contents[i].size());
+    }
+}
+
+OwnDisk::~OwnDisk() {
+    if (mounted_) ::umount2(QFile::encodeName(folder_).constData(), MNT_DETACH);
+}
+
+bool OwnDisk::makeReadOnly() const {
+    return mounted_ && ::mount("tmpfs", QFile::encodeName(folder_).constData(), nullptr,
+                               MS_REMOUNT | MS_RDONLY, nullptr) == 0;
 }
 
 BusyTimeout::BusyTimeout(int ms) : previous_(db_routines::busy_timeout_ms()) {

@@ -47,6 +47,23 @@ class HeldLock {
     bool held_ = false;
 };
 
+// A folder put on a small file system of its own (tmpfs) with the files it held, until the
+// object goes, so that "full" and "read-only" are the kernel's own answers. Mounting needs
+// root; without it mounted() is false and the folder is left as it was.
+class OwnDisk {
+  public:
+    OwnDisk(const QString& folder, const char* size);
+    ~OwnDisk();
+    OwnDisk(const OwnDisk&) = delete;
+    OwnDisk& operator=(const OwnDisk&) = delete;
+    bool mounted() const { return mounted_; }
+    bool makeReadOnly() const;
+
+  private:
+    QString folder_;
+    bool mounted_ = false;
+};
+
 // Sets the busy timeout for the lifetime of the object (a held lock then fails quickly).
 class BusyTimeout {
   public:
