@@ -69,15 +69,15 @@ class TestClinicReport : public QObject {
         if (to.isValid()) range.to = to;
         const clinic_report::Report r = clinic_report::make(
             range, {total("2026-10-05", 100, 200), total("2026-12-10", 100, 200)},
-            {sample("2026-10-02", "08:00", 200)}, settings(100, 300), kToday);
+            {sample("2026-10-02", "08:00", 200)}, settings(100, 300), 1500, kToday);
         QCOMPARE(r.first, first);
         QCOMPARE(r.last, last);
-        QCOMPARE(int(r.days.size()), int(first.daysTo(last) + 1));
+        QCOMPARE(r.summary.days, int(first.daysTo(last) + 1));
     }
 
     void anEmptyFileGivesTodayAlone() {
-        const clinic_report::Report r =
-            clinic_report::make({}, {}, {}, settings(std::nullopt, std::nullopt), kToday);
+        const clinic_report::Report r = clinic_report::make(
+            {}, {}, {}, settings(std::nullopt, std::nullopt), std::nullopt, kToday);
         QCOMPARE(r.first, kToday);
         QCOMPARE(r.last, kToday);
         QVERIFY(r.totals.rows.empty());
@@ -96,7 +96,7 @@ class TestClinicReport : public QObject {
              total("2026-12-02", 250.25, 300), total("2026-12-04", 0.1 + 0.2, std::nullopt)},
             {sample("2026-11-30", "08:00", 999), sample("2026-12-02", "07:15", 310, "fasting"),
              sample("2026-12-03", "18:30", 99.5)},
-            settings(100, 300), kToday);
+            settings(100, 300), 1500, kToday);
         QCOMPARE(r.period_text, "Period: " + history::date_text(QDate(2026, 12, 1)) + " to " +
                                     history::date_text(QDate(2026, 12, 4)) + " (4 days)");
         QCOMPARE(r.totals.header, (QStringList{"Date", "Leucine (mg)", "Allowance (mg)",
@@ -157,7 +157,7 @@ class TestClinicReport : public QObject {
         const auto end = [](double v) { return v > 0 ? std::optional<double>(v) : std::nullopt; };
         const clinic_report::Report r = clinic_report::make(
             {QDate(2026, 12, 1), QDate(2026, 12, 1)}, {}, {sample("2026-12-01", "08:00", 381.25)},
-            settings(end(low), end(high), blood::Unit(unit)), kToday);
+            settings(end(low), end(high), blood::Unit(unit)), 1500, kToday);
         QCOMPARE(r.target_text, "Leucine target range: " + target);
         QCOMPARE(r.blood.rows.at(0).at(2), leucine);
         QCOMPARE(r.blood.rows.at(0).at(6), standing);
