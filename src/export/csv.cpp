@@ -53,8 +53,6 @@ Cell stored_figure(const QString& stored) {
     return text(stored);
 }
 
-Cell plain(const QString& value) { return {value, true}; }
-
 QString field(const Cell& cell) {
     QString value = cell.text;
     if (!cell.figure && needs_guard(value)) value.prepend(QLatin1Char('\''));

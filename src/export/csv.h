@@ -21,19 +21,18 @@ namespace csv {
 
 struct Cell {
     QString text;
-    bool figure = false;  // written as it is: a number, a date or empty
+    bool figure = false;  // written as it is: the number text of a figure, or empty
 };
 
-// A text as the user stored it.
+// A text as stored: a name, a note, and also a date or a time, which a restored file may hold
+// as any text. A real ISO date or time never starts with a guarded character, so it is written
+// as it is.
 Cell text(const QString& value);
 // A number in the program's number text; nothing gives an empty cell.
 Cell figure(std::optional<double> value);
 // A figure stored as text: its number in the program's number text when it reads as one,
 // otherwise the stored text as a (guarded) text cell.
 Cell stored_figure(const QString& stored);
-// A date or a time as ISO text (yyyy-MM-dd, HH:mm), or any other plain machine value.
-Cell plain(const QString& value);
-
 // The text a cell is written as, quoted where needed.
 QString field(const Cell& cell);
 

@@ -80,7 +80,7 @@ bool diary_entries(Connection& conn, const QString& from, const QString& to, Fil
             "SELECT day, time, meal, food_nm, servings, protein, leucine, exchanges "
             "FROM diary_entries WHERE day >= ?1 AND day <= ?2 ORDER BY day, time, ID",
             {from, to}, [&](const Statement& row) {
-                out.row({csv::plain(row.column_text(0)), csv::plain(row.column_text(1)),
+                out.row({csv::text(row.column_text(0)), csv::text(row.column_text(1)),
                          csv::text(row.column_text(2)), csv::text(row.column_text(3)),
                          csv::figure(optional_figure(row, 4)), csv::figure(optional_figure(row, 5)),
                          csv::figure(row.column_double(6)), csv::figure(row.column_double(7))});
@@ -103,16 +103,16 @@ bool daily_totals(Connection& conn, const QString& from, const QString& to, File
             {from, to}, [&](const Statement& row) {
                 const double leucine = row.column_double(1);
                 const std::optional<double> allowance = number::parse(row.column_text(2));
-                QList<csv::Cell> cells{csv::plain(row.column_text(0)), csv::figure(leucine),
+                QList<csv::Cell> cells{csv::text(row.column_text(0)), csv::figure(leucine),
                                        csv::figure(allowance)};
                 if (allowance) {
                     cells << csv::figure(*allowance - leucine)
-                          << csv::plain(leucine > *allowance ? "yes" : "no");
+                          << csv::text(leucine > *allowance ? "yes" : "no");
                 } else {
-                    cells << csv::plain({}) << csv::plain({});
+                    cells << csv::figure(std::nullopt) << csv::text({});
                 }
                 cells << csv::figure(optional_figure(row, 3)) << csv::figure(row.column_double(4))
-                      << csv::plain(QString::number(row.column_double(5), 'f', 0));
+                      << csv::figure(row.column_double(5));
                 out.row(cells);
             });
     }
@@ -132,7 +132,7 @@ bool blood_levels(Connection& conn, const QString& from, const QString& to, File
             "SELECT day, time, leucine, isoleucine, valine, alloisoleucine, note "
             "FROM blood_samples WHERE day >= ?1 AND day <= ?2 ORDER BY day, time, ID",
             {from, to}, [&](const Statement& row) {
-                out.row({csv::plain(row.column_text(0)), csv::plain(row.column_text(1)),
+                out.row({csv::text(row.column_text(0)), csv::text(row.column_text(1)),
                          csv::figure(row.column_double(2)), csv::figure(optional_figure(row, 3)),
                          csv::figure(optional_figure(row, 4)), csv::figure(optional_figure(row, 5)),
                          csv::text(row.column_text(6))});

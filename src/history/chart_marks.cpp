@@ -20,6 +20,7 @@ constexpr qreal kSpacing = 8.0;    // pixels from one stripe to the next, across
 constexpr qreal kThickness = 1.5;  // pixels
 constexpr qreal kGap = 4.0;        // pixels between the plot, the labels and the title
 constexpr qreal kTick = 5.0;       // pixels: the length of an axis's tick marks
+constexpr qreal kTopMark = 4.0;    // pixels: the height of the mark over the days over
 
 // `fill` with stripes, `width` by `height` device pixels: a pixel (x, y) lies on a stripe by
 // (x + y) modulo `period`, so any piece of it lines up with any other, and a square `period`
@@ -75,8 +76,48 @@ QBrush OverStripes::swatch(qreal ratio) const {
     return QBrush(striped(period, period, period, ratio, fill_, stripe_));
 }
 
+void OverStripes::drawSwatch(QPainter& p, const QRectF& box, const QColor& border,
+                             qreal ratio) const {
+    p.setPen(border);
+    if (shown_) {
+        p.setBrush(swatch(ratio));
+        p.drawRect(box);
+        return;
+    }
+    p.setBrush(fill_);
+    const qreal gap = box.height() / 4;
+    p.drawRect(box.adjusted(0, gap + kTopMark / 2, 0, 0));
+    p.fillRect(QRectF(box.left(), box.top(), box.width(), kTopMark / 2), fill_);
+}
+
+std::vector<QRectF> OverStripes::topMarks() const {
+    std::vector<QRectF> marks;
+    if (shown_) return marks;
+    const QRectF plot = chart_->plotArea();
+    const int count = over_->count();
+    for (int i = 0; i < count; ++i) {
+        if (!(over_->at(i) > 0)) continue;
+        int end = i + 1;
+        while (end < count && over_->at(end) > 0) ++end;
+        // From the middle of the gap before the run's first bar to that after its last.
+        qreal left = chart_->mapToPosition(QPointF(i - 0.5, 0), bars_).x();
+        qreal right = chart_->mapToPosition(QPointF(end - 0.5, 0), bars_).x();
+        if (right - left < 1.0) {  // a pixel at least, so a single day shows
+            const qreal middle = (left + right) / 2;
+            left = middle - 0.5;
+            right = middle + 0.5;
+        }
+        marks.push_back(QRectF(left, plot.top() + 1, right - left, kTopMark).intersected(plot));
+        i = end;
+    }
+    return marks;
+}
+
 void OverStripes::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
-    if (!shown_) return;
+    if (!shown_) {
+        for (const QRectF& mark : topMarks()) p->fillRect(mark, fill_);
+        return;
+    }
     const QTransform to = p->deviceTransform();
     const qreal ratio = to.m11();
     // The picture is copied only where a pixel of it is a pixel of the device.

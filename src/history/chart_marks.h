@@ -44,16 +44,26 @@ class PlotMark : public QGraphicsItem {
 // drawn once into a picture and copied pixel for pixel into each bar; onto a page, as shapes.
 // Put in right after the bars' own item and as high, it lies above the bars and below the
 // series added later: the allowance line and the samples. It takes no clicks.
+//
+// Where the bars are too thin for stripes, it marks the days over the allowance along the top
+// of the plot instead, a run of such days as one line: there the bars are a pixel or two wide,
+// and the mark tells the days over apart from the others at any range, in print and without
+// colour too. The leucine axis reaches above every bar, so the mark never covers one.
 class OverStripes : public PlotMark {
   public:
     OverStripes(QChart* chart, QStackedBarSeries* bars, QBarSet* over, QColor fill, QColor stripe);
 
+    // Stripes on the bars; otherwise the mark along the top.
     void setShown(bool shown);
     bool shown() const { return shown_; }
     void reshape() override;
 
     // A swatch's fill for the legend, in the same stripes, at `ratio` device pixels per pixel.
     QBrush swatch(qreal ratio) const;
+    // The legend's swatch in `box`: a striped bar, or a plain one under the mark along the top.
+    void drawSwatch(QPainter& p, const QRectF& box, const QColor& border, qreal ratio) const;
+    // The spans of the plot marked along its top, left to right, in the chart's coordinates.
+    std::vector<QRectF> topMarks() const;
 
     void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override;
 

@@ -54,7 +54,11 @@ const QColor kWithinColour(0x1a, 0x8f, 0x3f);
 const QColor kBelowColour(0x8a, 0x4f, 0xd6);
 const QColor kAboveColour(0xe0, 0x6a, 0x00);
 
-constexpr double kStripedWidth = 6.0;  // pixels
+constexpr double kStripedWidth = 6.0;   // pixels
+constexpr double kOutlinedWidth = 3.0;  // pixels: a thinner bar would be all outline
+// Over more than a year, a day and a month alone no longer say which day: the labels name the
+// month and the year.
+constexpr int kDayLabelled = 366;
 
 using Mark = history_chart::SampleMarks::Mark;
 
@@ -298,10 +302,14 @@ void formHistory::datesEdited() {
 void formHistory::reload() {
     history::RangeData read = history::read_range(first(), last());
     show_message(read.message);
-    days_ = history::days_of(first(), last(), read.totals);
+    // The summary is of the whole range; a range longer than the chart can draw is drawn over
+    // the days with anything recorded.
+    summary_ = history::summarise(first(), last(), read.totals);
+    span_ = history::chart_span(first(), last(), read.totals, read.samples);
+    days_ = history::days_of(span_.first, span_.last, read.totals);
     unit_ = read.unit;
     target_ = read.target;
-    points_ = history::sample_points(first(), int(days_.size()), read.samples, target_, unit_);
+    points_ = history::sample_points(span_.first, int(days_.size()), read.samples, target_, unit_);
     draw();
 }
 
@@ -339,11 +347,7 @@ void formHistory::draw() {
     if (axisDays_->min() != -0.5 || axisDays_->max() != count - 0.5) {
         axisDays_->setRange(-0.5, count - 0.5);
     }
-    if (count > 0) {
-        const int from = days_.front().date.year(), to = days_.back().date.year();
-        dayLabels_->setTitle(from == to ? QStringLiteral("Day (%1)").arg(from)
-                                        : QStringLiteral("Day (%1–%2)").arg(from).arg(to));
-    }
+    if (count > 0) dayLabels_->setTitle(span_.title);
     relabel();
     scale(axisLeucine_, leucineLabels_, top > 0.0 ? top * 1.1 : 100.0);
     drawBlood(count);
@@ -369,7 +373,7 @@ void formHistory::draw() {
         if (lines_[i]->points() != points) lines_[i]->replace(points);
     }
 
-    const history::Summary s = history::summarise(days_);
+    const history::Summary& s = summary_;
     lblLogged_->setText(s.logged_text);
     lblOver_->setText(s.over_text);
     lblAverage_->setText(s.average_text);
@@ -420,14 +424,25 @@ void formHistory::fitMargins() {
 }
 
 // Stripes show on a bar a few pixels wide; on the thin bars of a long range they cannot. There
-// the colour, the legend and the tooltip tell the days over the allowance.
+// a mark along the top of the plot over each such day, the colour, the legend and the tooltip
+// tell the days over the allowance. Thinner still, a bar is drawn without its outline, which
+// would cover it: the dark red outlines of the days over made every day look over.
 bool formHistory::stripeOver() {
-    const bool wide =
-        !days_.empty() &&
-        chart_->plotArea().width() / double(days_.size()) * bars_->barWidth() >= kStripedWidth;
+    const double bar =
+        days_.empty() ? 0.0 : chart_->plotArea().width() / double(days_.size()) * bars_->barWidth();
+    outline(bar >= kOutlinedWidth);
+    const bool wide = bar >= kStripedWidth;
     if (stripes_->shown() == wide) return false;
     stripes_->setShown(wide);
     return true;
+}
+
+void formHistory::outline(bool outlined) {
+    for (QBarSet* set : {eaten_, over_}) {
+        QPen pen = set->pen();
+        pen.setStyle(outlined ? Qt::SolidLine : Qt::NoPen);
+        if (set->pen() != pen) set->setPen(pen);
+    }
 }
 
 void formHistory::styleSeries() {
@@ -610,18 +625,42 @@ void formHistory::markSamples() {
 
 // Labels of the day axis as many as fit the plot's width: every day, every other, or on whole
 // weeks or months for long ranges; counted back from the last day, so the day most looked at
-// always has its label.
+// always has its label. Over more than a year, months and years.
 void formHistory::relabel() {
     const int count = int(days_.size());
     const qreal slot = count > 0 ? chart_->plotArea().width() / count : 0.0;
+    const QLocale locale;
+    std::vector<std::pair<int, QString>> labels;
+    if (count > kDayLabelled) {
+        // On the first of every month, or of every few months or years, as many as fit.
+        const QFontMetrics metrics(font());
+        int months = 1;
+        for (int candidate : {1, 2, 3, 6, 12, 24, 60, 120, 240}) {
+            months = candidate;
+            const QString widest =
+                candidate < 12 ? locale.toString(QDate(2000, 5, 1), QStringLiteral("MMM yyyy"))
+                               : QStringLiteral("2000");
+            if (slot * 30.4 * candidate >= metrics.horizontalAdvance(widest) * 3 / 2) break;
+        }
+        const QDate first = days_.front().date, last = days_.back().date;
+        const QString format = months < 12 ? QStringLiteral("MMM yyyy") : QStringLiteral("yyyy");
+        // The first labelled month is the first whole one of the range that lies on the step:
+        // January, April, July and October for a step of three.
+        QDate at(first.year(), first.month(), 1);
+        if (at < first) at = at.addMonths(1);
+        while ((at.year() * 12 + at.month() - 1) % months != 0) at = at.addMonths(1);
+        for (; at <= last; at = at.addMonths(months)) {
+            labels.emplace_back(int(first.daysTo(at)), locale.toString(at, format));
+        }
+        dayLabels_->setLabels(std::move(labels), count);
+        return;
+    }
     const int room = label_room(font());
     int step = 1;
     for (int candidate : {1, 2, 7, 14, 30, 61, 91, 182, 365}) {
         step = candidate;
         if (slot * candidate >= room) break;
     }
-    const QLocale locale;
-    std::vector<std::pair<int, QString>> labels;
     for (int i = count > 0 ? (count - 1) % step : 0; i < count; i += step) {
         labels.emplace_back(i, locale.toString(days_[size_t(i)].date, QStringLiteral("d MMM")));
     }
@@ -678,8 +717,9 @@ void formHistory::fillLegend() {
         };
     };
     add(eaten_->label(), bar(eaten_->brush(), eaten_->borderColor()));
-    add(over_->label(),
-        bar(stripes_->shown() ? stripes_->swatch(ratio) : over_->brush(), over_->borderColor()));
+    add(over_->label(), [this, ratio](QPainter& p, QRectF r) {
+        stripes_->drawSwatch(p, r, over_->borderColor(), ratio);
+    });
     if (!allowance_.empty()) {
         const QPen pen = allowance_.front()->pen();
         add(allowance_.front()->name(), [pen](QPainter& p, QRectF r) {

@@ -48,8 +48,10 @@ class formHistory : public QWidget {
     QDate first() const;
     QDate last() const;
 
-    // The days drawn, oldest first; bar i is days()[i].
+    // The days drawn, oldest first; bar i is days()[i]. The range's days, or those of span()
+    // when the range is longer than the chart draws.
     const std::vector<history::Day>& days() const { return days_; }
+    const history::ChartSpan& span() const { return span_; }
     // Opens the Diary on the day of bar `index`, as a click on the bar does.
     void openDay(int index);
     // The bar the keyboard is on (Left and Right move it, Return opens its day), or -1.
@@ -107,6 +109,7 @@ class formHistory : public QWidget {
     void goToDay(int index);
     void styleSeries();
     bool stripeOver();  // whether the stripes came or went
+    void outline(bool outlined);
     void relabel();
     void fillLegend();
     void rangeChosen(int index);
@@ -142,7 +145,9 @@ class formHistory : public QWidget {
     QLabel* lblAverage_ = nullptr;
     QLabel* lblDeviation_ = nullptr;
 
-    std::vector<history::Day> days_;
+    std::vector<history::Day> days_;  // those the chart draws: the range's, or span_'s
+    history::ChartSpan span_;
+    history::Summary summary_;  // of the whole range
     std::vector<history::SamplePoint> points_;
     blood::Target target_;
     blood::Unit unit_ = blood::Unit::MicromolPerLitre;

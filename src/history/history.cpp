@@ -5,7 +5,9 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace history {
 
@@ -52,7 +54,82 @@ RangeData read_range(QDate first, QDate last) {
 
 QDate first_of(QDate last, int days) { return last.addDays(-(std::max(days, 1) - 1)); }
 
-bool Day::over() const { return total && total->allowance && total->leucine > *total->allowance; }
+namespace {
+
+bool over_allowance(const diary::DayTotal& t) { return t.allowance && t.leucine > *t.allowance; }
+
+// The days from `first` to `last`, both included; none when they are not a range.
+int days_between(QDate first, QDate last) {
+    if (!first.isValid() || !last.isValid() || last < first) return 0;
+    return int(std::min<qint64>(first.daysTo(last) + 1, std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
+bool Day::over() const { return total && over_allowance(*total); }
+
+ChartSpan chart_span(QDate first, QDate last, const std::vector<diary::DayTotal>& totals,
+                     const std::vector<blood::Sample>& samples) {
+    ChartSpan span{first, last, true, {}, {}};
+    QString note;  // on the day axis, when not the whole range
+    if (days_between(first, last) > kMostChartDays) {
+        span.whole = false;
+        // The days with anything recorded in the range, in order, as day numbers.
+        std::vector<qint64> recorded;
+        const auto see = [&](const QString& day) {
+            const QDate d = QDate::fromString(day, Qt::ISODate);
+            if (d.isValid() && d >= first && d <= last) recorded.push_back(d.toJulianDay());
+        };
+        for (const diary::DayTotal& t : totals) see(t.day);
+        for (const blood::Sample& s : samples) see(s.day);
+        std::sort(recorded.begin(), recorded.end());
+        recorded.erase(std::unique(recorded.begin(), recorded.end()), recorded.end());
+        const auto from_to = [](QDate a, QDate b) {
+            return QStringLiteral("%1 to %2").arg(date_text(a), date_text(b));
+        };
+        if (recorded.empty()) {
+            span.first = first_of(last, kMostChartDays);
+            span.text = QStringLiteral(
+                            "Nothing is recorded in these days; the chart shows the "
+                            "last %1 of them, %2.")
+                            .arg(kMostChartDays)
+                            .arg(from_to(span.first, span.last));
+            note = QStringLiteral("nothing recorded");
+        } else if (recorded.back() - recorded.front() < kMostChartDays) {
+            span.first = QDate::fromJulianDay(recorded.front());
+            span.last = QDate::fromJulianDay(recorded.back());
+            span.text = QStringLiteral(
+                            "The chart shows %1, from the first to the last day with "
+                            "anything recorded.")
+                            .arg(from_to(span.first, span.last));
+            note = QStringLiteral("first to last day recorded");
+        } else {
+            // The stretch of at most kMostChartDays days that holds the most days recorded, the
+            // latest of equals: a stray day years away (a year mistyped) leaves the diary's
+            // own years drawn.
+            size_t best_from = 0, best_to = 0, from = 0;
+            for (size_t to = 0; to < recorded.size(); ++to) {
+                while (recorded[to] - recorded[from] >= kMostChartDays) ++from;
+                if (to - from >= best_to - best_from) {
+                    best_from = from;
+                    best_to = to;
+                }
+            }
+            span.first = QDate::fromJulianDay(recorded[best_from]);
+            span.last = QDate::fromJulianDay(recorded[best_to]);
+            span.text = QStringLiteral(
+                            "The chart shows %1, where most is recorded: the days "
+                            "recorded lie too far apart to draw them all.")
+                            .arg(from_to(span.first, span.last));
+            note = QStringLiteral("where most is recorded");
+        }
+    }
+    const int from = span.first.year(), to = span.last.year();
+    span.title = from == to ? QStringLiteral("Day (%1)").arg(from)
+                            : QStringLiteral("Day (%1–%2)").arg(from).arg(to);
+    if (!note.isEmpty()) span.title += QStringLiteral(", ") + note;
+    return span;
+}
 
 std::vector<Day> days_of(QDate first, QDate last, const std::vector<diary::DayTotal>& totals) {
     std::vector<Day> days;
@@ -67,20 +144,22 @@ std::vector<Day> days_of(QDate first, QDate last, const std::vector<diary::DayTo
     return days;
 }
 
-Summary summarise(const std::vector<Day>& days) {
+namespace {
+
+// What a range of `days` days adds up to, from the totals of its logged days.
+Summary summary_of(int days, const std::vector<const diary::DayTotal*>& logged) {
     Summary s;
-    s.days = int(days.size());
+    s.days = days;
     double eaten = 0.0, eaten_with = 0.0, allowed = 0.0;
-    for (const Day& d : days) {
-        if (!d.total) continue;
+    for (const diary::DayTotal* t : logged) {
         ++s.logged;
-        eaten += d.total->leucine;
-        if (d.total->allowance) {
+        eaten += t->leucine;
+        if (t->allowance) {
             ++s.with_allowance;
-            eaten_with += d.total->leucine;
-            allowed += *d.total->allowance;
+            eaten_with += t->leucine;
+            allowed += *t->allowance;
         }
-        if (d.over()) ++s.over;
+        if (over_allowance(*t)) ++s.over;
     }
     if (s.logged > 0) s.average = tidy(eaten) / s.logged;
     if (s.with_allowance > 0) {
@@ -110,6 +189,26 @@ Summary summarise(const std::vector<Day>& days) {
     }
     s.deviation_text = QStringLiteral("Average deviation from the allowance: %1").arg(deviation);
     return s;
+}
+
+}  // namespace
+
+Summary summarise(const std::vector<Day>& days) {
+    std::vector<const diary::DayTotal*> logged;
+    for (const Day& d : days) {
+        if (d.total) logged.push_back(&*d.total);
+    }
+    return summary_of(int(days.size()), logged);
+}
+
+Summary summarise(QDate first, QDate last, const std::vector<diary::DayTotal>& totals) {
+    const int days = days_between(first, last);
+    std::vector<const diary::DayTotal*> logged;
+    for (const diary::DayTotal& t : totals) {
+        const QDate date = QDate::fromString(t.day, Qt::ISODate);
+        if (days > 0 && date.isValid() && date >= first && date <= last) logged.push_back(&t);
+    }
+    return summary_of(days, logged);
 }
 
 std::vector<SamplePoint> sample_points(QDate first, int days,

@@ -46,6 +46,29 @@ struct Day {
 // diary::read_totals gives them) holds the day. Totals outside the range are ignored.
 std::vector<Day> days_of(QDate first, QDate last, const std::vector<diary::DayTotal>& totals);
 
+// The most days a chart draws, one bar each: ten years.
+inline constexpr int kMostChartDays = 3653;
+
+// The days a chart of the range from `first` to `last` draws. A range of at most
+// kMostChartDays days is drawn whole. A longer one is drawn from the first to the last day with
+// anything recorded in it (a diary day of `totals`, a sample of `samples`), and where those lie
+// further apart, over the stretch of at most kMostChartDays days that holds the most of them;
+// with nothing recorded, over its own last days. So a range reaching over centuries costs what
+// its records cost, not its days.
+struct ChartSpan {
+    QDate first, last;
+    bool whole = true;  // the whole range
+    // Which days are drawn when not the whole range, for the chart's reader; else empty:
+    // "The chart shows Sun 1 Jan 2017 to Thu 17 Dec 2026, from the first to the last day with
+    // anything recorded."
+    QString text;
+    // The day axis's title: "Day (2026)", "Day (2017–2026)"; "Day (2017–2026), first to last day
+    // recorded" when not the whole range.
+    QString title;
+};
+ChartSpan chart_span(QDate first, QDate last, const std::vector<diary::DayTotal>& totals,
+                     const std::vector<blood::Sample>& samples);
+
 // What the range adds up to.
 struct Summary {
     int days = 0;                   // in the range
@@ -65,6 +88,9 @@ struct Summary {
     QString deviation_text;  // "Average deviation from the allowance: 56 mg over (3.7 %)"
 };
 Summary summarise(const std::vector<Day>& days);
+// The same for the range from `first` to `last` from its logged days' `totals` alone (others are
+// ignored), without a Day for each day of the range.
+Summary summarise(QDate first, QDate last, const std::vector<diary::DayTotal>& totals);
 
 // A day as the chart's tooltip tells it: the date, then the figures or that nothing was logged.
 QString day_tip(const Day& day);

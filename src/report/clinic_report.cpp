@@ -5,6 +5,7 @@
 #include "db/private_files.h"
 
 #include <QFileInfo>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <cmath>
@@ -44,19 +45,27 @@ std::pair<QDate, QDate> period(const Range& range, const std::vector<diary::DayT
     return {first, last};
 }
 
-Table totals_table(const std::vector<history::Day>& days) {
+// The logged days of the period, oldest first.
+Table totals_table(QDate first, QDate last, const std::vector<diary::DayTotal>& totals) {
     Table table;
     table.header = QStringList{QStringLiteral("Date"), QStringLiteral("Leucine (mg)"),
                                QStringLiteral("Allowance (mg)"), QStringLiteral("Difference (mg)"),
                                QStringLiteral("Over")};
     table.empty_text = QStringLiteral("Nothing was logged in the diary in this period.");
-    for (const history::Day& day : days) {
-        if (!day.total) continue;
-        const diary::DayTotal& t = *day.total;
-        QStringList row{diary::day_text(day.date), shown(t.leucine)};
+    std::vector<std::pair<QDate, const diary::DayTotal*>> logged;
+    for (const diary::DayTotal& t : totals) {
+        const QDate date = date_of(t.day);
+        if (date.isValid() && date >= first && date <= last) logged.emplace_back(date, &t);
+    }
+    std::stable_sort(logged.begin(), logged.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [date, total] : logged) {
+        const diary::DayTotal& t = *total;
+        QStringList row{diary::day_text(date), shown(t.leucine)};
         if (t.allowance) {
+            const bool over = t.leucine > *t.allowance;
             row << number::text(*t.allowance) << signed_shown(t.leucine - *t.allowance)
-                << (day.over() ? QStringLiteral("over") : QString());
+                << (over ? QStringLiteral("over") : QString());
         } else {
             row << QStringLiteral("not set") << QString() << QString();
         }
@@ -128,17 +137,41 @@ Table blood_table(const std::vector<blood::Sample>& samples, const blood::Target
         }
         QString standing = blood::standing_text(blood::standing(s.leucine, target));
         standing.chop(standing.isEmpty() ? 0 : QStringLiteral(" the target range").size());
-        row << standing << s.note;
+        row << standing << note_text(s.note);
         table.rows.push_back(row);
     }
     return table;
 }
 
+// The earliest valid day of `sql`'s one value, a min(day) of a table that may not exist yet.
+QDate earliest_day(brevanto::Connection& conn, const char* sql) {
+    brevanto::Statement stmt(conn, sql);
+    if (!stmt.prepared() || stmt.step() != brevanto::Statement::Step::Row) return {};
+    return date_of(stmt.column_text(0));
+}
+
 }  // namespace
+
+QString note_text(const QString& note) {
+    QString text = note;
+    for (QChar& c : text) {
+        if (c.category() == QChar::Other_Control) c = QLatin1Char(' ');
+    }
+    text = text.simplified();
+    if (text.size() <= kNoteShown) return text;
+    // Cut where a reader sees one character end and the next begin: never inside a pair of
+    // surrogates, a letter with its accents or an emoji of several code points.
+    text.truncate(kNoteShown + 32);  // a character of many code points ends well before this
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    characters.setPosition(kNoteShown);
+    if (!characters.isAtBoundary()) characters.toPreviousBoundary();
+    const qsizetype cut = std::max<qsizetype>(characters.position(), 0);
+    return text.left(cut).trimmed() + QChar(0x2026);
+}
 
 Report make(const Range& range, const std::vector<diary::DayTotal>& totals,
             const std::vector<blood::Sample>& samples, const blood::SettingsRead& settings,
-            QDate today) {
+            std::optional<double> allowance, QDate today) {
     Report r;
     std::tie(r.first, r.last) = period(range, totals, samples, today);
     r.title = QStringLiteral("Clinic report");
@@ -148,12 +181,15 @@ Report make(const Range& range, const std::vector<diary::DayTotal>& totals,
                         .arg(count)
                         .arg(count == 1 ? QStringLiteral("day") : QStringLiteral("days"));
     r.made_text = QStringLiteral("Made with Brevanto on %1").arg(history::date_text(today));
+    r.allowance_text = QStringLiteral("Daily leucine allowance now: %1")
+                           .arg(allowance ? QStringLiteral("%1 mg").arg(number::text(*allowance))
+                                          : QStringLiteral("not set"));
 
-    r.days = history::days_of(r.first, r.last, totals);
-    r.summary = history::summarise(r.days);
+    r.chart = history::chart_span(r.first, r.last, totals, samples);
+    r.summary = history::summarise(r.first, r.last, totals);
     r.summary_lines = QStringList{r.summary.logged_text, r.summary.average_text,
                                   r.summary.over_text, r.summary.deviation_text};
-    r.totals = totals_table(r.days);
+    r.totals = totals_table(r.first, r.last, totals);
 
     r.unit = settings.unit;
     r.target = settings.target;
@@ -170,15 +206,41 @@ Read read(const Range& range, QDate today) {
     // Open ends read everything: the period is then found from what is recorded.
     const QString first = range.from ? diary::day_text(*range.from) : QStringLiteral("0000-00-00");
     const QString last = range.to ? diary::day_text(*range.to) : QStringLiteral("9999-99-99");
+    QString message;
+    auto conn = db_routines::open_db(message);
+    if (!conn) return {std::nullopt, message};
+    // One read transaction: the figures and the allowance are of one moment.
+    const bool together = conn->exec("BEGIN");
+    diary::RangeRead totals = diary::read_totals(*conn, first, last);
+    blood::SamplesRead samples = blood::read_samples(*conn, first, last);
+    const blood::SettingsRead settings = blood::read_settings(*conn);
+    const db_routines::DailyLeuc daily = db_routines::read_daily_leuc(*conn);
+    if (together) conn->exec("COMMIT");
+    for (const QString& failure :
+         {totals.message, samples.message, settings.message, daily.message}) {
+        if (!failure.isEmpty()) return {std::nullopt, failure};
+    }
+    // The allowance as the Diary takes it: a number of 0 or more, else none set.
+    std::optional<double> allowance = daily.value ? number::parse(*daily.value) : std::nullopt;
+    if (allowance && *allowance < 0.0) allowance.reset();
     Read read;
-    diary::RangeRead totals = diary::read_totals(first, last);
-    if (!totals.message.isEmpty()) return {std::nullopt, totals.message};
-    blood::SamplesRead samples = blood::read_samples(first, last);
-    if (!samples.message.isEmpty()) return {std::nullopt, samples.message};
-    const blood::SettingsRead settings = blood::read_settings();
-    if (!settings.message.isEmpty()) return {std::nullopt, settings.message};
-    read.report = make(range, totals.days, samples.samples, settings, today);
+    read.report = make(range, totals.days, samples.samples, settings, allowance, today);
     return read;
+}
+
+QDate default_from(QDate today) {
+    const QDate months = today.addMonths(-3);
+    QString message;
+    auto conn = db_routines::open_db(message);
+    if (!conn) return months;
+    QDate earliest;
+    for (const char* sql :
+         {"SELECT min(day) FROM diary_entries", "SELECT min(day) FROM blood_samples"}) {
+        const QDate day = earliest_day(*conn, sql);
+        if (day.isValid() && (!earliest.isValid() || day < earliest)) earliest = day;
+    }
+    if (!earliest.isValid() || earliest <= months) return months;
+    return std::min(earliest, today);
 }
 
 QString default_file_name(QDate today) {

@@ -35,9 +35,14 @@ struct Report {
     QString title;        // "Clinic report"
     QString period_text;  // "Period: Mon 1 Sep 2026 to Sun 30 Nov 2026 (91 days)"
     QString made_text;    // "Made with Brevanto on Wed 16 Dec 2026"
+    // What the clinic prescribed, as it stands now: "Daily leucine allowance now: 1500 mg" (or
+    // "not set"), then the target range (target_text).
+    QString allowance_text;
 
-    // Every day of the period, for the chart; what they add up to, line by line.
-    std::vector<history::Day> days;
+    // The days the chart draws (the period, unless it is longer than a chart draws) and what
+    // the period adds up to, line by line. Made from the logged days alone: a period of
+    // centuries costs no more than its records.
+    history::ChartSpan chart;
     history::Summary summary;
     QStringList summary_lines;
 
@@ -48,15 +53,22 @@ struct Report {
     std::vector<blood::Sample> samples;  // those of the period
     QString target_text;                 // "Leucine target range: 100 to 300 µmol/L"
     QString blood_summary_text;          // "Samples: 3, 1 below, 2 within the target range"
-    Table blood;                         // one row per sample
+    Table blood;                         // one row per sample, its note as note_text gives it
 };
 
 // Makes the report from what has been read: `totals` and `samples` may reach beyond the
 // range. An open start is the first day with anything recorded; an open end is today, or the
-// last day recorded when that is later.
+// last day recorded when that is later. `allowance`: the daily allowance in force, if any.
 Report make(const Range& range, const std::vector<diary::DayTotal>& totals,
             const std::vector<blood::Sample>& samples, const blood::SettingsRead& settings,
-            QDate today);
+            std::optional<double> allowance, QDate today);
+
+// The most characters of a note the report shows.
+inline constexpr int kNoteShown = 200;
+// A sample's note as its row shows it: on one line (line breaks, tabs and other control
+// characters as single spaces), and a long one cut after about kNoteShown characters, between
+// two characters as a reader sees them, with an ellipsis. The note itself is kept whole.
+QString note_text(const QString& note);
 
 struct Read {
     std::optional<Report> report;
@@ -65,6 +77,11 @@ struct Read {
 // Reads the diary and the blood levels for `range` and makes the report. Reads only: a file
 // without the diary's or the blood tables gives a report with nothing logged.
 Read read(const Range& range, QDate today = QDate::currentDate());
+
+// The first day the dialog offers: three months back, the usual time between two clinic
+// visits, or the first day with anything recorded when the diary is younger than that (today at
+// the latest). Reads only; three months back when nothing can be read.
+QDate default_from(QDate today = QDate::currentDate());
 
 // The name the file dialog suggests: "brevanto-clinic-report-2026-12-16.pdf".
 QString default_file_name(QDate today = QDate::currentDate());

@@ -26,6 +26,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <numeric>
@@ -41,6 +42,11 @@ Asker& asker() {
 
 PrintAsker& print_asker() {
     static PrintAsker current;
+    return current;
+}
+
+FileChooser& file_chooser() {
+    static FileChooser current;
     return current;
 }
 
@@ -224,24 +230,28 @@ class Pages {
         skip(1.5 * mm_);
     }
 
-    // A table with a header row repeated on each page. `weights` share out the width;
-    // `right` marks the columns of figures.
+    // A table with a header row repeated on each page. `weights` share out the width; with a
+    // `stretch` column, the other columns take the width their contents need and that one the
+    // rest of the page, its text wrapped onto a few lines where it is long. `right` marks the
+    // columns of figures.
     void table(const clinic_report::Table& table, const QList<qreal>& weights,
-               const QList<bool>& right) {
+               const QList<bool>& right, int stretch = -1) {
         if (table.rows.empty()) {
             line(table.empty_text, report_font(10), kQuiet);
             return;
         }
         const QFont body = report_font(9);
         const QFont bold = report_font(9, true);
-        const qreal total = std::accumulate(weights.begin(), weights.end(), 0.0);
-        QList<qreal> x{0.0};
-        for (qreal w : weights) x << x.last() + width_ * w / total;
+        const QFontMetricsF metrics(body, &device_);
+        const QFontMetricsF boldMetrics(bold, &device_);
         const qreal pad = 1.2 * mm_;
-        const qreal rowHeight = QFontMetricsF(body, &device_).height() + 1.2 * mm_;
+        const QList<qreal> x =
+            stretch < 0 ? shared(weights) : fitted(table, stretch, metrics, boldMetrics, pad);
+        const qreal lineHeight = metrics.height();
+        const qreal rowPad = 1.2 * mm_;
 
         // The header's titles may take two lines in a narrow column.
-        qreal headerHeight = rowHeight;
+        qreal headerHeight = lineHeight + rowPad;
         painter_.setFont(bold);
         for (int c = 0; c < table.header.size(); ++c) {
             const QRectF room(0, 0, x[c + 1] - x[c] - 2 * pad, 1e6);
@@ -265,10 +275,26 @@ class Pages {
             y_ += 0.5 * mm_;
         };
 
-        need(headerHeight + 3 * rowHeight);
+        need(headerHeight + 3 * (lineHeight + rowPad));
         header();
         int shaded = 0;
         for (const QStringList& row : table.rows) {
+            // Each cell's lines: one, elided where it is too long, but the stretching column's
+            // text may wrap onto a few.
+            std::vector<QStringList> cells;
+            int lines = 1;
+            for (int c = 0; c < row.size() && c + 1 < x.size(); ++c) {
+                // The row's lines are the table's own: a line break is a space.
+                QString text = row[c];
+                text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+                text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+                const qreal room = x[c + 1] - x[c] - 2 * pad;
+                cells.push_back(c == stretch
+                                    ? wrapped(text, body, room, kWrappedLines)
+                                    : QStringList{metrics.elidedText(text, Qt::ElideRight, room)});
+                lines = std::max(lines, int(cells.back().size()));
+            }
+            const qreal rowHeight = lines * lineHeight + rowPad;
             if (y_ + rowHeight > bottom_) {
                 newPage();
                 header();
@@ -278,16 +304,14 @@ class Pages {
             }
             painter_.setFont(body);
             painter_.setPen(kInk);
-            const QFontMetricsF metrics(body, &device_);
-            for (int c = 0; c < row.size() && c + 1 < x.size(); ++c) {
-                const QRectF cell(x[c] + pad, y_, x[c + 1] - x[c] - 2 * pad, rowHeight);
-                // One line per row: a long note is cut short rather than breaking the table.
-                QString text = row[c];
-                text.replace(QLatin1Char('\n'), QLatin1Char(' '));
-                text.replace(QLatin1Char('\r'), QLatin1Char(' '));
-                painter_.drawText(
-                    cell, Qt::AlignVCenter | (right.value(c) ? Qt::AlignRight : Qt::AlignLeft),
-                    metrics.elidedText(text, Qt::ElideRight, cell.width()));
+            for (int c = 0; c < int(cells.size()); ++c) {
+                for (int l = 0; l < cells[size_t(c)].size(); ++l) {
+                    const QRectF cell(x[c] + pad, y_ + rowPad / 2 + l * lineHeight,
+                                      x[c + 1] - x[c] - 2 * pad, lineHeight);
+                    painter_.drawText(
+                        cell, Qt::AlignVCenter | (right.value(c) ? Qt::AlignRight : Qt::AlignLeft),
+                        cells[size_t(c)][l]);
+                }
             }
             y_ += rowHeight;
         }
@@ -303,6 +327,76 @@ class Pages {
     }
 
   private:
+    static constexpr int kWrappedLines = 3;
+
+    // Column edges from 0 to the page's width, shared out by `weights`.
+    QList<qreal> shared(const QList<qreal>& weights) const {
+        const qreal total = std::accumulate(weights.begin(), weights.end(), 0.0);
+        QList<qreal> x{0.0};
+        for (qreal w : weights) x << x.last() + width_ * w / total;
+        return x;
+    }
+
+    // Column edges where each column but `stretch` is as wide as its widest cell (and its
+    // title's longest word, the title wrapping at its spaces), and `stretch` takes the rest: at
+    // least a quarter of the page, the others narrowed in proportion to leave it that.
+    QList<qreal> fitted(const clinic_report::Table& table, int stretch,
+                        const QFontMetricsF& metrics, const QFontMetricsF& boldMetrics,
+                        qreal pad) const {
+        const int columns = int(table.header.size());
+        QList<qreal> widths(columns, 0.0);
+        for (int c = 0; c < columns; ++c) {
+            for (const QString& word : table.header[c].split(QLatin1Char(' '))) {
+                widths[c] = std::max(widths[c], boldMetrics.horizontalAdvance(word));
+            }
+        }
+        for (const QStringList& row : table.rows) {
+            for (int c = 0; c < columns && c < row.size(); ++c) {
+                if (c != stretch)
+                    widths[c] = std::max(widths[c], metrics.horizontalAdvance(row[c]));
+            }
+        }
+        qreal fixed = 0.0;
+        for (int c = 0; c < columns; ++c) {
+            // A little over the measure, so that the title's layout, which rounds its own
+            // way, still finds its words room.
+            widths[c] = widths[c] * 1.02 + 2 * pad;
+            if (c != stretch) fixed += widths[c];
+        }
+        const qreal most = width_ * 3 / 4;
+        const qreal scale = fixed > most ? most / fixed : 1.0;
+        QList<qreal> x{0.0};
+        for (int c = 0; c < columns; ++c) {
+            x << (c == stretch ? x.last() + width_ - fixed * scale : x.last() + widths[c] * scale);
+        }
+        x.last() = width_;
+        return x;
+    }
+
+    // `text` in lines at most `room` wide, broken between words where it can be; at most
+    // `most` lines, the last ending in an ellipsis when the text goes on.
+    QStringList wrapped(const QString& text, const QFont& font, qreal room, int most) const {
+        const QFontMetricsF metrics(font, &device_);
+        if (metrics.horizontalAdvance(text) <= room) return {text};
+        QTextLayout layout(text, font, &device_);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        QStringList lines;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(room);
+            if (lines.size() == most - 1) {
+                lines << metrics.elidedText(text.mid(line.textStart()).trimmed(), Qt::ElideRight,
+                                            room);
+                break;
+            }
+            lines << text.mid(line.textStart(), line.textLength()).trimmed();
+        }
+        layout.endLayout();
+        return lines;
+    }
+
     QPagedPaintDevice& device_;
     QPainter& painter_;
     const clinic_report::Report& report_;
@@ -328,8 +422,9 @@ ReportDialog::ReportDialog(Purpose purpose, QWidget* parent) : QDialog(parent), 
 
     allDays_ = new QCheckBox(QStringLiteral("Every day in the diary"), this);
     allDays_->setObjectName(QStringLiteral("allDays"));
-    // The last three months: the usual time between two clinic visits.
-    from_ = date_edit(today.addMonths(-3), this);
+    // The last three months, the usual time between two clinic visits, or since the diary
+    // began when it is younger.
+    from_ = date_edit(clinic_report::default_from(today), this);
     from_->setObjectName(QStringLiteral("from"));
     to_ = date_edit(today, this);
     to_->setObjectName(QStringLiteral("to"));
@@ -358,9 +453,15 @@ ReportDialog::ReportDialog(Purpose purpose, QWidget* parent) : QDialog(parent), 
         fileLabel->setBuddy(file_);
         form->addRow(fileLabel, fileRow);
         connect(choose_, &QPushButton::clicked, this, [this] {
-            const QString chosen = QFileDialog::getSaveFileName(
-                this, windowTitle(), file_->text(), QStringLiteral("PDF files (*.pdf)"));
-            if (!chosen.isEmpty()) file_->setText(QDir::toNativeSeparators(chosen));
+            const QString chosen =
+                file_chooser() ? file_chooser()(this, file_->text())
+                               : QFileDialog::getSaveFileName(this, windowTitle(), file_->text(),
+                                                              QStringLiteral("PDF files (*.pdf)"));
+            if (chosen.isEmpty()) return;
+            file_->setText(QDir::toNativeSeparators(chosen));
+            // The file is what Choose… was for: Return now saves, rather than choosing again.
+            ok_->setFocus(Qt::OtherFocusReason);
+            ok_->setDefault(true);
         });
         connect(file_, &QLineEdit::textChanged, this, &ReportDialog::update);
     }
@@ -393,6 +494,9 @@ std::optional<Request> ReportDialog::request() const {
 }
 
 Asker set_asker(Asker next) { return std::exchange(asker(), std::move(next)); }
+FileChooser set_file_chooser(FileChooser next) {
+    return std::exchange(file_chooser(), std::move(next));
+}
 PrintAsker set_print_asker(PrintAsker next) {
     return std::exchange(print_asker(), std::move(next));
 }
@@ -414,6 +518,10 @@ QString paint(QPagedPaintDevice& device, const clinic_report::Report& report) {
     pages.line(report.title, report_font(20, true));
     pages.skip(1.5 * mm);
     pages.line(report.period_text, report_font(11));
+    // What was prescribed, whatever the period holds.
+    pages.line(report.allowance_text, report_font(11));
+    pages.line(report.target_text, report_font(11));
+    pages.skip(0.5 * mm);
     pages.line(report.made_text, report_font(8), kQuiet);
 
     pages.heading(QStringLiteral("Leucine per day"));
@@ -428,6 +536,7 @@ QString paint(QPagedPaintDevice& device, const clinic_report::Report& report) {
         chart.paint(painter, QPointF(0, pages.y()), pages.width());
         pages.skip(height + 2 * mm);
     }
+    if (!report.chart.whole) pages.line(report.chart.text, report_font(9), kQuiet);
     for (const QString& text : report.summary_lines) pages.line(text, report_font(10));
 
     pages.heading(QStringLiteral("Daily totals against the allowance"));
@@ -437,8 +546,9 @@ QString paint(QPagedPaintDevice& device, const clinic_report::Report& report) {
     pages.line(report.target_text, report_font(10));
     pages.line(report.blood_summary_text, report_font(10));
     pages.skip(2 * mm);
-    pages.table(report.blood, {1.2, 0.65, 1.0, 1.05, 0.9, 1.65, 1.15, 1.4},
-                {false, false, true, true, true, true, false, false});
+    // The note takes the room the figures leave.
+    pages.table(report.blood, {}, {false, false, true, true, true, true, false, false},
+                int(report.blood.header.size()) - 1);
     pages.footer();
     painter.end();
     return {};

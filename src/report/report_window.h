@@ -59,6 +59,11 @@ class ReportDialog : public QDialog {
 using Asker = std::function<std::optional<Request>(ReportDialog::Purpose, QWidget* parent)>;
 Asker set_asker(Asker asker);
 
+// The file picker behind Choose…: the file chosen, or empty when none was. Tests put their own
+// in place of the system's.
+using FileChooser = std::function<QString(QWidget* parent, const QString& suggested)>;
+FileChooser set_file_chooser(FileChooser chooser);
+
 // The system's print dialog for `printer`: true to print. Tests put their own in its place,
 // which points the printer at a file instead of blocking.
 using PrintAsker = std::function<bool(QPrinter& printer, QWidget* parent)>;

@@ -265,6 +265,54 @@ class TestExport : public QObject {
         }
     }
 
+    // A date or a time is a text cell too: one that a restored file filled with a formula goes
+    // out guarded, and reads back exactly; a real date or time is written as it is.
+    void datesAndTimesAreGuarded_data() {
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QString>("cell");
+        QTest::newRow("a real time") << "08:00"
+                                     << "08:00";
+        QTest::newRow("formula") << "=HYPERLINK(\"http://x.invalid\",\"open\")"
+                                 << "'=HYPERLINK(\"http://x.invalid\",\"open\")";
+        QTest::newRow("plus") << "+1+1"
+                              << "'+1+1";
+        QTest::newRow("minus") << "-1+1"
+                               << "'-1+1";
+        QTest::newRow("at") << "@SUM(A1)"
+                            << "'@SUM(A1)";
+        QTest::newRow("tab") << "\t=1"
+                             << "'\t=1";
+        QTest::newRow("apostrophe") << "'08:00"
+                                    << "''08:00";
+    }
+    void datesAndTimesAreGuarded() {
+        QFETCH(QString, time);
+        QFETCH(QString, cell);
+        make_diary(*home_);
+        make_blood(*home_);
+        home_->exec("INSERT INTO diary_days VALUES ('2026-12-01', '300')");
+        insert(*home_,
+               "INSERT INTO diary_entries VALUES (NULL, '2026-12-01', ?, 'Lunch', 'Rice', 1, 2, "
+               "390, 13, NULL)",
+               {time});
+        insert(*home_,
+               "INSERT INTO blood_samples VALUES (NULL, '2026-12-01', ?, 350, NULL, NULL, NULL, "
+               "'')",
+               {time});
+        const data_export::Outcome outcome = data_export::export_csv(out_->path(), {});
+        QVERIFY2(outcome.ok, qPrintable(outcome.message));
+
+        const QList<QStringList> entries = read_file(out_->filePath(data_export::kDiaryEntries));
+        QCOMPARE(entries.value(1).mid(0, 2), (QStringList{"2026-12-01", cell}));
+        QCOMPARE(csv::unguard(entries.value(1).value(1)), time);
+        const QList<QStringList> blood = read_file(out_->filePath(data_export::kBloodLevels));
+        QCOMPARE(blood.value(1).mid(0, 2), (QStringList{"2026-12-01", cell}));
+        // The yes or no and the count of entries beside the figures.
+        const QList<QStringList> totals = read_file(out_->filePath(data_export::kDailyTotals));
+        QCOMPARE(totals.value(1),
+                 (QStringList{"2026-12-01", "390", "300", "-90", "yes", "2", "13", "1"}));
+    }
+
     void rangeAndTotals() {
         make_diary(*home_);
         home_->exec(

@@ -118,6 +118,84 @@ class TestHistoryCore : public QObject {
         QCOMPARE(s.logged_text,
                  QStringLiteral("Days logged: %1 of %2").arg(logged.size()).arg(days));
         QCOMPARE(s.over_text, QStringLiteral("Days over the allowance: %1").arg(over));
+        // The same from the logged days alone, without a day for each day of the range.
+        const history::Summary alone =
+            history::summarise(kFirst, kFirst.addDays(days - 1), totals(logged));
+        QCOMPARE(alone.days, days);
+        QCOMPARE(alone.over, over);
+        QCOMPARE(QStringList({alone.logged_text, alone.average_text, alone.deviation_text}),
+                 QStringList({s.logged_text, s.average_text, s.deviation_text}));
+    }
+
+    // A range of centuries adds up its logged days: what lies outside is left out, and the
+    // empty days cost nothing.
+    void summaryOfCenturies() {
+        const history::Summary s = history::summarise(QDate(1, 1, 1), QDate(9999, 12, 31),
+                                                      totals({{0, 1600, 1500}, {400, 1000, 1500}}));
+        QCOMPARE(s.days, 3652059);
+        QCOMPARE(s.logged_text, QStringLiteral("Days logged: 2 of 3652059"));
+        QCOMPARE(s.over, 1);
+        QCOMPARE(history::summarise(kFirst, kFirst.addDays(-1), totals({{0, 1, 1}})).logged, 0);
+    }
+
+    // Which days the chart draws: a range up to ten years whole; a longer one over its records
+    // (a day that is no date is none), saying so; never more than ten years of bars.
+    void chartSpan_data() {
+        QTest::addColumn<QDate>("from");
+        QTest::addColumn<QDate>("to");
+        QTest::addColumn<QStringList>("recorded");  // diary days, then "blood " and a sample's day
+        QTest::addColumn<QDate>("first");
+        QTest::addColumn<QDate>("last");
+        QTest::addColumn<QString>("title");
+        const QDate tenYears = kFirst.addDays(history::kMostChartDays - 1);
+        QTest::newRow("ten years: whole") << kFirst << tenYears << QStringList{"2024-06-01"}
+                                          << kFirst << tenYears << "Day (2024–2034)";
+        QTest::newRow("a day more: from the first record to the last")
+            << kFirst << tenYears.addDays(1) << QStringList{"2024-06-01", "blood 2025-01-02"}
+            << QDate(2024, 6, 1) << QDate(2025, 1, 2)
+            << "Day (2024–2025), first to last day recorded";
+        QTest::newRow("centuries: records outside are left out")
+            << QDate(1, 1, 1) << QDate(9999, 12, 31)
+            << QStringList{"2024-06-01", "2024-06-03", "blood 2024-06-02", "2024-13-01"}
+            << QDate(2024, 6, 1) << QDate(2024, 6, 3) << "Day (2024), first to last day recorded";
+        QTest::newRow("a year mistyped: the ten years with the most records")
+            << QDate(2000, 1, 1) << QDate(2999, 12, 31)
+            << QStringList{"2020-01-01", "2021-01-01", "2022-01-01", "2926-01-01"}
+            << QDate(2020, 1, 1) << QDate(2022, 1, 1) << "Day (2020–2022), where most is recorded";
+        QTest::newRow("as many records apart: the later ten years")
+            << QDate(2000, 1, 1) << QDate(2999, 12, 31)
+            << QStringList{"2020-01-01", "2021-01-01", "2900-01-01", "2901-01-01"}
+            << QDate(2900, 1, 1) << QDate(2901, 1, 1) << "Day (2900–2901), where most is recorded";
+        QTest::newRow("nothing recorded: its last ten years")
+            << QDate(3000, 1, 1) << QDate(9999, 12, 31) << QStringList{"2024-06-01"}
+            << QDate(9999, 12, 31).addDays(1 - history::kMostChartDays) << QDate(9999, 12, 31)
+            << "Day (9989–9999), nothing recorded";
+    }
+    void chartSpan() {
+        QFETCH(QDate, from);
+        QFETCH(QDate, to);
+        QFETCH(QStringList, recorded);
+        QFETCH(QDate, first);
+        QFETCH(QDate, last);
+        QFETCH(QString, title);
+        std::vector<diary::DayTotal> days;
+        std::vector<blood::Sample> samples;
+        for (const QString& day : recorded) {
+            if (day.startsWith("blood ")) {
+                samples.emplace_back().day = day.mid(6);
+            } else {
+                days.emplace_back().day = day;
+            }
+        }
+        const history::ChartSpan span = history::chart_span(from, to, days, samples);
+        QCOMPARE(span.first, first);
+        QCOMPARE(span.last, last);
+        QVERIFY(span.first.daysTo(span.last) < history::kMostChartDays);
+        QCOMPARE(span.title, title);
+        QCOMPARE(span.whole, first == from && last == to);
+        QCOMPARE(span.text.isEmpty(), span.whole);
+        if (!span.whole)
+            QVERIFY2(span.text.contains(history::date_text(first)), qPrintable(span.text));
     }
 
     void averageText() {

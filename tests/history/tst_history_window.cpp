@@ -323,6 +323,80 @@ class TestHistoryWindow : public QObject, protected MainWindowFixture {
         QCOMPARE(h->lblAverage()->text(), QStringLiteral("Average daily leucine: 1700 mg"));
     }
 
+    // A custom range of decades is drawn over its records, not a bar for each of its days,
+    // and its summary still counts all of them.
+    void aRangeOfDecadesDrawsItsRecords() {
+        seedDiary();
+        auto* h = openHistory();
+        QVERIFY(h);
+        const QDate from = today().addYears(-20), to = today().addYears(20);
+        h->showRange(from, to);
+        QCOMPARE(h->days().size(), size_t(14));
+        QCOMPARE(h->days().front().date, today().addDays(-13));
+        QCOMPARE(h->overSet()->at(13), 1600.0);
+        QCOMPARE(h->lblLogged()->text(),
+                 QStringLiteral("Days logged: 5 of %1").arg(from.daysTo(to) + 1));
+        QVERIFY2(h->dayLabels()->title().endsWith(", first to last day recorded"),
+                 qPrintable(h->dayLabels()->title()));
+        QCOMPARE(recorder_->messages, QStringList());
+    }
+
+    // Over more than a year the day axis names months and years, on the first of a month;
+    // a year or less keeps its days, counted back from the last.
+    void longRangesNameTheirYears() {
+        auto* h = openHistory();
+        QVERIFY(h);
+        h->resize(820, 560);
+        QTRY_VERIFY(h->chartView()->width() > 500);
+        h->showRange(QDate(2023, 11, 20), QDate(2026, 12, 16));
+        const auto& labels = h->dayLabels()->labels();
+        QVERIFY(labels.size() >= 3);
+        for (const auto& [index, text] : labels) {
+            const QDate day = h->days()[size_t(index)].date;
+            QCOMPARE(day.day(), 1);
+            QVERIFY2(text.contains(QString::number(day.year())), qPrintable(text));
+        }
+        QCOMPARE(h->dayLabels()->title(), QStringLiteral("Day (2023–2026)"));
+
+        h->showRange(QDate(2025, 12, 17), QDate(2026, 12, 16));
+        QCOMPARE(h->days().size(), size_t(365));
+        QCOMPARE(h->dayLabels()->labels().back(), (std::pair<int, QString>{364, "16 Dec"}));
+    }
+
+    // Where bars are too thin for stripes, each day over the allowance is marked along the top
+    // of the plot, and no bar is drawn with an outline that would cover it in red.
+    void thinBarsShowTheDaysOver() {
+        seedDiary();
+        auto* h = openHistory();
+        QVERIFY(h);
+        h->resize(820, 560);
+        QTRY_VERIFY(h->chartView()->width() > 500);
+        h->popRange()->setCurrentIndex(4);
+        emit h->popRange()->activated(4);
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(!h->overStriped());
+        QCOMPARE(h->overSet()->pen().style(), Qt::NoPen);
+        QCOMPARE(h->eatenSet()->pen().style(), Qt::NoPen);
+        const QImage picture = h->chartView()->viewport()->grab().toImage();
+        const int top = pixelOf(h, {0, h->leucineAxis()->max()}, h->bars()).y();
+        const auto marked = [&](int index) {
+            const QPoint at = pixelOf(h, {double(index), h->leucineAxis()->max()}, h->bars());
+            return near(picture.pixelColor(at.x(), top + 2), kOver);
+        };
+        QVERIFY(marked(364));   // today, over
+        QVERIFY(marked(354));   // ten days back, over
+        QVERIFY(!marked(360));  // four days back, no allowance
+        QVERIFY(!marked(300));  // nothing logged
+        // The day within its allowance shows in its own colour, not an outline's red.
+        const QPoint within = pixelOf(h, {355.0, 700}, h->bars());
+        QVERIFY(near(picture.pixelColor(within), kEaten));
+
+        // Wide bars keep their outlines.
+        h->popRange()->setCurrentIndex(1);
+        emit h->popRange()->activated(1);
+        QCOMPARE(h->overSet()->pen().style(), Qt::SolidLine);
+    }
+
     // A restored data file is read again, as when the window opens.
     void readsAgainAfterARestore() {
         auto* h = openHistory();

@@ -69,17 +69,18 @@ class TestClinicReport : public QObject {
         if (to.isValid()) range.to = to;
         const clinic_report::Report r = clinic_report::make(
             range, {total("2026-10-05", 100, 200), total("2026-12-10", 100, 200)},
-            {sample("2026-10-02", "08:00", 200)}, settings(100, 300), kToday);
+            {sample("2026-10-02", "08:00", 200)}, settings(100, 300), 1500, kToday);
         QCOMPARE(r.first, first);
         QCOMPARE(r.last, last);
-        QCOMPARE(int(r.days.size()), int(first.daysTo(last) + 1));
+        QCOMPARE(r.summary.days, int(first.daysTo(last) + 1));
     }
 
     void anEmptyFileGivesTodayAlone() {
-        const clinic_report::Report r =
-            clinic_report::make({}, {}, {}, settings(std::nullopt, std::nullopt), kToday);
+        const clinic_report::Report r = clinic_report::make(
+            {}, {}, {}, settings(std::nullopt, std::nullopt), std::nullopt, kToday);
         QCOMPARE(r.first, kToday);
         QCOMPARE(r.last, kToday);
+        QCOMPARE(r.allowance_text, "Daily leucine allowance now: not set");
         QVERIFY(r.totals.rows.empty());
         QCOMPARE(r.totals.empty_text, "Nothing was logged in the diary in this period.");
         QVERIFY(r.blood.rows.empty());
@@ -96,9 +97,11 @@ class TestClinicReport : public QObject {
              total("2026-12-02", 250.25, 300), total("2026-12-04", 0.1 + 0.2, std::nullopt)},
             {sample("2026-11-30", "08:00", 999), sample("2026-12-02", "07:15", 310, "fasting"),
              sample("2026-12-03", "18:30", 99.5)},
-            settings(100, 300), kToday);
+            settings(100, 300), 1500, kToday);
         QCOMPARE(r.period_text, "Period: " + history::date_text(QDate(2026, 12, 1)) + " to " +
                                     history::date_text(QDate(2026, 12, 4)) + " (4 days)");
+        QCOMPARE(r.allowance_text, "Daily leucine allowance now: 1500 mg");
+        QVERIFY(r.chart.whole);
         QCOMPARE(r.totals.header, (QStringList{"Date", "Leucine (mg)", "Allowance (mg)",
                                                "Difference (mg)", "Over"}));
         QCOMPARE(r.totals.rows, (std::vector<QStringList>{
@@ -120,6 +123,51 @@ class TestClinicReport : public QObject {
                                    {"2026-12-02", "07:15", "310", "", "", "", "above", "fasting"},
                                    {"2026-12-03", "18:30", "99.5", "", "", "", "below", ""},
                                }));
+    }
+
+    // A period of centuries is made from its logged days: the rows, the summary and a chart of
+    // the days recorded.
+    void aPeriodOfCenturies() {
+        const clinic_report::Report r = clinic_report::make(
+            {QDate(1, 1, 1), QDate(9999, 12, 31)},
+            {total("2026-12-04", 250, 300), total("2026-12-01", 390, 300)},
+            {sample("2026-12-06", "08:00", 200)}, settings(100, 300), 1500, kToday);
+        QCOMPARE(r.summary_lines.first(), "Days logged: 2 of 3652059");
+        QCOMPARE(r.totals.rows.size(), size_t(2));
+        QCOMPARE(r.totals.rows.front().front(), "2026-12-01");
+        QCOMPARE(r.chart.first, QDate(2026, 12, 1));
+        QCOMPARE(r.chart.last, QDate(2026, 12, 6));
+        QVERIFY(!r.chart.whole);
+        QVERIFY(r.chart.text.startsWith("The chart shows " + history::date_text(r.chart.first)));
+    }
+
+    // A note shows on one line and, when long, in part: the report stays quick to lay out.
+    void notesAsTheirRowsShowThem_data() {
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("short") << "Routine clinic visit"
+                               << "Routine clinic visit";
+        QTest::newRow("line breaks, tabs and NULs are spaces")
+            << QString::fromUtf8("two\nlines\r\n\t\0end \xe2\x80\xa8 ok", 23) << "two lines end ok";
+        const QString words = QString("word ").repeated(60);  // 300 characters
+        QTest::newRow("long: cut with an ellipsis")
+            << words << words.left(clinic_report::kNoteShown).trimmed() + QChar(0x2026);
+        QTest::newRow("a megabyte")
+            << QString(1 << 20, 'x') << QString(clinic_report::kNoteShown, 'x') + QChar(0x2026);
+        // An emoji of three code points (five UTF-16 units) over the cut stays whole or goes.
+        const QString family = QString::fromUtf8("\xf0\x9f\x91\xa8\xe2\x80\x8d\xf0\x9f\x91\xa9");
+        QTest::newRow("a character is not cut in two")
+            << QString(clinic_report::kNoteShown - 2, 'a') + family + "and more"
+            << QString(clinic_report::kNoteShown - 2, 'a') + QChar(0x2026);
+    }
+    void notesAsTheirRowsShowThem() {
+        QFETCH(QString, note);
+        QFETCH(QString, shown);
+        blood::Sample s = sample("2026-12-01", "08:00", 200);
+        s.note = note;
+        const clinic_report::Report r = clinic_report::make(
+            {QDate(2026, 12, 1), QDate(2026, 12, 1)}, {}, {s}, settings(100, 300), 1500, kToday);
+        QCOMPARE(r.blood.rows.at(0).at(7), shown);
     }
 
     void targetAndLevelsInTheChosenUnit_data() {
@@ -157,7 +205,7 @@ class TestClinicReport : public QObject {
         const auto end = [](double v) { return v > 0 ? std::optional<double>(v) : std::nullopt; };
         const clinic_report::Report r = clinic_report::make(
             {QDate(2026, 12, 1), QDate(2026, 12, 1)}, {}, {sample("2026-12-01", "08:00", 381.25)},
-            settings(end(low), end(high), blood::Unit(unit)), kToday);
+            settings(end(low), end(high), blood::Unit(unit)), 1500, kToday);
         QCOMPARE(r.target_text, "Leucine target range: " + target);
         QCOMPARE(r.blood.rows.at(0).at(2), leucine);
         QCOMPARE(r.blood.rows.at(0).at(6), standing);
@@ -182,6 +230,49 @@ class TestClinicReport : public QObject {
         const clinic_report::Read read = clinic_report::read({}, kToday);
         QVERIFY(!read.report);
         QCOMPARE(read.message, "Error: file is not a database");
+    }
+
+    // The dialog's first day: three months back, or the first day recorded in a younger
+    // diary (today at the latest).
+    void defaultFrom_data() {
+        QTest::addColumn<QString>("seed");
+        QTest::addColumn<QDate>("from");
+        const QDate months = kToday.addMonths(-3);
+        QTest::newRow("a file without the diary") << QString() << months;
+        QTest::newRow("a diary of ten days")
+            << "INSERT INTO diary_entries VALUES (NULL, '2026-12-06', '08:00', 'Lunch', 'Rice', "
+               "1, 1, 100, 3, NULL)"
+            << QDate(2026, 12, 6);
+        QTest::newRow("a sample before the first entry")
+            << "INSERT INTO diary_entries VALUES (NULL, '2026-12-06', '08:00', 'Lunch', 'Rice', "
+               "1, 1, 100, 3, NULL); INSERT INTO blood_samples VALUES (NULL, '2026-11-30', "
+               "'08:00', 250, NULL, NULL, NULL, '')"
+            << QDate(2026, 11, 30);
+        QTest::newRow("older than three months")
+            << "INSERT INTO diary_entries VALUES (NULL, '2025-01-01', '08:00', 'Lunch', 'Rice', "
+               "1, 1, 100, 3, NULL)"
+            << months;
+        QTest::newRow("only days to come")
+            << "INSERT INTO diary_entries VALUES (NULL, '2027-01-01', '08:00', 'Lunch', 'Rice', "
+               "1, 1, 100, 3, NULL)"
+            << kToday;
+    }
+    void defaultFrom() {
+        QFETCH(QString, seed);
+        QFETCH(QDate, from);
+        TempDataHome home;
+        home.makeSchema();
+        if (!seed.isEmpty()) {
+            for (const schema::Feature* feature : {&diary::kDiarySchema, &blood::kBloodSchema}) {
+                for (const schema::Object& object : feature->objects) {
+                    home.exec(QString::fromUtf8(object.create));
+                }
+            }
+            home.exec(seed);
+        }
+        const QByteArray before = home.fileBytes();
+        QCOMPARE(clinic_report::default_from(kToday), from);
+        QCOMPARE(home.fileBytes(), before);
     }
 
     void defaultFileName() {

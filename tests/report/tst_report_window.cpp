@@ -6,6 +6,7 @@
 #include "support/gui_support.h"
 #include "ui/MainMenuBar.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDir>
@@ -75,6 +76,13 @@ class TestReportWindow : public QObject, protected MainWindowFixture {
         QVERIFY2(text.contains("Clinic report"), qPrintable(text));
         QVERIFY(text.contains("Period: " + history::date_text(QDate(2026, 12, 1)) + " to " +
                               history::date_text(QDate(2026, 12, 7)) + " (7 days)"));
+        // What was prescribed, at the top, before the chart.
+        const qsizetype chart = text.indexOf("Leucine per day");
+        const qsizetype allowance = text.indexOf("Daily leucine allowance now: 1500 mg");
+        const qsizetype target =
+            text.indexOf(QString::fromUtf8("Leucine target range: 100 to 300 µmol/L"));
+        QVERIFY2(allowance >= 0 && allowance < chart, qPrintable(text));
+        QVERIFY(target >= 0 && target < chart);
         // The chart, with its legend.
         QVERIFY2(text.contains("Leucine eaten (mg)"), qPrintable(text));
         // The daily totals against the allowance; nothing from before the period.
@@ -223,6 +231,73 @@ class TestReportWindow : public QObject, protected MainWindowFixture {
             text.contains(QRegularExpression("\\n *2026-12-06 +09:00 +250 +within +two lines")),
             qPrintable(text));
         QVERIFY(pdf_text::has_row(text, {"2026-12-04", "18:30", "99.5", "below"}));
+    }
+
+    // A period of centuries is written as quickly as its records allow, its chart over the
+    // days recorded, and says so.
+    void aPeriodOfCenturies() {
+        startMainWindow("1500", seed());
+        const QString file = home_->root() + "/all.pdf";
+        QCOMPARE(report_window::write_report(file, {QDate(1, 1, 1), QDate(9999, 12, 31)}),
+                 QString());
+        const QString text = pdf_text::text(file).simplified();
+        QVERIFY2(text.contains("Days logged: 4 of 3652059"), qPrintable(text));
+        QVERIFY(text.contains("The chart shows " + history::date_text(QDate(2026, 11, 20)) +
+                              " to " + history::date_text(QDate(2026, 12, 5))));
+        QVERIFY(text.contains("first to last day recorded"));
+    }
+
+    // A note takes the room the figures leave it, on further lines of its row when it needs
+    // them, rather than being cut short.
+    void aNoteHasTheRoomThePageHas() {
+        startMainWindow("1500",
+                        seed() +
+                            "INSERT INTO blood_samples VALUES (NULL, '2026-12-06', '09:00', "
+                            "250, 70, 200, 2.5, 'Routine clinic visit, fasting sample, taken by "
+                            "the nurse');");
+        const QString file = home_->root() + "/report.pdf";
+        QCOMPARE(report_window::write_report(file, kDecember), QString());
+        const QString text = pdf_text::text(file).simplified();
+        QVERIFY2(text.contains("2026-12-06 09:00 250 70 200 2.5 within Routine clinic visit, "
+                               "fasting sample, taken by the nurse"),
+                 qPrintable(text));
+    }
+
+    // In a diary younger than three months the days offered start with its first day.
+    void theDialogStartsWhereTheDiaryDoes() {
+        startMainWindow("1500", tables_of(diary::kDiarySchema) +
+                                    QStringLiteral("INSERT INTO diary_entries VALUES (NULL, '%1', "
+                                                   "'08:00', 'Lunch', 'Rice', 1, 2, 120, 4, NULL);")
+                                        .arg(diary::day_text(QDate::currentDate().addDays(-1))));
+        report_window::ReportDialog dialog(report_window::ReportDialog::Purpose::File);
+        QCOMPARE(dialog.from()->date(), QDate::currentDate().addDays(-1));
+        QCOMPARE(dialog.to()->date(), QDate::currentDate());
+    }
+
+    // Once Choose… has given a file, Return saves: the focus is on Save, the default button,
+    // not on Choose…, which would open the file picker again.
+    void returnAfterChoosingSaves() {
+        startMainWindow("1500");
+        int chosen = 0;
+        const report_window::FileChooser previous =
+            report_window::set_file_chooser([&](QWidget*, const QString&) {
+                ++chosen;
+                return home_->root() + "/chosen.pdf";
+            });
+        report_window::ReportDialog dialog(report_window::ReportDialog::Purpose::File);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        dialog.choose()->setFocus();
+        QTest::keyClick(dialog.choose(), Qt::Key_Space);
+        QCOMPARE(chosen, 1);
+        QCOMPARE(dialog.file()->text(), home_->root() + "/chosen.pdf");
+        QCOMPARE(QApplication::focusWidget(), dialog.okButton());
+        QVERIFY(dialog.okButton()->isDefault());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        report_window::set_file_chooser(previous);
+        QCOMPARE(chosen, 1);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.request()->file, home_->root() + "/chosen.pdf");
     }
 
     void dialogGivesTheFileAndTheDays() {
