@@ -38,13 +38,14 @@ Command parse(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, {});
+    const QCommandLineOption version(QStringLiteral("version"), {});
     const QCommandLineOption backUp(QStringLiteral("back-up"), {}, QStringLiteral("FILE"));
     const QCommandLineOption restore(QStringLiteral("restore"), {}, QStringLiteral("FILE"));
     const QCommandLineOption exportTo(QStringLiteral("export"), {}, QStringLiteral("FOLDER"));
     const QCommandLineOption report(QStringLiteral("clinic-report"), {}, QStringLiteral("FILE"));
     const QCommandLineOption from(QStringLiteral("from"), {}, QStringLiteral("DATE"));
     const QCommandLineOption to(QStringLiteral("to"), {}, QStringLiteral("DATE"));
-    parser.addOptions({help, backUp, restore, exportTo, report, from, to});
+    parser.addOptions({help, version, backUp, restore, exportTo, report, from, to});
 
     // The parser takes the program's name first.
     if (!parser.parse(QStringList{QStringLiteral("brevanto")} + arguments)) {
@@ -53,6 +54,11 @@ Command parse(const QStringList& arguments) {
     if (parser.isSet(help)) {
         Command command;
         command.mode = Mode::Help;
+        return command;
+    }
+    if (parser.isSet(version)) {
+        Command command;
+        command.mode = Mode::Version;
         return command;
     }
     if (!parser.positionalArguments().isEmpty()) {
@@ -124,6 +130,8 @@ Command parse(int argc, char** argv) {
     return parse(arguments);
 }
 
+QString version_text() { return QStringLiteral("brevanto " BREVANTO_VERSION "\n"); }
+
 QString help_text() {
     return QStringLiteral(
         "Usage: brevanto [COMMAND]\n"
@@ -141,6 +149,7 @@ QString help_text() {
         "  --clinic-report FILE.pdf  Write the clinic report as a PDF file.\n"
         "  --from YYYY-MM-DD         With --export or --clinic-report: the first day to include.\n"
         "  --to YYYY-MM-DD           With --export or --clinic-report: the last day to include.\n"
+        "  --version                 Print the version and end.\n"
         "  -h, --help                Show this text.\n"
         "\n"
         "Exit status: 0 when the work is done, 1 when it failed (the reason is printed on\n"
@@ -157,6 +166,10 @@ int run(const Command& command, QTextStream& out, QTextStream& err, const Report
         case Mode::Windows:
         case Mode::Help:
             out << help_text();
+            out.flush();
+            return kDone;
+        case Mode::Version:
+            out << version_text();
             out.flush();
             return kDone;
         case Mode::Mistake:

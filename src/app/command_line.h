@@ -17,11 +17,12 @@ class QTextStream;
 //   brevanto --export FOLDER [--from YYYY-MM-DD] [--to YYYY-MM-DD]
 //   brevanto --clinic-report FILE.pdf [--from YYYY-MM-DD] [--to YYYY-MM-DD]
 //   brevanto --help
+//   brevanto --version
 // Started with any argument at all, the program runs the command and ends; it starts its
 // windows only when given none, so a mistyped option never opens them.
 namespace command_line {
 
-enum class Mode { Windows, Help, BackUp, Restore, Export, ClinicReport, Mistake };
+enum class Mode { Windows, Help, Version, BackUp, Restore, Export, ClinicReport, Mistake };
 
 // Exit statuses: the work done, the work failed (its one message on standard error), the
 // command line not understood.
@@ -49,6 +50,8 @@ Command parse(const QStringList& arguments);
 Command parse(int argc, char** argv);
 
 QString help_text();
+// "brevanto 1.0.0", for --version.
+QString version_text();
 
 // Writes the clinic report to a file: null on success, else the one message. The report is
 // painted, which the core cannot do, so the program passes in the window layer's writer.

@@ -78,6 +78,7 @@ class TestCommandLine : public QObject {
         };
         row("help", {"--help"}, M::Help);
         row("help, short", {"-h"}, M::Help);
+        row("version", {"--version"}, M::Version);
         row("back up", {"--back-up", "/tmp/b.sqlite"}, M::BackUp, "/tmp/b.sqlite");
         row("back up with =", {"--back-up=/tmp/b.sqlite"}, M::BackUp, "/tmp/b.sqlite");
         row("restore", {"--restore", "/tmp/b.sqlite"}, M::Restore, "/tmp/b.sqlite");
@@ -250,7 +251,13 @@ class TestCommandLine : public QObject {
         QVERIFY(help.out.contains("--restore FILE"));
         QVERIFY(help.out.contains("--export FOLDER"));
         QVERIFY(help.out.contains("--clinic-report FILE.pdf"));
+        QVERIFY(help.out.contains("--version"));
         QCOMPARE(help.err, QString());
+
+        const Run version = run({"--version"}, home);
+        QCOMPARE(version.status, 0);
+        QCOMPARE(version.out, QStringLiteral("brevanto " BREVANTO_VERSION "\n"));
+        QCOMPARE(version.err, QString());
 
         const QString target = home.root() + "/backup.sqlite";
         const Run backUp = run({"--back-up", target}, home);
