@@ -2,6 +2,7 @@
 
 #include "backup/backup.h"
 #include "db/db_routines.h"
+#include "dialogs/dialog_controls.h"
 #include "ui/data_events.h"
 #include "ui/message.h"
 
@@ -11,7 +12,6 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QUrl>
 
 namespace data_commands {
@@ -61,11 +61,6 @@ QString choose(QWidget* parent, Choice choice, const QString& suggested) {
     return chooser() ? chooser()(parent, choice, suggested) : ask(parent, choice, suggested);
 }
 
-QString documents() {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return folder.isEmpty() ? QDir::homePath() : folder;
-}
-
 }  // namespace
 
 FileChooser set_file_chooser(FileChooser next) { return std::exchange(chooser(), std::move(next)); }
@@ -74,14 +69,15 @@ Confirmer set_confirmer(Confirmer next) { return std::exchange(confirmer(), std:
 
 void back_up(QWidget* parent) {
     const QString target =
-        choose(parent, Choice::BackUpTo, QDir(documents()).filePath(backup::default_file_name()));
+        choose(parent, Choice::BackUpTo,
+               QDir(dialog_controls::suggested_folder()).filePath(backup::default_file_name()));
     if (target.isEmpty()) return;
     const backup::Outcome outcome = backup::back_up(target);
     show_message(outcome.ok ? backup::backed_up_message(target) : outcome.message);
 }
 
 void restore(QWidget* parent) {
-    const QString chosen = choose(parent, Choice::RestoreFrom, documents());
+    const QString chosen = choose(parent, Choice::RestoreFrom, dialog_controls::suggested_folder());
     if (chosen.isEmpty()) return;
     const backup::RestoreOutcome outcome =
         backup::restore(chosen, QDateTime::currentDateTime(), [parent](const QString& question) {

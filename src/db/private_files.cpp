@@ -55,7 +55,7 @@ QString place_file(const QString& temp, const QString& target) {
     return {};
 }
 
-bool make_folder(const QString& path) {
+bool make_folder(const QString& path, QString* why) {
     const QString folder = QDir::cleanPath(QDir(path).absolutePath());
     QStringList missing;
     for (QString at = folder; !QFileInfo::exists(at);) {
@@ -67,13 +67,24 @@ bool make_folder(const QString& path) {
     for (const QString& at : missing) {
         // The mode given to mkdir passes through the umask, which only ever takes bits away:
         // the folder is never wider than 0700, and is set to exactly that at once.
-        if (QDir().mkdir(at, kFolderMode)) {
+#ifdef Q_OS_UNIX
+        const bool made = ::mkdir(QFile::encodeName(at).constData(), 0700) == 0;
+        const int error = errno;
+#else
+        const bool made = QDir().mkdir(at, kFolderMode);
+        const int error = 0;
+#endif
+        if (made) {
             QFile::setPermissions(at, kFolderMode);
         } else if (!QFileInfo(at).isDir()) {
-            return false;  // another copy of the program may have made it meanwhile: fine
+            // Another copy of the program may have made it meanwhile: that is fine.
+            if (why) *why = error ? qt_error_string(error) : QStringLiteral("Unknown error");
+            return false;
         }
     }
-    return QFileInfo(folder).isDir();
+    if (QFileInfo(folder).isDir()) return true;
+    if (why) *why = qt_error_string(ENOTDIR);
+    return false;
 }
 
 bool create_file(QFile& file, QIODevice::OpenMode mode) {

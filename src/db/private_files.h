@@ -28,8 +28,9 @@ inline constexpr QFileDevice::Permissions kFileMode =
     QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
 // Creates the folder `path` and each missing folder above it with mode 0700. Folders that
-// exist are left as they are. True when `path` is a folder afterwards.
-bool make_folder(const QString& path);
+// exist are left as they are. True when `path` is a folder afterwards; otherwise `why`, when
+// given, receives the system's reason.
+bool make_folder(const QString& path, QString* why = nullptr);
 
 // Creates and opens `file` (its file name set) as a new file with mode 0600, in `mode`
 // (WriteOnly or ReadWrite). Fails, creating nothing, when anything exists at that name;

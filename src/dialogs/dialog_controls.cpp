@@ -3,9 +3,12 @@
 #include "ui/text_fit.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QScreen>
+#include <QStandardPaths>
 
 #include <limits>
 
@@ -97,6 +100,11 @@ void keep_in_order(QDateEdit* from, QDateEdit* to) {
     QObject::connect(to, &QDateEdit::dateChanged, from, &QDateEdit::setMaximumDate);
     to->setMinimumDate(from->date());
     from->setMaximumDate(to->date());
+}
+
+QString suggested_folder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
 void present(QWidget* window) {

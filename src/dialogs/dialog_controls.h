@@ -27,6 +27,10 @@ void place_over_parent(QWidget* window);
 // back.
 void keep_in_order(QDateEdit* from, QDateEdit* to);
 
+// The folder a file dialog starts in: the desktop's documents folder where it exists (a new
+// account on a light desktop has none), else the home folder.
+QString suggested_folder();
+
 // Shows a window and brings it in front of the others, ready for the keyboard.
 void present(QWidget* window);
 

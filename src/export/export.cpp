@@ -239,16 +239,19 @@ QString write_all(const QString& folder, const std::vector<File>& files, QString
 
 }  // namespace
 
-QString exported_message(const QString& folder, const QStringList& files) {
+QString exported_message(const QString& folder, const QStringList& files, bool made_folder) {
     QStringList names;
     for (const QString& file : files) names << QFileInfo(file).fileName();
-    return QStringLiteral("Exported %1 to %2.").arg(names.join(QStringLiteral(", ")), folder);
+    return (made_folder ? QStringLiteral("Made the folder %2 and exported %1 to it.")
+                        : QStringLiteral("Exported %1 to %2."))
+        .arg(names.join(QStringLiteral(", ")), folder);
 }
 
 Outcome export_csv(const QString& folder, const Range& range) {
-    if (!QFileInfo(folder).isDir()) {
-        return {false, kExportFailed.arg(QStringLiteral("No such folder: %1").arg(folder)), {}};
-    }
+    const QString shown = QFileInfo(folder).absoluteFilePath();
+    const auto failed = [&](const QString& why) {
+        return Outcome{false, kExportFailed.arg(shown, why), {}};
+    };
     for (const QString& name : {kSavedFoods, kDiaryEntries, kDailyTotals, kBloodLevels}) {
         // Only a link (or a second hard link) in the folder can lead a file of the export there.
         const QString target = QDir(folder).filePath(name);
@@ -278,8 +281,16 @@ Outcome export_csv(const QString& folder, const Range& range) {
     if (!read) return {false, failure, {}};
 
     Outcome outcome;
+    if (!QFileInfo(folder).isDir()) {
+        QString why;
+        if (!private_files::make_folder(folder, &why)) return failed(why);
+        outcome.made_folder = true;
+    }
     const QString why = write_all(folder, files, outcome.files);
-    if (!why.isNull()) return {false, kExportFailed.arg(why), {}};
+    if (!why.isNull()) {
+        if (outcome.made_folder) QDir().rmdir(folder);
+        return failed(why);
+    }
     return outcome;
 }
 

@@ -21,8 +21,9 @@ struct Range {
 
 struct Outcome {
     bool ok = true;
-    QString message;    // the one message on failure
-    QStringList files;  // the files written, on success
+    QString message;           // the one message on failure
+    QStringList files;         // the files written, on success
+    bool made_folder = false;  // the folder did not exist and was made for the export
     explicit operator bool() const { return ok; }
 };
 
@@ -36,13 +37,16 @@ inline const QString kBloodLevels = QStringLiteral("blood-levels.csv");
 // read transaction, so they agree with each other, and written under temporary names first: on
 // a failure none of them is placed (those placed before it are put back as they were) and
 // nothing half-written is left. A name in `folder` that leads to the data file or its journal is
-// refused before anything is written.
+// refused before anything is written. A missing folder is made (readable by its owner only) once
+// the data have been read, and taken away again when the export then fails.
 Outcome export_csv(const QString& folder, const Range& range);
 
-// The confirmation the window shows.
-QString exported_message(const QString& folder, const QStringList& files);
+// The confirmation the window shows; it says so when the folder was made for the export.
+QString exported_message(const QString& folder, const QStringList& files, bool made_folder = false);
 
-inline const QString kExportFailed = QStringLiteral("The export could not be written. Error: %1");
+// %1 the folder as a full path, %2 the system's reason.
+inline const QString kExportFailed =
+    QStringLiteral("The export to %1 could not be written. Error: %2");
 inline const QString kExportIsDataFile = QStringLiteral(
     "The export could not be written: %1 is the data file itself; choose another folder.");
 inline const QString kExportIsJournal = QStringLiteral(

@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStandardPaths>
 
 namespace export_window {
 
@@ -31,12 +30,6 @@ Asker& asker() {
     return current;
 }
 
-std::optional<Request> ask(QWidget* parent) {
-    ExportDialog dialog(parent);
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    return dialog.request();
-}
-
 }  // namespace
 
 ExportDialog::ExportDialog(QWidget* parent) : QDialog(parent) {
@@ -47,8 +40,7 @@ ExportDialog::ExportDialog(QWidget* parent) : QDialog(parent) {
     folder_ = new QLineEdit(this);
     folder_->setObjectName(QStringLiteral("folder"));
     folder_->setMinimumWidth(320);
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    folder_->setText(QDir::toNativeSeparators(documents.isEmpty() ? QDir::homePath() : documents));
+    folder_->setText(QDir::toNativeSeparators(dialog_controls::suggested_folder()));
     choose_ = new QPushButton(QStringLiteral("Choose…"), this);
     choose_->setObjectName(QStringLiteral("choose"));
     allDays_ = new QCheckBox(QStringLiteral("Every day in the diary"), this);
@@ -82,7 +74,10 @@ ExportDialog::ExportDialog(QWidget* parent) : QDialog(parent) {
             QFileDialog::getExistingDirectory(this, windowTitle(), folder_->text());
         if (!chosen.isEmpty()) folder_->setText(QDir::toNativeSeparators(chosen));
     });
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::accepted, this, [this] {
+        const std::optional<Request> asked = request();
+        if (asked && (!attempt_ || attempt_(*asked))) accept();
+    });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(folder_, &QLineEdit::textChanged, this, &ExportDialog::update);
     connect(allDays_, &QCheckBox::toggled, this, &ExportDialog::update);
@@ -106,12 +101,22 @@ std::optional<Request> ExportDialog::request() const {
 
 Asker set_asker(Asker next) { return std::exchange(asker(), std::move(next)); }
 
-void export_data(QWidget* parent) {
-    const std::optional<Request> request = asker() ? asker()(parent) : ask(parent);
-    if (!request) return;
-    const data_export::Outcome outcome = data_export::export_csv(request->folder, request->range);
-    show_message(outcome.ok ? data_export::exported_message(request->folder, outcome.files)
+bool run(const Request& request) {
+    const data_export::Outcome outcome = data_export::export_csv(request.folder, request.range);
+    show_message(outcome.ok ? data_export::exported_message(request.folder, outcome.files,
+                                                            outcome.made_folder)
                             : outcome.message);
+    return outcome.ok;
+}
+
+void export_data(QWidget* parent) {
+    if (asker()) {
+        if (const std::optional<Request> request = asker()(parent)) run(*request);
+        return;
+    }
+    ExportDialog dialog(parent);
+    dialog.setAttempt(run);
+    dialog.exec();
 }
 
 }  // namespace export_window

@@ -262,7 +262,7 @@ QString refusal(const QString& target) {
 QString write(const QString& target, const QByteArray& pdf) {
     if (QString refused = refusal(target); !refused.isNull()) return refused;
     const QString why = private_files::write_file(target, pdf);
-    return why.isNull() ? QString() : kReportFailed.arg(why);
+    return why.isNull() ? QString() : kReportFailed.arg(QFileInfo(target).absoluteFilePath(), why);
 }
 
 QString written_message(const QString& target) {

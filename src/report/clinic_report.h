@@ -96,8 +96,11 @@ QString write(const QString& target, const QByteArray& pdf);
 
 QString written_message(const QString& target);
 
+// %1 the file as a full path, %2 the system's reason.
 inline const QString kReportFailed =
-    QStringLiteral("The clinic report could not be written. Error: %1");
+    QStringLiteral("The clinic report could not be written to %1. Error: %2");
+inline const QString kReportNotPainted =
+    QStringLiteral("The clinic report could not be made: its pages could not be painted.");
 inline const QString kReportIsDataFile = QStringLiteral(
     "The clinic report could not be written: choose a file other than the data file itself.");
 inline const QString kReportIsJournal = QStringLiteral(

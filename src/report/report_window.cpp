@@ -25,7 +25,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -407,11 +406,6 @@ class Pages {
     int page_ = 1;
 };
 
-QString default_folder() {
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return documents.isEmpty() ? QDir::homePath() : documents;
-}
-
 }  // namespace
 
 ReportDialog::ReportDialog(Purpose purpose, QWidget* parent) : QDialog(parent), purpose_(purpose) {
@@ -441,8 +435,9 @@ ReportDialog::ReportDialog(Purpose purpose, QWidget* parent) : QDialog(parent), 
         file_ = new QLineEdit(this);
         file_->setObjectName(QStringLiteral("file"));
         file_->setMinimumWidth(420);
-        file_->setText(QDir::toNativeSeparators(
-            QDir(default_folder()).filePath(clinic_report::default_file_name(today))));
+        file_->setText(
+            QDir::toNativeSeparators(QDir(dialog_controls::suggested_folder())
+                                         .filePath(clinic_report::default_file_name(today))));
         choose_ = new QPushButton(QStringLiteral("Choose…"), this);
         choose_->setObjectName(QStringLiteral("choose"));
         auto* fileRow = new QHBoxLayout;
@@ -470,7 +465,10 @@ ReportDialog::ReportDialog(Purpose purpose, QWidget* parent) : QDialog(parent), 
     form->addRow(QStringLiteral("&To:"), to_);
     form->addRow(buttons);
 
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::accepted, this, [this] {
+        const std::optional<Request> asked = request();
+        if (asked && (!attempt_ || attempt_(*asked))) accept();
+    });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(allDays_, &QCheckBox::toggled, this, &ReportDialog::update);
     dialog_controls::keep_in_order(from_, to_);
@@ -510,7 +508,7 @@ QPageSize locale_page_size() {
 QString paint(QPagedPaintDevice& device, const clinic_report::Report& report) {
     QPainter painter;
     if (!painter.begin(&device)) {
-        return clinic_report::kReportFailed.arg(QStringLiteral("cannot paint the pages"));
+        return clinic_report::kReportNotPainted;
     }
     Pages pages(device, painter, report);
     const qreal mm = pages.mm();
@@ -573,12 +571,22 @@ QString write_report(const QString& file, const clinic_report::Range& range) {
     return clinic_report::write(file, buffer.data());
 }
 
+bool save(const Request& request) {
+    const QString failure = write_report(request.file, request.range);
+    show_message(failure.isEmpty() ? clinic_report::written_message(request.file) : failure);
+    return failure.isEmpty();
+}
+
 void save_report(QWidget* parent) {
-    const std::optional<Request> request = asker() ? asker()(ReportDialog::Purpose::File, parent)
-                                                   : ask(ReportDialog::Purpose::File, parent);
-    if (!request) return;
-    const QString failure = write_report(request->file, request->range);
-    show_message(failure.isEmpty() ? clinic_report::written_message(request->file) : failure);
+    if (asker()) {
+        if (const std::optional<Request> request = asker()(ReportDialog::Purpose::File, parent)) {
+            save(*request);
+        }
+        return;
+    }
+    ReportDialog dialog(ReportDialog::Purpose::File, parent);
+    dialog.setAttempt(save);
+    dialog.exec();
 }
 
 void print_report(QWidget* parent) {

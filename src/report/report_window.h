@@ -35,6 +35,12 @@ class ReportDialog : public QDialog {
     // What the controls ask for; nothing while a PDF has no file name.
     std::optional<Request> request() const;
 
+    // What the OK button does with the request before the dialog closes: true when it is done.
+    // On false the dialog stays open with its choices, so a file that could not be written costs
+    // one correction, not every choice again.
+    using Attempt = std::function<bool(const Request&)>;
+    void setAttempt(Attempt attempt) { attempt_ = std::move(attempt); }
+
     QLineEdit* file() const { return file_; }  // none when printing
     QPushButton* choose() const { return choose_; }
     QCheckBox* allDays() const { return allDays_; }
@@ -52,6 +58,7 @@ class ReportDialog : public QDialog {
     QDateEdit* from_ = nullptr;
     QDateEdit* to_ = nullptr;
     QPushButton* ok_ = nullptr;
+    Attempt attempt_;
 };
 
 // Asks for the days (and the file); nothing when the user cancels. Tests put their own in
@@ -79,6 +86,9 @@ QString paint(QPagedPaintDevice& device, const clinic_report::Report& report);
 // owner only. Null on success, else the one message. Needs a QApplication (the chart is a
 // widget's), but no window is shown.
 QString write_report(const QString& file, const clinic_report::Range& range);
+
+// Writes the report `request` asks for and shows the one message; true when it was written.
+bool save(const Request& request);
 
 // File > Clinic Report…
 void save_report(QWidget* parent);

@@ -276,8 +276,8 @@ class TestCommandLine : public QObject {
 
         const Run noReport = run({"--clinic-report", home.root() + "/no such folder/r.pdf"}, home);
         QCOMPARE(noReport.status, 1);
-        QCOMPARE(noReport.err,
-                 "The clinic report could not be written. Error: No such file or directory\n");
+        QCOMPARE(noReport.err, "The clinic report could not be written to " + home.root() +
+                                   "/no such folder/r.pdf. Error: No such file or directory\n");
 
         const Run mistyped = run({"--bakc-up", target}, home);
         QCOMPARE(mistyped.status, 2);

@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 // The File menu's Back Up and Restore through the real menu items, with the file dialog
@@ -79,6 +80,30 @@ class TestDataCommands : public QObject, protected MainWindowFixture {
         QCOMPARE(QFileInfo(asked_[0].second).fileName(), backup::default_file_name());
         QCOMPARE(recorder_->messages, QStringList{backup::backed_up_message(answer_)});
         QCOMPARE(queryRows(answer_, "SELECT rec_daily_leuc FROM options"), QStringList{"1500"});
+    }
+
+    // A new account on a light desktop has no Documents folder: the file dialogs then start in
+    // the home folder, never in a folder that is not there.
+    void theFileDialogsStartInAFolderThatExists() {
+        startMainWindow("1500");
+        QTemporaryDir home;
+        const QByteArray before = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(home.path()));
+        struct Back {
+            QByteArray home;
+            ~Back() { qputenv("HOME", home); }
+        } back{before};
+        answer_.clear();
+        for (const bool documents : {false, true}) {
+            if (documents) QVERIFY(QDir(home.path()).mkdir("Documents"));
+            const QString folder = documents ? home.filePath("Documents") : home.path();
+            asked_.clear();
+            MainMenuBar()->mnuBackUp->trigger();
+            MainMenuBar()->mnuRestore->trigger();
+            QCOMPARE(asked_.size(), 2);
+            QCOMPARE(QFileInfo(asked_[0].second).path(), folder);
+            QCOMPARE(asked_[1].second, folder);
+        }
     }
 
     void cancelledDialogDoesNothing() {

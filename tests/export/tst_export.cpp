@@ -465,8 +465,9 @@ class TestExport : public QObject {
             QCOMPARE(after.inode, before[name].inode);
         }
         QCOMPARE(out_entries(), entriesBefore);
-        QCOMPARE(outcome.message, data_export::kExportFailed.arg(
-                                      QStringLiteral("cannot replace %1: %2").arg(target, reason)));
+        QCOMPARE(outcome.message,
+                 data_export::kExportFailed.arg(
+                     out_->path(), QStringLiteral("cannot replace %1: %2").arg(target, reason)));
     }
 
   private:

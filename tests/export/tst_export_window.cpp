@@ -56,12 +56,60 @@ class TestExportWindow : public QObject, protected MainWindowFixture {
         QCOMPARE(recorder_->messages, QStringList());
     }
 
+    // A folder typed that does not exist yet is made, and the confirmation says so; one that
+    // cannot be made is named in full with the system's reason.
+    void aMissingFolderIsMade() {
+        startMainWindow("1500");
+        const QString missing = home_->root() + "/Documents/clinic";
+        answer_ = export_window::Request{missing, {}};
+        MainMenuBar()->mnuExport->trigger();
+        QCOMPARE(recorder_->messages,
+                 QStringList{QStringLiteral("Made the folder %1 and exported saved-foods.csv, "
+                                            "diary-entries.csv, daily-totals.csv, "
+                                            "blood-levels.csv to it.")
+                                 .arg(missing)});
+        QCOMPARE(QFileInfo(missing).permissions() & 0x0077, QFileDevice::Permissions());
+        QCOMPARE(QDir(missing).entryList(QDir::Files).size(), 4);
+    }
+
     void failureShowsTheOneMessage() {
         startMainWindow("1500");
-        answer_ = export_window::Request{home_->root() + "/missing", {}};
+        QFile blocker(home_->root() + "/a file");
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        answer_ = export_window::Request{blocker.fileName() + "/out", {}};
         MainMenuBar()->mnuExport->trigger();
         QCOMPARE(recorder_->messages, QStringList{data_export::kExportFailed.arg(
-                                          "No such folder: " + home_->root() + "/missing")});
+                                          blocker.fileName() + "/out", "Not a directory")});
+        QVERIFY(!QFileInfo::exists(blocker.fileName() + "/out"));
+    }
+
+    // A folder that cannot be made is named in full, and the dialog stays open with every choice
+    // as it was.
+    void aFailedExportKeepsTheDialog() {
+        startMainWindow("1500");
+        QFile blocker(home_->root() + "/a file");
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        export_window::ExportDialog dialog;
+        dialog.setAttempt(export_window::run);
+        const QString folder = blocker.fileName() + "/out";
+        dialog.folder()->setText(folder);
+        dialog.from()->setDate(QDate(2026, 1, 1));
+        dialog.show();
+        QTest::mouseClick(dialog.exportButton(), Qt::LeftButton);
+        QCOMPARE(recorder_->messages,
+                 QStringList{data_export::kExportFailed.arg(folder, "Not a directory")});
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.folder()->text(), folder);
+        QCOMPARE(dialog.from()->date(), QDate(2026, 1, 1));
+
+        recorder_->messages.clear();
+        dialog.folder()->setText(home_->root());
+        QTest::mouseClick(dialog.exportButton(), Qt::LeftButton);
+        QCOMPARE(recorder_->messages.size(), 1);
+        QVERIFY(recorder_->messages[0].startsWith("Exported "));
+        QVERIFY(!dialog.isVisible());
     }
 
     void dialogGivesTheFolderAndTheDays() {

@@ -78,6 +78,10 @@ void scribble(const QString& file) {
     f.write(QByteArray(3 * 4096, '\x5a'));
 }
 
+// Where a message names the folder written to, or the report's file, which each row makes anew.
+const QString kOutMark = QStringLiteral("<out>");
+const QString kReportMark = QStringLiteral("<report>");
+
 int mode_of(const QString& path) {
     struct stat st {};
     if (::stat(QFile::encodeName(path).constData(), &st) != 0) return -1;
@@ -136,10 +140,11 @@ class TestCopyFaults : public QObject {
 
         QTest::newRow("export/none") << Op::Export << Fault::None << QString();
         QTest::newRow("export/read-only folder")
-            << Op::Export << Fault::ReadOnlyFolder << data_export::kExportFailed.arg(readOnly);
+            << Op::Export << Fault::ReadOnlyFolder
+            << data_export::kExportFailed.arg(kOutMark, readOnly);
         QTest::newRow("export/disk full")
             << Op::Export << Fault::DiskFull
-            << data_export::kExportFailed.arg("No space left on device");
+            << data_export::kExportFailed.arg(kOutMark, "No space left on device");
         QTest::newRow("export/lock held") << Op::Export << Fault::LockHeld << "Error: " + locked;
         QTest::newRow("export/damaged data file")
             << Op::Export << Fault::Damaged << "Error: database disk image is malformed";
@@ -148,10 +153,11 @@ class TestCopyFaults : public QObject {
 
         QTest::newRow("report/none") << Op::Report << Fault::None << QString();
         QTest::newRow("report/read-only folder")
-            << Op::Report << Fault::ReadOnlyFolder << clinic_report::kReportFailed.arg(readOnly);
+            << Op::Report << Fault::ReadOnlyFolder
+            << clinic_report::kReportFailed.arg(kReportMark, readOnly);
         QTest::newRow("report/disk full")
             << Op::Report << Fault::DiskFull
-            << clinic_report::kReportFailed.arg("No space left on device");
+            << clinic_report::kReportFailed.arg(kReportMark, "No space left on device");
         QTest::newRow("report/lock held") << Op::Report << Fault::LockHeld << "Error: " + locked;
         QTest::newRow("report/data file not a database")
             << Op::Report << Fault::NotADatabase << "Error: file is not a database";
@@ -264,6 +270,8 @@ class TestCopyFaults : public QObject {
                      qPrintable(said));
             return;
         }
+        message.replace(kOutMark, outFolder);
+        message.replace(kReportMark, QDir(outFolder).filePath("report.pdf"));
         QCOMPARE(said, message);
         QFile after(data);
         QVERIFY(after.open(QIODevice::ReadOnly));

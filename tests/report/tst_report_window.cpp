@@ -168,12 +168,41 @@ class TestReportWindow : public QObject, protected MainWindowFixture {
         QCOMPARE(QDir(home_->root()).entryList(QDir::Files), QStringList());
     }
 
+    // A file that cannot be written is named in full, and the dialog stays open with every
+    // choice as it was; once the file is corrected, Save writes it and the dialog closes.
+    void aFailedWriteKeepsTheDialog() {
+        startMainWindow("1500", seed());
+        report_window::ReportDialog dialog(report_window::ReportDialog::Purpose::File);
+        dialog.setAttempt(report_window::save);
+        const QString missing = home_->root() + "/Documents/report.pdf";
+        dialog.file()->setText(missing);
+        dialog.from()->setDate(QDate(2026, 12, 1));
+        dialog.to()->setDate(QDate(2026, 12, 5));
+        dialog.show();
+        QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
+        QCOMPARE(recorder_->messages, QStringList{clinic_report::kReportFailed.arg(
+                                          missing, "No such file or directory")});
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.file()->text(), missing);
+        QCOMPARE(dialog.from()->date(), QDate(2026, 12, 1));
+        QCOMPARE(dialog.to()->date(), QDate(2026, 12, 5));
+
+        recorder_->messages.clear();
+        const QString file = home_->root() + "/report.pdf";
+        dialog.file()->setText(file);
+        QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
+        QCOMPARE(recorder_->messages, QStringList{clinic_report::written_message(file)});
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+
     void failuresSayWhy() {
         startMainWindow("1500", seed());
         answer_ = report_window::Request{home_->root() + "/missing/report.pdf", kDecember};
         MainMenuBar()->mnuClinicReport->trigger();
         QCOMPARE(recorder_->messages,
-                 QStringList{clinic_report::kReportFailed.arg("No such file or directory")});
+                 QStringList{clinic_report::kReportFailed.arg(home_->root() + "/missing/report.pdf",
+                                                              "No such file or directory")});
 
         recorder_->messages.clear();
         home_->putNonDatabaseAtDataFile();
