@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "db/data_identity.h"
 #include "meals/food_view.h"
 #include "support/gui_support.h"
 #include "ui/Toolbar1.h"
@@ -336,6 +337,23 @@ class TestMealsWindow : public QObject, protected MainWindowFixture {
         QCOMPARE(labels(w), (QStringList{"0", "10", "0"}));
         if (!stored.isEmpty())
             QCOMPARE(queryRows(home_->dataFile(), "SELECT ID FROM foods"), stored);
+    }
+
+    // Another running copy restored a file in which ID 3 is Pasta, of Bread's category: a
+    // delete of Bread, as the list read it from the earlier file, deletes nothing, and the
+    // list is read again from the restored file.
+    void deleteAfterAnotherCopyRestored() {
+        auto* w = open();
+        showMeals(w);
+        FoodListView::setMenuRunner(
+            [](QMenu& menu, const QPoint&) { return menu.actions().value(0); });
+        home_->putCopyInPlace("UPDATE foods SET food_nm = 'Pasta' WHERE ID = 3");
+        contextClick(w, 2);  // Bread
+        QTRY_COMPARE(recorder_->messages, QStringList{data_identity::kReplaced});
+        QCOMPARE(queryRows(home_->dataFile(), "SELECT food_nm FROM foods ORDER BY ID"),
+                 (QStringList{"Rice milk", "apple sauce", "Pasta", "Carrots", "Odd"}));
+        QCOMPARE(column(w, 1),
+                 (QStringList{"Rice milk", "apple sauce", "Pasta", "Carrots", "Odd"}));
     }
 
     // In an ordered list, a tick and a delete act on the food shown in that place.
