@@ -301,6 +301,8 @@ void mainWin::AddMenuHandlers() {
     connect(bar->mnuBackUp, &QAction::triggered, this, [this] { data_commands::back_up(this); });
     connect(bar->mnuRestore, &QAction::triggered, this, [this] { data_commands::restore(this); });
     connect(dataEvents(), &DataEvents::dataReplaced, this, &mainWin::Event_DataReplaced);
+    // Another running copy may restore a backup too; every window then reads again.
+    dataEvents()->watchDataFile();
     // The Diary menu, between File and Help.
     diary_menu::install(this);
 }

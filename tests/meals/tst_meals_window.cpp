@@ -3,6 +3,7 @@
 #include "meals/food_view.h"
 #include "support/gui_support.h"
 #include "ui/Toolbar1.h"
+#include "ui/data_events.h"
 #include "ui/mainWin.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -354,6 +356,25 @@ class TestMealsWindow : public QObject, protected MainWindowFixture {
                  (QStringList{"Rice milk", "apple sauce", "Pasta", "Carrots", "Odd"}));
         QCOMPARE(column(w, 1),
                  (QStringList{"Rice milk", "apple sauce", "Pasta", "Carrots", "Odd"}));
+    }
+
+    // A restore in another running copy is noticed without any action here: the meals page
+    // lists the restored foods. This copy's own writes are no replacement.
+    void anotherCopysRestoreIsNoticed() {
+        auto* w = open();
+        showMeals(w);
+        QSignalSpy replaced(dataEvents(), &DataEvents::dataReplaced);
+        home_->putCopyInPlace("DELETE FROM foods WHERE ID > 2");
+        QTRY_COMPARE(replaced.size(), 1);
+        QCOMPARE(column(w, 1), (QStringList{"Rice milk", "apple sauce"}));
+        FoodListView::setMenuRunner(
+            [](QMenu& menu, const QPoint&) { return menu.actions().value(0); });
+        contextClick(w, 1);
+        QCOMPARE(queryRows(home_->dataFile(), "SELECT food_nm FROM foods"),
+                 QStringList{"Rice milk"});
+        QTest::qWait(200);
+        QCOMPARE(replaced.size(), 1);
+        QVERIFY(recorder_->messages.isEmpty());
     }
 
     // In an ordered list, a tick and a delete act on the food shown in that place.
