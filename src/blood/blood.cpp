@@ -89,18 +89,29 @@ std::vector<Binding> sample_values(const Sample& s, Binding id) {
 }
 
 // Runs a write of blood levels: the tables first when they are missing, then `make`'s steps.
+// As a diary write, it goes ahead only when the data path still names the file it opened once
+// it holds the lock (another copy may have restored a backup meanwhile), and is Replaced
+// otherwise.
 Result blood_write(const std::function<std::vector<WriteStep>()>& make, qint64* last_id = nullptr) {
     QString message;
+    const data_identity::Reading opening;
     auto conn = db_routines::open_db(message);
     if (!conn) return {Outcome::CannotOpen, message};
+    const data_identity::Identity opened = opening.settle();
+    bool replaced = false;
     const brevanto::DbOutcome written =
         conn->write([&](Connection& c) -> std::optional<std::vector<WriteStep>> {
+            if (!data_identity::still(opened)) {
+                replaced = true;
+                return std::vector<WriteStep>{};
+            }
             auto steps = schema::ensure_schema(c, kBloodSchema);
             if (!steps) return std::nullopt;
             for (auto& step : make()) steps->push_back(std::move(step));
             return steps;
         });
     if (!written) return {Outcome::Failed, written.message};
+    if (replaced) return {Outcome::Replaced, data_identity::kReplaced};
     if (last_id) *last_id = sqlite3_last_insert_rowid(conn->handle());
     return {};
 }

@@ -301,7 +301,7 @@ void formBlood::chooseUnit(int index) {
         index == 1 ? blood::Unit::MilligramPerDecilitre : blood::Unit::MicromolPerLitre;
     if (unit == unit_) return;
     // The list follows the choice even when it cannot be remembered; the message says so.
-    show_message(blood::save_unit(unit).message);
+    tell(blood::save_unit(unit));
     unit_ = unit;
     showUnit();
     showTarget();
@@ -311,7 +311,7 @@ void formBlood::btnSaveTarget_Action() {
     const blood::Result result =
         blood::save_target(txtTargetLow_->text(), txtTargetHigh_->text(), unit_);
     if (!result) {
-        show_message(result.message);
+        tell(result);
         return;
     }
     const blood::TargetRead read = blood::read_target();
@@ -335,7 +335,7 @@ void formBlood::btnAdd_Action() {
         },
         &id);
     if (!result) {
-        show_message(result.message);
+        tell(result);
         return;
     }
     // The day and time stay: a letter often reports several samples of the same days.

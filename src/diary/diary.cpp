@@ -112,13 +112,26 @@ Result failed(const QString& message) { return {Outcome::Failed, message}; }
 
 // Runs a diary write: the diary's tables first when they are missing, then `make`'s steps.
 // `last_id` receives the ID of the last row inserted.
+//
+// A connection keeps the file it opened. When another copy of the program restores a backup
+// while this write waits for the lock, the file it opened is no longer the data file once the
+// lock comes, and SQLite would refuse to write to it ("attempt to write a readonly database").
+// The write then writes nothing and is Replaced, which says why and has the windows read the
+// new file.
 Result diary_write(const std::function<std::optional<std::vector<WriteStep>>(Connection&)>& make,
                    qint64* last_id = nullptr) {
     QString message;
+    const data_identity::Reading opening;
     auto conn = db_routines::open_db(message);
     if (!conn) return {Outcome::CannotOpen, message};
+    const data_identity::Identity opened = opening.settle();
+    bool replaced = false;
     const brevanto::DbOutcome written =
         conn->write([&](Connection& c) -> std::optional<std::vector<WriteStep>> {
+            if (!data_identity::still(opened)) {
+                replaced = true;
+                return std::vector<WriteStep>{};
+            }
             auto more = make(c);
             // A write that found nothing to do makes no tables either.
             if (!more || more->empty()) return more;
@@ -128,6 +141,7 @@ Result diary_write(const std::function<std::optional<std::vector<WriteStep>>(Con
             return steps;
         });
     if (!written) return failed(written.message);
+    if (replaced) return {Outcome::Replaced, data_identity::kReplaced};
     if (last_id) *last_id = sqlite3_last_insert_rowid(conn->handle());
     return {};
 }

@@ -427,7 +427,7 @@ void formDiary::btnLog_Action() {
         },
         &id);
     if (!result) {
-        show_message(result.message);
+        tell(result);
         return;
     }
     // The new name completes from now on.
@@ -555,7 +555,7 @@ void log_ticked(const std::vector<diary::FoodCells>& foods) {
     const diary::Result result =
         diary::log_foods(foods, diary::day_text(now.date()), diary::time_text(now.time()));
     if (!result) {
-        show_message(result.message);
+        tell(result);
         return;
     }
     class formDiary* w = formDiary();

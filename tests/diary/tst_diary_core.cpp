@@ -7,7 +7,13 @@
 #include "support/test_support.h"
 
 #include <QAbstractItemModelTester>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTest>
+
+#include <optional>
+#include <thread>
 
 using namespace diary;
 
@@ -418,6 +424,40 @@ class TestDiaryCore : public QObject {
                  stored);
         // A refused write leaves the file byte for byte as it was.
         if (Outcome(outcome) != Outcome::Done) QCOMPARE(home_->fileBytes(), before);
+    }
+
+    // A log that waits for the lock of another copy's restore opened the earlier file; once it
+    // has the lock, that file is no longer the data file. It writes nothing and says the file
+    // was replaced (not SQLite's "attempt to write a readonly database").
+    void logWaitingThroughARestoreIsNotLost() {
+        QVERIFY(log_entry(typed("Apple", "20", "08:00")));
+        const QString file = QFileInfo(home_->dataFile()).canonicalFilePath();
+        // How many descriptors of this process have the data file open.
+        const auto open_here = [&] {
+            int n = 0;
+            const QDir fds("/proc/self/fd");
+            for (const QString& fd :
+                 fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+                if (QFile::symLinkTarget(fds.filePath(fd)) == file) ++n;
+            }
+            return n;
+        };
+        std::optional<HeldLock> restoring;
+        restoring.emplace(home_->dataFile(), true);
+        QVERIFY(restoring->held());
+        const int before = open_here();
+        Result logged;
+        std::thread other([&] { logged = log_entry(typed("Pear", "30", "09:00")); });
+        // The log has opened the file and waits for the lock.
+        const bool waiting = QTest::qWaitFor([&] { return open_here() > before; });
+        home_->putCopyInPlace();
+        restoring.reset();
+        other.join();
+        QVERIFY(waiting);
+        QCOMPARE(int(logged.outcome), int(Outcome::Replaced));
+        QCOMPARE(logged.message, data_identity::kReplaced);
+        QCOMPARE(queryRows(home_->dataFile(), "SELECT food_nm FROM diary_entries"),
+                 QStringList{"Apple"});
     }
 
     void totals_data() {
