@@ -1,6 +1,7 @@
 #include "db/db_routines.h"
 
 #include "db/private_files.h"
+#include "db/replaced_file_guard.h"
 
 #include <QDir>
 #include <QFile>
@@ -69,6 +70,8 @@ int busy_timeout_ms() { return g_busy_timeout_ms.load(); }
 void set_busy_timeout_ms(int ms) { g_busy_timeout_ms.store(ms); }
 
 std::optional<brevanto::Connection> open_db(QString& message) {
+    // Another running copy may restore a backup under this connection.
+    replaced_file_guard::install();
     const QString path = db_path();
     sqlite3* raw = nullptr;
     const int rc =
