@@ -4,6 +4,7 @@
 #include "db/db_routines.h"
 
 #include <QDate>
+#include <QStringEncoder>
 #include <QTime>
 
 #include <sqlite3.h>
@@ -88,18 +89,29 @@ std::vector<Binding> sample_values(const Sample& s, Binding id) {
 }
 
 // Runs a write of blood levels: the tables first when they are missing, then `make`'s steps.
+// As a diary write, it goes ahead only when the data path still names the file it opened once
+// it holds the lock (another copy may have restored a backup meanwhile), and is Replaced
+// otherwise.
 Result blood_write(const std::function<std::vector<WriteStep>()>& make, qint64* last_id = nullptr) {
     QString message;
+    const data_identity::Reading opening;
     auto conn = db_routines::open_db(message);
     if (!conn) return {Outcome::CannotOpen, message};
+    const data_identity::Identity opened = opening.settle();
+    bool replaced = false;
     const brevanto::DbOutcome written =
         conn->write([&](Connection& c) -> std::optional<std::vector<WriteStep>> {
+            if (!data_identity::still(opened)) {
+                replaced = true;
+                return std::vector<WriteStep>{};
+            }
             auto steps = schema::ensure_schema(c, kBloodSchema);
             if (!steps) return std::nullopt;
             for (auto& step : make()) steps->push_back(std::move(step));
             return steps;
         });
     if (!written) return {Outcome::Failed, written.message};
+    if (replaced) return {Outcome::Replaced, data_identity::kReplaced};
     if (last_id) *last_id = sqlite3_last_insert_rowid(conn->handle());
     return {};
 }
@@ -165,10 +177,81 @@ SamplesRead read_query(Connection& conn, const char* sql, std::initializer_list<
 }
 
 SamplesRead read_query(const char* sql, std::initializer_list<Binding> values) {
+    const data_identity::Reading reading;
     SamplesRead read;
     auto conn = db_routines::open_db(read.message);
-    if (!conn) return read;
-    return read_query(*conn, sql, values);
+    if (conn) read = read_query(*conn, sql, values);
+    read.file = reading.settle();
+    return read;
+}
+
+// A text as the file keeps it: a lone surrogate, which has no UTF-8 form, is stored as U+FFFD.
+QString as_stored(const QString& text) {
+    QStringEncoder encoder(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
+    return QString::fromUtf8(encoder(text));
+}
+
+// Whether the stored sample is the one a window read (or wrote), level for level.
+bool same_sample(const Sample& stored, const Sample& s) {
+    return stored.id == s.id && stored.day == as_stored(s.day) &&
+           stored.time == as_stored(s.time) && stored.leucine == s.leucine &&
+           stored.isoleucine == s.isoleucine && stored.valine == s.valine &&
+           stored.alloisoleucine == s.alloisoleucine && stored.note == as_stored(s.note);
+}
+
+// The sample stored under `id` now: nothing inside when there is none (or no blood tables);
+// nothing at all when reading fails.
+std::optional<std::optional<Sample>> stored_sample(Connection& conn, qint64 id) {
+    Statement stmt(conn,
+                   "SELECT ID, day, time, leucine, isoleucine, valine, alloisoleucine, note FROM "
+                   "blood_samples WHERE ID = ?");
+    stmt.bind_all({id});
+    switch (stmt.step()) {
+        case Statement::Step::Row:
+            return std::optional<Sample>(read_sample(stmt));
+        case Statement::Step::Done:
+            return std::optional<Sample>();
+        case Statement::Step::Error:
+            break;
+    }
+    if (missing_blood(conn.error_text())) return std::optional<Sample>();
+    return std::nullopt;
+}
+
+// A write to a sample a window read from the file `seen`. Once the write holds the lock, the
+// data path must still name that file and the sample stored under `id` must be `expected`
+// (or, with `expected` empty, there must be none); otherwise nothing is written. `make` gives
+// the steps when both hold.
+Result sample_write(const data_identity::Identity& seen, qint64 id,
+                    const std::optional<Sample>& expected,
+                    const std::function<std::vector<WriteStep>()>& make) {
+    QString message;
+    auto conn = db_routines::open_db(message);
+    if (!conn) return {Outcome::CannotOpen, message};
+    Outcome found = Outcome::Done;
+    const brevanto::DbOutcome written =
+        conn->write([&](Connection& c) -> std::optional<std::vector<WriteStep>> {
+            if (!data_identity::still(seen)) {
+                found = Outcome::Replaced;
+                return std::vector<WriteStep>{};
+            }
+            const auto stored = stored_sample(c, id);
+            if (!stored) return std::nullopt;
+            const bool as_expected =
+                expected ? *stored && same_sample(**stored, *expected) : !*stored;
+            if (!as_expected) {
+                found = Outcome::Changed;
+                return std::vector<WriteStep>{};
+            }
+            auto steps = schema::ensure_schema(c, kBloodSchema);
+            if (!steps) return std::nullopt;
+            for (auto& step : make()) steps->push_back(std::move(step));
+            return steps;
+        });
+    if (!written) return {Outcome::Failed, written.message};
+    if (found == Outcome::Replaced) return {found, data_identity::kReplaced};
+    if (found == Outcome::Changed) return {found, data_identity::kRowChanged};
+    return {};
 }
 
 }  // namespace
@@ -393,8 +476,9 @@ SampleCheck edited_sample(const Sample& before, Field field, const QString& text
     return {s, {}};
 }
 
-Result update_sample(const Sample& s) {
-    return blood_write([&] {
+Result update_sample(const Sample& before, const Sample& s, const data_identity::Identity& seen) {
+    if (s.id != before.id) return {Outcome::Changed, data_identity::kRowChanged};
+    return sample_write(seen, before.id, before, [&] {
         return std::vector<WriteStep>{
             {"UPDATE blood_samples SET day = ?, time = ?, leucine = ?, isoleucine = ?, valine = ?, "
              "alloisoleucine = ?, note = ? WHERE ID = ?",
@@ -403,14 +487,14 @@ Result update_sample(const Sample& s) {
     });
 }
 
-Result remove_sample(qint64 id) {
-    return blood_write([&] {
-        return std::vector<WriteStep>{{"DELETE FROM blood_samples WHERE ID = ?", {id}}};
+Result remove_sample(const Sample& s, const data_identity::Identity& seen) {
+    return sample_write(seen, s.id, s, [&] {
+        return std::vector<WriteStep>{{"DELETE FROM blood_samples WHERE ID = ?", {s.id}}};
     });
 }
 
-Result restore_sample(const Sample& s) {
-    return blood_write([&] {
+Result restore_sample(const Sample& s, const data_identity::Identity& seen) {
+    return sample_write(seen, s.id, std::nullopt, [&] {
         return std::vector<WriteStep>{{kInsertSample, sample_values(s, s.id)}};
     });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/data_identity.h"
 #include "diary/schema.h"
 
 #include <QString>
@@ -60,6 +61,8 @@ std::optional<double> level(const Sample& sample, Acid acid);  // leucine always
 struct SamplesRead {
     std::vector<Sample> samples;
     QString message;
+    // The file the samples were read from; unknown for a read on a connection of the caller's.
+    data_identity::Identity file;
 };
 // Samples from `first` to `last` (yyyy-MM-dd, both included), oldest first. A file without
 // the blood tables reads as no samples, with no message and without writing anything.
@@ -97,7 +100,9 @@ QString standing_text(Standing);  // "below the target range", "within ...", "ab
 
 // ---- Writing ------------------------------------------------------------------------------
 
-enum class Outcome { Done, Rejected, CannotOpen, Failed };
+// Replaced: the data file was replaced since the samples were read; Changed: the sample is no
+// longer as they showed it. Neither writes anything; the window reads its samples again.
+enum class Outcome { Done, Rejected, CannotOpen, Failed, Replaced, Changed };
 
 struct Result {
     Outcome outcome = Outcome::Done;
@@ -151,11 +156,18 @@ QString field_text(const Sample& sample, Field field, Unit unit);
 // parts keep their stored values exactly, so an edit never rounds what it did not touch.
 SampleCheck edited_sample(const Sample& before, Field field, const QString& text, Unit unit);
 
-// Stores a sample's new values under its ID.
-Result update_sample(const Sample& sample);
-Result remove_sample(qint64 id);
-// Puts a removed sample back under its own ID (undo).
-Result restore_sample(const Sample& sample);
+// The writes below act on a sample as a window read it, from the file `seen`
+// (SamplesRead::file). Each checks inside its transaction that the data path still names that
+// file (otherwise Outcome::Replaced with data_identity::kReplaced) and that the sample is stored
+// exactly as read (otherwise Outcome::Changed with data_identity::kRowChanged), so a sample of
+// another file, or one that another copy of the program changed, is never touched.
+
+// Stores a sample's new values (`after`, of the same ID) in place of `before`.
+Result update_sample(const Sample& before, const Sample& after,
+                     const data_identity::Identity& seen);
+Result remove_sample(const Sample& sample, const data_identity::Identity& seen);
+// Puts a removed sample back under its own ID (undo); Changed when that ID holds another sample.
+Result restore_sample(const Sample& sample, const data_identity::Identity& seen);
 
 // Remembers the unit the user chose.
 Result save_unit(Unit unit);

@@ -39,6 +39,16 @@ QLineEdit* field(QWidget* parent, const char* name) {
     return f;
 }
 
+// Shows a write's message. A write refused because the data file was replaced first has every
+// window read the new file.
+void tell(const blood::Result& result) {
+    if (result.outcome == blood::Outcome::Replaced) {
+        announceReplaced(result.message);
+    } else {
+        show_message(result.message);
+    }
+}
+
 // A caption for a level field in the chosen unit.
 QString level_caption(const QString& name, blood::Unit unit) {
     return QStringLiteral("%1 (%2)").arg(name, blood::unit_text(unit));
@@ -239,6 +249,7 @@ void formBlood::reload() {
 void formBlood::reloadSamples() {
     blood::SamplesRead read = blood::read_all_samples();
     show_message(read.message);
+    file_ = read.file;
     model_->setTarget(target_);
     model_->setSamples(std::move(read.samples));
 }
@@ -290,7 +301,7 @@ void formBlood::chooseUnit(int index) {
         index == 1 ? blood::Unit::MilligramPerDecilitre : blood::Unit::MicromolPerLitre;
     if (unit == unit_) return;
     // The list follows the choice even when it cannot be remembered; the message says so.
-    show_message(blood::save_unit(unit).message);
+    tell(blood::save_unit(unit));
     unit_ = unit;
     showUnit();
     showTarget();
@@ -300,7 +311,7 @@ void formBlood::btnSaveTarget_Action() {
     const blood::Result result =
         blood::save_target(txtTargetLow_->text(), txtTargetHigh_->text(), unit_);
     if (!result) {
-        show_message(result.message);
+        tell(result);
         return;
     }
     const blood::TargetRead read = blood::read_target();
@@ -324,7 +335,7 @@ void formBlood::btnAdd_Action() {
         },
         &id);
     if (!result) {
-        show_message(result.message);
+        tell(result);
         return;
     }
     // The day and time stay: a letter often reports several samples of the same days.
@@ -339,22 +350,26 @@ void formBlood::btnAdd_Action() {
 void formBlood::removeSample(int row) {
     if (row < 0 || row >= model_->rowCount()) return;
     const blood::Sample sample = model_->sample(row);
-    const blood::Result result = blood::remove_sample(sample.id);
-    show_message(result.message);
+    const data_identity::Identity file = file_;
+    const blood::Result result = blood::remove_sample(sample, file);
     if (result) {
         undo_->push(new DoneCommand(
             QStringLiteral("Delete Sample"),
-            [this, sample] {
-                show_message(blood::restore_sample(sample).message);
+            [this, sample, file] {
+                const blood::Result back = blood::restore_sample(sample, file);
                 reloadSamples();
+                tell(back);
             },
-            [this, sample] {
-                show_message(blood::remove_sample(sample.id).message);
+            [this, sample, file] {
+                const blood::Result again = blood::remove_sample(sample, file);
                 reloadSamples();
+                tell(again);
             }));
     }
     reloadSamples();
     if (model_->rowCount() > 0) lstSamples_->selectRow(std::min(row, model_->rowCount() - 1));
+    // After the samples are read again, which a refusal's message speaks of.
+    tell(result);
 }
 
 void formBlood::editSample(int row, blood::Field field, const QString& text) {
@@ -366,22 +381,24 @@ void formBlood::editSample(int row, blood::Field field, const QString& text) {
         return;
     }
     const blood::Sample after = *check.sample;
-    const blood::Result result = blood::update_sample(after);
-    show_message(result.message);
+    const data_identity::Identity file = file_;
+    const blood::Result result = blood::update_sample(before, after, file);
     if (result) {
-        const auto put = [this](const blood::Sample& sample) {
-            show_message(blood::update_sample(sample).message);
+        const auto put = [this, file](const blood::Sample& from, const blood::Sample& to) {
+            const blood::Result r = blood::update_sample(from, to, file);
             reloadSamples();
+            tell(r);
         };
         undo_->push(new DoneCommand(
-            QStringLiteral("Edit Sample"), [put, before] { put(before); },
-            [put, after] { put(after); }));
+            QStringLiteral("Edit Sample"), [put, before, after] { put(after, before); },
+            [put, before, after] { put(before, after); }));
     }
     reloadSamples();
     // The edited sample stays selected, wherever its day now puts it.
     for (int r = 0; r < model_->rowCount(); ++r) {
         if (model_->sample(r).id == before.id) lstSamples_->selectRow(r);
     }
+    tell(result);
 }
 
 bool formBlood::eventFilter(QObject* watched, QEvent* event) {

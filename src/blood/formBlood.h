@@ -90,6 +90,8 @@ class formBlood : public QWidget {
 
     blood::Unit unit_ = blood::Unit::MicromolPerLitre;
     blood::Target target_;
+    // The data file the samples shown were read from; writes to them carry it.
+    data_identity::Identity file_;
 };
 
 // The shared Blood Levels window: the open one, or a new one, shown.

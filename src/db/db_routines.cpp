@@ -1,6 +1,7 @@
 #include "db/db_routines.h"
 
 #include "db/private_files.h"
+#include "db/replaced_file_guard.h"
 
 #include <QDir>
 #include <QFile>
@@ -137,6 +138,8 @@ int busy_timeout_ms() { return g_busy_timeout_ms.load(); }
 void set_busy_timeout_ms(int ms) { g_busy_timeout_ms.store(ms); }
 
 brevanto::Connection open_file(const QString& file, int flags, int& rc) {
+    // Another running copy may restore a backup under this connection.
+    replaced_file_guard::install();
     sqlite3* raw = nullptr;
     rc = sqlite3_open_v2(QFile::encodeName(file).constData(), &raw, flags, nullptr);
     brevanto::Connection conn(raw);

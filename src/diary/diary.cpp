@@ -5,6 +5,7 @@
 #include "dialogs/save_food.h"
 
 #include <QSet>
+#include <QStringEncoder>
 
 #include <sqlite3.h>
 
@@ -111,23 +112,100 @@ Result failed(const QString& message) { return {Outcome::Failed, message}; }
 
 // Runs a diary write: the diary's tables first when they are missing, then `make`'s steps.
 // `last_id` receives the ID of the last row inserted.
+//
+// A connection keeps the file it opened. When another copy of the program restores a backup
+// while this write waits for the lock, the file it opened is no longer the data file once the
+// lock comes, and SQLite would refuse to write to it ("attempt to write a readonly database").
+// The write then writes nothing and is Replaced, which says why and has the windows read the
+// new file.
 Result diary_write(const std::function<std::optional<std::vector<WriteStep>>(Connection&)>& make,
                    qint64* last_id = nullptr) {
     QString message;
+    const data_identity::Reading opening;
     auto conn = db_routines::open_db(message);
     if (!conn) return {Outcome::CannotOpen, message};
+    const data_identity::Identity opened = opening.settle();
+    bool replaced = false;
     const brevanto::DbOutcome written =
         conn->write([&](Connection& c) -> std::optional<std::vector<WriteStep>> {
+            if (!data_identity::still(opened)) {
+                replaced = true;
+                return std::vector<WriteStep>{};
+            }
+            auto more = make(c);
+            // A write that found nothing to do makes no tables either.
+            if (!more || more->empty()) return more;
             auto steps = schema::ensure_schema(c, kDiarySchema);
             if (!steps) return std::nullopt;
-            auto more = make(c);
-            if (!more) return std::nullopt;
             for (auto& step : *more) steps->push_back(std::move(step));
             return steps;
         });
     if (!written) return failed(written.message);
+    if (replaced) return {Outcome::Replaced, data_identity::kReplaced};
     if (last_id) *last_id = sqlite3_last_insert_rowid(conn->handle());
     return {};
+}
+
+// A text as the file keeps it: a lone surrogate, which has no UTF-8 form, is stored as U+FFFD.
+QString as_stored(const QString& text) {
+    QStringEncoder encoder(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
+    return QString::fromUtf8(encoder(text));
+}
+
+// Whether the stored entry is the one a window read (or wrote), figure for figure.
+bool same_entry(const Entry& stored, const Entry& e) {
+    return stored.id == e.id && stored.day == as_stored(e.day) &&
+           stored.time == as_stored(e.time) && stored.meal == as_stored(e.meal) &&
+           stored.food == as_stored(e.food) && stored.servings == e.servings &&
+           stored.protein == e.protein && stored.leucine == e.leucine &&
+           stored.exchanges == e.exchanges && stored.food_id == e.food_id;
+}
+
+// The entry stored under `id` now: nothing inside when there is none (or no diary at all);
+// nothing at all when reading fails.
+std::optional<std::optional<Entry>> stored_entry(Connection& conn, qint64 id) {
+    Statement stmt(conn,
+                   "SELECT ID, day, time, meal, food_nm, servings, protein, leucine, exchanges, "
+                   "food_id FROM diary_entries WHERE ID = ?");
+    stmt.bind_all({id});
+    switch (stmt.step()) {
+        case Statement::Step::Row:
+            return std::optional<Entry>(read_entry(stmt));
+        case Statement::Step::Done:
+            return std::optional<Entry>();
+        case Statement::Step::Error:
+            break;
+    }
+    if (missing_diary(conn.error_text())) return std::optional<Entry>();
+    return std::nullopt;
+}
+
+// A write to an entry a window read from the file `seen`. Once the write holds the lock, the
+// data path must still name that file and the entry stored under `id` must be `expected` (or,
+// with `expected` empty, there must be none); otherwise nothing is written. `make` gives the
+// steps when both hold.
+Result entry_write(const data_identity::Identity& seen, qint64 id,
+                   const std::optional<Entry>& expected,
+                   const std::function<std::vector<WriteStep>()>& make) {
+    Outcome found = Outcome::Done;
+    const Result result = diary_write([&](Connection& c) -> std::optional<std::vector<WriteStep>> {
+        if (!data_identity::still(seen)) {
+            found = Outcome::Replaced;
+            return std::vector<WriteStep>{};
+        }
+        const auto stored = stored_entry(c, id);
+        if (!stored) return std::nullopt;
+        const bool as_expected = expected ? *stored && same_entry(**stored, *expected) : !*stored;
+        if (!as_expected) {
+            found = Outcome::Changed;
+            return std::vector<WriteStep>{};
+        }
+        return make();
+    });
+    if (!result) return result;
+    if (found == Outcome::Replaced) return {found, data_identity::kReplaced};
+    if (found == Outcome::Changed) return {found, data_identity::kRowChanged};
+    return result;
 }
 
 // A figure as the user typed it: nothing for empty text when that is allowed, otherwise a
@@ -157,7 +235,9 @@ QString meal_for_time(QTime time) {
     return QStringLiteral("Snack");
 }
 
-DayRead read_day(const QString& day, const QString& today) {
+namespace {
+
+DayRead read_day_from_file(const QString& day, const QString& today) {
     DayRead read;
     auto conn = db_routines::open_db(read.message);
     if (!conn) return read;
@@ -204,6 +284,15 @@ DayRead read_day(const QString& day, const QString& today) {
         read.message = daily.message;
         read.allowance = allowance_value(daily.value);
     }
+    return read;
+}
+
+}  // namespace
+
+DayRead read_day(const QString& day, const QString& today) {
+    const data_identity::Reading reading;
+    DayRead read = read_day_from_file(day, today);
+    read.file = reading.settle();
     return read;
 }
 
@@ -443,8 +532,9 @@ EntryCheck edited_entry(const Entry& before, const EntryTexts& t) {
     return check;
 }
 
-Result update_entry(const Entry& e) {
-    return diary_write([&](Connection&) -> std::optional<std::vector<WriteStep>> {
+Result update_entry(const Entry& before, const Entry& e, const data_identity::Identity& seen) {
+    if (e.id != before.id) return {Outcome::Changed, data_identity::kRowChanged};
+    return entry_write(seen, before.id, before, [&] {
         return std::vector<WriteStep>{
             {"UPDATE diary_entries SET time = ?, meal = ?, food_nm = ?, servings = ?, protein = "
              "?, leucine = ?, exchanges = ? WHERE ID = ?",
@@ -453,14 +543,14 @@ Result update_entry(const Entry& e) {
     });
 }
 
-Result remove_entry(qint64 id) {
-    return diary_write([&](Connection&) -> std::optional<std::vector<WriteStep>> {
-        return std::vector<WriteStep>{{"DELETE FROM diary_entries WHERE ID = ?", {id}}};
+Result remove_entry(const Entry& e, const data_identity::Identity& seen) {
+    return entry_write(seen, e.id, e, [&] {
+        return std::vector<WriteStep>{{"DELETE FROM diary_entries WHERE ID = ?", {e.id}}};
     });
 }
 
-Result restore_entry(const Entry& e) {
-    return diary_write([&](Connection&) -> std::optional<std::vector<WriteStep>> {
+Result restore_entry(const Entry& e, const data_identity::Identity& seen) {
+    return entry_write(seen, e.id, std::nullopt, [&] {
         return std::vector<WriteStep>{{kRecordDay, {e.day}}, {kInsertEntry, entry_values(e, e.id)}};
     });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/data_identity.h"
 #include "diary/schema.h"
 
 #include <QDate>
@@ -51,7 +52,9 @@ struct Entry {
     std::optional<qint64> food_id;  // the saved food it was logged from, as a reference only
 };
 
-enum class Outcome { Done, Rejected, CannotOpen, Failed };
+// Replaced: the data file was replaced since the rows were read; Changed: the row is no longer
+// as they showed it. Neither writes anything; the window reads its rows again.
+enum class Outcome { Done, Rejected, CannotOpen, Failed, Replaced, Changed };
 
 struct Result {
     Outcome outcome = Outcome::Done;
@@ -66,7 +69,8 @@ struct DayRead {
     // The day's allowance in mg: the one recorded with the day; for today and later days with
     // none recorded yet, the allowance in force. Nothing when none is set (or it is no number).
     std::optional<double> allowance;
-    QString message;  // null unless the file cannot be opened or read
+    QString message;               // null unless the file cannot be opened or read
+    data_identity::Identity file;  // the file the entries were read from
 };
 
 // A file without the diary's tables (made by an earlier version, or a diary never used) reads
@@ -195,12 +199,18 @@ QString shown(double figure);
 QString shown(const QString& figure_text);
 EntryCheck edited_entry(const Entry& before, const EntryTexts& texts);
 
-// Stores an entry's new figures; the day and the ID stay.
-Result update_entry(const Entry& entry);
+// The writes below act on an entry as a window read it, from the file `seen` (DayRead::file).
+// Each checks inside its transaction that the data path still names that file (otherwise
+// Outcome::Replaced with data_identity::kReplaced) and that the entry is stored exactly as read
+// (otherwise Outcome::Changed with data_identity::kRowChanged): an entry deleted in another copy
+// of the program, whose ID came back with another food after a restore, is never touched.
+
+// Stores an entry's new figures (`after`, of the same ID and day) in place of `before`.
+Result update_entry(const Entry& before, const Entry& after, const data_identity::Identity& seen);
 // Removes an entry; its day keeps its allowance.
-Result remove_entry(qint64 id);
-// Puts a removed entry back under its own ID (undo).
-Result restore_entry(const Entry& entry);
+Result remove_entry(const Entry& entry, const data_identity::Identity& seen);
+// Puts a removed entry back under its own ID (undo); Changed when that ID holds another entry.
+Result restore_entry(const Entry& entry, const data_identity::Identity& seen);
 
 // ---- From the calculator -----------------------------------------------------------------
 

@@ -45,6 +45,16 @@ constexpr QSize kDefaultSize{760, 560};
 const QColor kNearColour(0x9a, 0x5b, 0x00);
 const QColor kOverColour(0xb0, 0x00, 0x20);
 
+// Shows a write's message. A write refused because the data file was replaced first has every
+// window read the new file.
+void tell(const diary::Result& result) {
+    if (result.outcome == diary::Outcome::Replaced) {
+        announceReplaced(result.message);
+    } else {
+        show_message(result.message);
+    }
+}
+
 QLineEdit* field(QWidget* parent) {
     auto* f = new QLineEdit(parent);
     f->setMaxLength(std::numeric_limits<int>::max());
@@ -303,6 +313,7 @@ void formDiary::reload() {
         diary::read_day(diary::day_text(day()), diary::day_text(QDate::currentDate()));
     show_message(read.message);
     model_->setEntries(read.entries);
+    file_ = read.file;
     allowance_ = read.allowance;
     showTotals();
 }
@@ -416,7 +427,7 @@ void formDiary::btnLog_Action() {
         },
         &id);
     if (!result) {
-        show_message(result.message);
+        tell(result);
         return;
     }
     // The new name completes from now on.
@@ -435,26 +446,28 @@ void formDiary::btnLog_Action() {
 void formDiary::removeEntry(int row) {
     if (row < 0 || row >= model_->rowCount()) return;
     const diary::Entry entry = model_->entry(row);
-    const diary::Result result = diary::remove_entry(entry.id);
-    show_message(result.message);
+    const data_identity::Identity file = file_;
+    const diary::Result result = diary::remove_entry(entry, file);
     if (result) {
         undo_->push(new DoneCommand(
             QStringLiteral("Delete Entry"),
-            [this, entry] {
-                const diary::Result back = diary::restore_entry(entry);
-                show_message(back.message);
+            [this, entry, file] {
+                const diary::Result back = diary::restore_entry(entry, file);
                 reload();
+                tell(back);
                 return bool(back);
             },
-            [this, entry] {
-                const diary::Result again = diary::remove_entry(entry.id);
-                show_message(again.message);
+            [this, entry, file] {
+                const diary::Result again = diary::remove_entry(entry, file);
                 reload();
+                tell(again);
                 return bool(again);
             }));
     }
     reload();
     if (model_->rowCount() > 0) lstEntries_->selectRow(std::min(row, model_->rowCount() - 1));
+    // After the entries are read again, which a refusal's message speaks of.
+    tell(result);
 }
 
 void formDiary::editEntry(int row, const diary::EntryTexts& texts) {
@@ -466,20 +479,21 @@ void formDiary::editEntry(int row, const diary::EntryTexts& texts) {
         return;
     }
     const diary::Entry after = *check.entry;
-    const diary::Result result = diary::update_entry(after);
-    show_message(result.message);
+    const data_identity::Identity file = file_;
+    const diary::Result result = diary::update_entry(before, after, file);
     if (result) {
-        const auto put = [this](const diary::Entry& entry) {
-            const diary::Result r = diary::update_entry(entry);
-            show_message(r.message);
+        const auto put = [this, file](const diary::Entry& from, const diary::Entry& to) {
+            const diary::Result r = diary::update_entry(from, to, file);
             reload();
+            tell(r);
             return bool(r);
         };
         undo_->push(new DoneCommand(
-            QStringLiteral("Edit Entry"), [put, before] { return put(before); },
-            [put, after] { return put(after); }));
+            QStringLiteral("Edit Entry"), [put, before, after] { return put(after, before); },
+            [put, before, after] { return put(before, after); }));
     }
     reload();
+    tell(result);
 }
 
 bool formDiary::eventFilter(QObject* watched, QEvent* event) {
@@ -541,7 +555,7 @@ void log_ticked(const std::vector<diary::FoodCells>& foods) {
     const diary::Result result =
         diary::log_foods(foods, diary::day_text(now.date()), diary::time_text(now.time()));
     if (!result) {
-        show_message(result.message);
+        tell(result);
         return;
     }
     class formDiary* w = formDiary();

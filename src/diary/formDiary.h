@@ -105,6 +105,8 @@ class formDiary : public QWidget {
     QUndoStack* undo_ = nullptr;
 
     std::optional<double> allowance_;
+    // The data file the entries shown were read from; writes to them carry it.
+    data_identity::Identity file_;
     bool suggestionsLoaded_ = false;
     std::vector<diary::Suggestion> suggestions_;
     // What the chosen completion brought that has no field of its own.

@@ -23,7 +23,8 @@ std::optional<qint64> whole_id(const QString& text) {
 
 }  // namespace
 
-DeleteResult delete_food(const QString& id, const QString& category) {
+DeleteResult delete_food(const QString& id, const QString& category,
+                         const data_identity::Identity& seen) {
     QString message;
     auto conn = db_routines::open_db(message);
     if (!conn) return {DeleteOutcome::CannotOpen, message};
@@ -32,9 +33,18 @@ DeleteResult delete_food(const QString& id, const QString& category) {
     if (!key) return {DeleteOutcome::NothingMatched, {}};
 
     int changes = 0;
+    bool replaced = false;
     const brevanto::DbOutcome outcome =
-        conn->write("DELETE FROM foods WHERE ID = ? AND food_ctg = ?", {*key, category}, &changes);
+        conn->write([&](brevanto::Connection&) -> std::optional<std::vector<brevanto::WriteStep>> {
+            if (!data_identity::still(seen)) {
+                replaced = true;
+                return std::vector<brevanto::WriteStep>{};
+            }
+            return std::vector<brevanto::WriteStep>{
+                {"DELETE FROM foods WHERE ID = ? AND food_ctg = ?", {*key, category}, &changes}};
+        });
     if (!outcome) return {DeleteOutcome::Failed, outcome.message};
+    if (replaced) return {DeleteOutcome::Replaced, data_identity::kReplaced};
     return {changes > 0 ? DeleteOutcome::Deleted : DeleteOutcome::NothingMatched, {}};
 }
 

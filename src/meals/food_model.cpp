@@ -60,6 +60,7 @@ void FoodModel::reset_storage() {
     block_free_ = 0;
     block_next_ = nullptr;
     for (auto& column : numbers_) std::vector<double>().swap(column);
+    file_ = {};
 }
 
 void FoodModel::clear() {
@@ -71,7 +72,9 @@ void FoodModel::clear() {
 QString FoodModel::load() {
     beginResetModel();
     reset_storage();
+    const data_identity::Reading reading;
     const QString message = read_food_list([this](const FoodBytes& record) { append(record); });
+    file_ = reading.settle();
     endResetModel();
     return message;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/data_identity.h"
 #include "meals/food_list.h"
 #include "meals/row_order.h"
 
@@ -36,6 +37,8 @@ class FoodModel : public QAbstractTableModel {
     void setRecords(const std::vector<FoodRecord>& records);
     // Removes one row, its tick with it.
     void removeFood(int row);
+    // The data file the rows were loaded from; unknown when they were not loaded from it.
+    const data_identity::Identity& file() const { return file_; }
 
     // A cell's text as stored (column 1 to 7), as UTF-8 bytes or as text; the row's tick; and
     // the value of a number column (3 to 7) as the number parse reads it.
@@ -62,6 +65,8 @@ class FoodModel : public QAbstractTableModel {
 
   private:
     void reset_storage();
+
+    data_identity::Identity file_;
     void append(const FoodBytes& record);
     void ensure_numbers(int column) const;
 

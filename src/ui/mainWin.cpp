@@ -301,6 +301,8 @@ void mainWin::AddMenuHandlers() {
     connect(bar->mnuBackUp, &QAction::triggered, this, [this] { data_commands::back_up(this); });
     connect(bar->mnuRestore, &QAction::triggered, this, [this] { data_commands::restore(this); });
     connect(dataEvents(), &DataEvents::dataReplaced, this, &mainWin::Event_DataReplaced);
+    // Another running copy may restore a backup too; every window then reads again.
+    dataEvents()->watchDataFile();
     // The Diary menu, between File and Help.
     diary_menu::install(this);
 }
@@ -419,8 +421,14 @@ bool mainWin::lstData_CellClick(int row, int /*column*/, const QPoint& global_po
     if (!meals::FoodListView::runMenu(*menu, global_pos) || !target.isValid()) return true;
 
     const meals::DeleteResult result = meals::delete_food(
-        foodList_->text(target.row(), meals::ColId), foodList_->text(target.row(), meals::ColCtg));
-    show_message(result.message);
+        foodList_->text(target.row(), meals::ColId), foodList_->text(target.row(), meals::ColCtg),
+        foodList_->model()->file());
+    // A list read from a file that has since been replaced is read again.
+    if (result.outcome == meals::DeleteOutcome::Replaced) {
+        announceReplaced(result.message);
+    } else {
+        show_message(result.message);
+    }
     // The row leaves the list whatever became of the stored food; if it is still stored, the
     // next opening of the meals page lists it again.
     if (target.isValid()) foodList_->model()->removeFood(foodList_->sourceRow(target.row()));

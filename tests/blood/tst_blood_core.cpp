@@ -25,6 +25,9 @@ SampleInput typed(const QString& leucine, Unit unit = kUmol, const QString& time
     return {day, time, leucine, {}, {}, {}, {}, unit};
 }
 
+enum class Action { Remove, Edit, UndoRemove };
+enum class Meanwhile { Nothing, OlderFile, SampleChanged, IdReused };
+
 QStringList bloodTables(const TempDataHome& home) {
     return queryRows(home.dataFile(),
                      "SELECT name FROM sqlite_master WHERE name LIKE 'blood%' ORDER BY name");
@@ -374,14 +377,15 @@ class TestBloodCore : public QObject {
         QFETCH(QString, shown);
         qint64 id = 0;
         QVERIFY(add_sample({kDay, "08:00", "1", "0.1", "0.7", "0.3", "n", kMg}, &id));
-        const Sample before = read_all_samples().samples.at(0);
+        const SamplesRead read = read_all_samples();
+        const Sample before = read.samples.at(0);
         const SampleCheck check = edited_sample(before, field, text, unit);
         QCOMPARE(check.message, message);
         if (!message.isNull()) {
             QVERIFY(!check.sample);
             return;
         }
-        QVERIFY(update_sample(*check.sample));
+        QVERIFY(update_sample(before, *check.sample, read.file));
         const Sample after = read_all_samples().samples.at(0);
         QCOMPARE(after.id, id);
         QCOMPARE(field_text(after, field, kUmol), shown);
@@ -395,14 +399,105 @@ class TestBloodCore : public QObject {
         }
     }
 
+    // A write acts only on the sample as it was read, in the file it was read from: not after
+    // another copy of the program restored a file in which the ID is another sample's, nor on
+    // a sample another copy changed or replaced in the same file. Each row acts on ID 2.
+    void writesActOnlyOnTheSampleRead_data() {
+        QTest::addColumn<int>("action");
+        QTest::addColumn<int>("meanwhile");
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<QStringList>("stored");  // ID|leucine|note afterwards
+
+        const QString first = "1|250.0|first";
+        const QString second = "2|300.0|second";
+        const QString other = "2|180.0|other";
+        const auto row = [](const char* name, Action action, Meanwhile meanwhile, Outcome outcome,
+                            const QStringList& stored) {
+            QTest::newRow(name) << int(action) << int(meanwhile) << int(outcome) << stored;
+        };
+        row("remove", Action::Remove, Meanwhile::Nothing, Outcome::Done, {first});
+        row("remove/older file, ID now another sample's", Action::Remove, Meanwhile::OlderFile,
+            Outcome::Replaced, {first, other});
+        row("remove/sample changed", Action::Remove, Meanwhile::SampleChanged, Outcome::Changed,
+            {first, "2|300.0|changed"});
+        row("remove/ID now another sample's", Action::Remove, Meanwhile::IdReused, Outcome::Changed,
+            {first, other});
+        row("edit", Action::Edit, Meanwhile::Nothing, Outcome::Done, {first, "2|320.0|second"});
+        row("edit/older file, ID now another sample's", Action::Edit, Meanwhile::OlderFile,
+            Outcome::Replaced, {first, other});
+        row("edit/ID now another sample's", Action::Edit, Meanwhile::IdReused, Outcome::Changed,
+            {first, other});
+        row("undo removal", Action::UndoRemove, Meanwhile::Nothing, Outcome::Done, {first, second});
+        row("undo removal/older file", Action::UndoRemove, Meanwhile::OlderFile, Outcome::Replaced,
+            {first, other});
+        row("undo removal/ID now another sample's", Action::UndoRemove, Meanwhile::IdReused,
+            Outcome::Changed, {first, other});
+    }
+    void writesActOnlyOnTheSampleRead() {
+        QFETCH(int, action);
+        QFETCH(int, meanwhile);
+        QFETCH(int, outcome);
+        QFETCH(QStringList, stored);
+        QVERIFY(add_sample({kDay, "08:00", "250", {}, {}, {}, "first", kUmol}));
+        QVERIFY(add_sample({kDay, "09:00", "300", {}, {}, {}, "second", kUmol}));
+        const SamplesRead read = read_all_samples();
+        QVERIFY(read.file.known);
+        const Sample second = read.samples.at(1);
+        const Sample edited = *edited_sample(second, Field::Leucine, "320", kUmol).sample;
+        if (Action(action) == Action::UndoRemove) QVERIFY(remove_sample(second, read.file));
+
+        const QString reused =
+            "DELETE FROM blood_samples WHERE ID = 2; INSERT INTO blood_samples (ID, day, time, "
+            "leucine, note) VALUES (2, '2024-05-01', '09:00', 180, 'other')";
+        switch (Meanwhile(meanwhile)) {
+            case Meanwhile::Nothing:
+                break;
+            case Meanwhile::OlderFile:
+                home_->putCopyInPlace(reused);
+                break;
+            case Meanwhile::SampleChanged:
+                home_->exec("UPDATE blood_samples SET note = 'changed' WHERE ID = 2");
+                break;
+            case Meanwhile::IdReused:
+                home_->exec(reused);
+                break;
+        }
+        const QByteArray before = home_->fileBytes();
+
+        Result result;
+        switch (Action(action)) {
+            case Action::Remove:
+                result = remove_sample(second, read.file);
+                break;
+            case Action::Edit:
+                result = update_sample(second, edited, read.file);
+                break;
+            case Action::UndoRemove:
+                result = restore_sample(second, read.file);
+                break;
+        }
+        QCOMPARE(int(result.outcome), outcome);
+        const QString message = Outcome(outcome) == Outcome::Replaced  ? data_identity::kReplaced
+                                : Outcome(outcome) == Outcome::Changed ? data_identity::kRowChanged
+                                                                       : QString();
+        QCOMPARE(result.message, message);
+        QCOMPARE(
+            queryRows(home_->dataFile(), "SELECT ID, leucine, note FROM blood_samples ORDER BY ID"),
+            stored);
+        if (Outcome(outcome) != Outcome::Done) QCOMPARE(home_->fileBytes(), before);
+    }
+
     void removeAndRestore() {
         qint64 id = 0;
         QVERIFY(add_sample({kDay, "08:00", "1", "", "0.7", "", "keep", kMg}, &id));
         QVERIFY(add_sample(typed("300")));
-        const Sample s = read_all_samples().samples.at(0);
-        QVERIFY(remove_sample(id));
+        const SamplesRead read = read_all_samples();
+        QVERIFY(read.file.known);
+        const Sample s = read.samples.at(0);
+        QCOMPARE(s.id, id);
+        QVERIFY(remove_sample(s, read.file));
         QCOMPARE(read_all_samples().samples.size(), size_t(1));
-        QVERIFY(restore_sample(s));
+        QVERIFY(restore_sample(s, read.file));
         const Sample back = read_all_samples().samples.at(0);
         QCOMPARE(back.id, id);
         QCOMPARE(back.leucine, s.leucine);

@@ -1,6 +1,7 @@
 #include "blood/blood.h"
 #include "blood/blood_model.h"
 #include "blood/formBlood.h"
+#include "db/data_identity.h"
 #include "diary/formDiary.h"
 #include "support/gui_support.h"
 #include "ui/data_events.h"
@@ -265,6 +266,31 @@ class TestBloodWindow : public QObject, protected MainWindowFixture {
         emit dataEvents()->dataReplaced();
         QVERIFY(!b->undoStack()->canUndo());
         QCOMPARE(shown(b), QStringList{"2024-06-01 180"});
+    }
+
+    // Another running copy restored a file in which the ID of the sample shown first is another
+    // sample's: removing the sample shown reaches nothing in the restored file; the list shows
+    // that file, and the edit made before in the earlier file can no longer be undone.
+    void writesAfterAnotherCopyRestored() {
+        auto* b = openBlood();
+        type(b, "2024-05-01", "250");
+        b->btnAdd()->click();
+        type(b, "2024-05-08", "300");
+        b->btnAdd()->click();
+        QCOMPARE(shown(b), (QStringList{"2024-05-08 300", "2024-05-01 250"}));
+        b->editSample(1, blood::Field::Leucine, "260");
+        QTRY_COMPARE(shown(b), (QStringList{"2024-05-08 300", "2024-05-01 260"}));
+        QVERIFY(b->undoStack()->canUndo());
+
+        home_->putCopyInPlace(
+            "UPDATE blood_samples SET leucine = 180, note = 'other' WHERE ID = 1; UPDATE "
+            "blood_samples SET leucine = 190, note = 'other' WHERE ID = 2");
+        b->removeSample(0);
+        QTRY_COMPARE(recorder_->messages, QStringList{data_identity::kReplaced});
+        QCOMPARE(queryRows(home_->dataFile(), "SELECT ID, leucine FROM blood_samples ORDER BY ID"),
+                 (QStringList{"1|180.0", "2|190.0"}));
+        QCOMPARE(shown(b), (QStringList{"2024-05-08 190", "2024-05-01 180"}));
+        QVERIFY(!b->undoStack()->canUndo());
     }
 
     // Top to bottom by Tab, every control named by its label.

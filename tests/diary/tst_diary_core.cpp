@@ -7,7 +7,13 @@
 #include "support/test_support.h"
 
 #include <QAbstractItemModelTester>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTest>
+
+#include <optional>
+#include <thread>
 
 using namespace diary;
 
@@ -22,6 +28,9 @@ LogInput typed(const QString& food, const QString& leucine, const QString& time 
                const QString& day = kDay) {
     return {day, time, QStringLiteral("Lunch"), food, QStringLiteral("1"), {}, leucine, {}, {}, {}};
 }
+
+enum class Action { Remove, Edit, UndoRemove, UndoEdit };
+enum class Meanwhile { Nothing, CopyInPlace, OlderFile, EntryChanged, IdReused, EntryDeleted };
 
 QStringList diaryTables(const TempDataHome& home) {
     return queryRows(home.dataFile(),
@@ -215,7 +224,8 @@ class TestDiaryCore : public QObject {
         QCOMPARE(queryRows(home_->dataFile(), query), QStringList{logged});
         home_->exec("UPDATE foods SET food_leu = '999', food_nm = 'Renamed'");
         QCOMPARE(queryRows(home_->dataFile(), query), QStringList{logged});
-        QCOMPARE(meals::delete_food("1", "Dinner").outcome, meals::DeleteOutcome::Deleted);
+        QCOMPARE(meals::delete_food("1", "Dinner", data_identity::current()).outcome,
+                 meals::DeleteOutcome::Deleted);
         QCOMPARE(queryRows(home_->dataFile(), query), QStringList{logged});
     }
 
@@ -262,11 +272,13 @@ class TestDiaryCore : public QObject {
         qint64 second = 0;
         QVERIFY(log_entry(typed("Apple", "20", "08:00"), &first));
         QVERIFY(log_entry(typed("Pear", "30", "09:00"), &second));
-        const Entry apple = read_day(kDay, kToday).entries.at(0);
+        const DayRead read = read_day(kDay, kToday);
+        QVERIFY(read.file.known);
+        const Entry apple = read.entries.at(0);
         QCOMPARE(apple.id, first);
-        QVERIFY(remove_entry(first));
+        QVERIFY(remove_entry(apple, read.file));
         QCOMPARE(read_day(kDay, kToday).entries.size(), size_t(1));
-        QVERIFY(restore_entry(apple));
+        QVERIFY(restore_entry(apple, read.file));
         const auto back = read_day(kDay, kToday).entries;
         QCOMPARE(back.size(), size_t(2));
         QCOMPARE(back[0].id, first);
@@ -278,7 +290,7 @@ class TestDiaryCore : public QObject {
         texts.time = "7:15";
         const EntryCheck edited = edited_entry(back[1], texts);
         QVERIFY(edited.entry);
-        QVERIFY(update_entry(*edited.entry));
+        QVERIFY(update_entry(back[1], *edited.entry, read.file));
         const auto after = read_day(kDay, kToday).entries;
         QCOMPARE(after[0].id, second);
         QCOMPARE(after[0].time, QStringLiteral("07:15"));
@@ -287,6 +299,165 @@ class TestDiaryCore : public QObject {
 
         texts.leucine = "much";
         QCOMPARE(edited_entry(back[1], texts).message, kBadLeucine);
+    }
+
+    // A write acts only on the entry as it was read, in the file it was read from. Another copy
+    // of the program may meanwhile have restored a backup (the data path then names another
+    // file, possibly with another entry under the same ID) or changed the entry in the same
+    // file; the write then writes nothing and says why. Each row acts on Pear (ID 2).
+    void writesActOnlyOnTheEntryRead_data() {
+        QTest::addColumn<int>("action");
+        QTest::addColumn<int>("meanwhile");
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<QStringList>("stored");  // ID|food|leucine afterwards
+
+        const QString apple = "1|Apple|20.0";
+        const QString pear = "2|Pear|30.0";
+        const QString edited =
+            QStringLiteral("2|Pear \uFFFD|45.0");  // a lone surrogate kept as U+FFFD
+        const QString rice = "2|Rice|240.0";
+        const QString changed = "2|Pear|31.0";
+        const auto row = [](const char* name, Action action, Meanwhile meanwhile, Outcome outcome,
+                            const QStringList& stored) {
+            QTest::newRow(name) << int(action) << int(meanwhile) << int(outcome) << stored;
+        };
+        row("remove", Action::Remove, Meanwhile::Nothing, Outcome::Done, {apple});
+        row("remove/file replaced by a copy", Action::Remove, Meanwhile::CopyInPlace,
+            Outcome::Replaced, {apple, pear});
+        row("remove/older file, ID now another entry's", Action::Remove, Meanwhile::OlderFile,
+            Outcome::Replaced, {apple, rice});
+        row("remove/entry changed", Action::Remove, Meanwhile::EntryChanged, Outcome::Changed,
+            {apple, changed});
+        row("remove/entry deleted, ID now another entry's", Action::Remove, Meanwhile::IdReused,
+            Outcome::Changed, {apple, rice});
+        row("remove/entry deleted", Action::Remove, Meanwhile::EntryDeleted, Outcome::Changed,
+            {apple});
+        row("edit", Action::Edit, Meanwhile::Nothing, Outcome::Done, {apple, edited});
+        row("edit/file replaced by a copy", Action::Edit, Meanwhile::CopyInPlace, Outcome::Replaced,
+            {apple, pear});
+        row("edit/older file, ID now another entry's", Action::Edit, Meanwhile::OlderFile,
+            Outcome::Replaced, {apple, rice});
+        row("edit/entry changed", Action::Edit, Meanwhile::EntryChanged, Outcome::Changed,
+            {apple, changed});
+        row("edit/entry deleted, ID now another entry's", Action::Edit, Meanwhile::IdReused,
+            Outcome::Changed, {apple, rice});
+        row("edit/entry deleted", Action::Edit, Meanwhile::EntryDeleted, Outcome::Changed, {apple});
+        // Undo: the removal or edit was made first, in the file read.
+        row("undo removal", Action::UndoRemove, Meanwhile::Nothing, Outcome::Done, {apple, pear});
+        row("undo removal/file replaced", Action::UndoRemove, Meanwhile::CopyInPlace,
+            Outcome::Replaced, {apple});
+        row("undo removal/ID now another entry's", Action::UndoRemove, Meanwhile::IdReused,
+            Outcome::Changed, {apple, rice});
+        row("undo edit", Action::UndoEdit, Meanwhile::Nothing, Outcome::Done, {apple, pear});
+        row("undo edit/file replaced", Action::UndoEdit, Meanwhile::CopyInPlace, Outcome::Replaced,
+            {apple, edited});
+        row("undo edit/entry changed", Action::UndoEdit, Meanwhile::EntryChanged, Outcome::Changed,
+            {apple, changed});
+    }
+    void writesActOnlyOnTheEntryRead() {
+        QFETCH(int, action);
+        QFETCH(int, meanwhile);
+        QFETCH(int, outcome);
+        QFETCH(QStringList, stored);
+        QVERIFY(log_entry(typed("Apple", "20", "08:00")));
+        QVERIFY(log_entry(typed("Pear", "30", "09:00")));
+        const DayRead read = read_day(kDay, kToday);
+        QVERIFY(read.file.known);
+        const Entry pear = read.entries.at(1);
+        EntryTexts texts = texts_of(pear);
+        texts.food = QStringLiteral("Pear ") + QChar(0xD800);
+        texts.leucine = "45";
+        const Entry edited = *edited_entry(pear, texts).entry;
+
+        // What this copy did first, for an undo.
+        if (Action(action) == Action::UndoRemove) QVERIFY(remove_entry(pear, read.file));
+        if (Action(action) == Action::UndoEdit) QVERIFY(update_entry(pear, edited, read.file));
+
+        // What another copy did meanwhile.
+        const QString reused =
+            "DELETE FROM diary_entries WHERE ID = 2; INSERT INTO diary_entries (ID, day, time, "
+            "meal, food_nm, leucine, exchanges) VALUES (2, '2024-05-01', '18:00', 'Dinner', "
+            "'Rice', 240, 8)";
+        switch (Meanwhile(meanwhile)) {
+            case Meanwhile::Nothing:
+                break;
+            case Meanwhile::CopyInPlace:
+                home_->putCopyInPlace();
+                break;
+            case Meanwhile::OlderFile:
+                home_->putCopyInPlace(reused);
+                break;
+            case Meanwhile::EntryChanged:
+                home_->exec("UPDATE diary_entries SET food_nm = 'Pear', leucine = 31 WHERE ID = 2");
+                break;
+            case Meanwhile::IdReused:
+                home_->exec(reused);
+                break;
+            case Meanwhile::EntryDeleted:
+                home_->exec("DELETE FROM diary_entries WHERE ID = 2");
+                break;
+        }
+        const QByteArray before = home_->fileBytes();
+
+        Result result;
+        switch (Action(action)) {
+            case Action::Remove:
+                result = remove_entry(pear, read.file);
+                break;
+            case Action::Edit:
+                result = update_entry(pear, edited, read.file);
+                break;
+            case Action::UndoRemove:
+                result = restore_entry(pear, read.file);
+                break;
+            case Action::UndoEdit:
+                result = update_entry(edited, pear, read.file);
+                break;
+        }
+        QCOMPARE(int(result.outcome), outcome);
+        const QString message = Outcome(outcome) == Outcome::Replaced  ? data_identity::kReplaced
+                                : Outcome(outcome) == Outcome::Changed ? data_identity::kRowChanged
+                                                                       : QString();
+        QCOMPARE(result.message, message);
+        QCOMPARE(queryRows(home_->dataFile(),
+                           "SELECT ID, food_nm, leucine FROM diary_entries ORDER BY ID"),
+                 stored);
+        // A refused write leaves the file byte for byte as it was.
+        if (Outcome(outcome) != Outcome::Done) QCOMPARE(home_->fileBytes(), before);
+    }
+
+    // A log that waits for the lock of another copy's restore opened the earlier file; once it
+    // has the lock, that file is no longer the data file. It writes nothing and says the file
+    // was replaced (not SQLite's "attempt to write a readonly database").
+    void logWaitingThroughARestoreIsNotLost() {
+        QVERIFY(log_entry(typed("Apple", "20", "08:00")));
+        const QString file = QFileInfo(home_->dataFile()).canonicalFilePath();
+        // How many descriptors of this process have the data file open.
+        const auto open_here = [&] {
+            int n = 0;
+            const QDir fds("/proc/self/fd");
+            for (const QString& fd :
+                 fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+                if (QFile::symLinkTarget(fds.filePath(fd)) == file) ++n;
+            }
+            return n;
+        };
+        std::optional<HeldLock> restoring;
+        restoring.emplace(home_->dataFile(), true);
+        QVERIFY(restoring->held());
+        const int before = open_here();
+        Result logged;
+        std::thread other([&] { logged = log_entry(typed("Pear", "30", "09:00")); });
+        // The log has opened the file and waits for the lock.
+        const bool waiting = QTest::qWaitFor([&] { return open_here() > before; });
+        home_->putCopyInPlace();
+        restoring.reset();
+        other.join();
+        QVERIFY(waiting);
+        QCOMPARE(int(logged.outcome), int(Outcome::Replaced));
+        QCOMPARE(logged.message, data_identity::kReplaced);
+        QCOMPARE(queryRows(home_->dataFile(), "SELECT food_nm FROM diary_entries"),
+                 QStringList{"Apple"});
     }
 
     void totals_data() {

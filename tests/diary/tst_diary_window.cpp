@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "db/data_identity.h"
 #include "dialogs/save_food.h"
 #include "dialogs/save_options.h"
 #include "diary/diary_model.h"
@@ -254,6 +255,80 @@ class TestDiaryWindow : public QObject, protected MainWindowFixture {
                                     Qt::EditRole));
         QTRY_COMPARE(recorder_->messages, QStringList{diary::kBadTime});
         QCOMPARE(entries(), logged);
+    }
+
+    // Another running copy of the program restores an older file, in which it then logs Rice,
+    // under the ID this Diary shows for Pear; or it changes Pear in the same file. A delete, an
+    // edit or an undo made here, on the Pear still shown, reaches nothing in the file: the
+    // message says so, and the Diary shows the file as it is now. After a restore, nothing is
+    // left to undo.
+    void writesAfterAnotherCopyChangedTheFile_data() {
+        QTest::addColumn<int>("action");  // 0 delete, 1 edit, 2 undo of an edit made before
+        QTest::addColumn<bool>("restored");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QStringList>("stored");  // food|leucine, by ID
+        const QStringList restored{"Apple|20.0", "Rice|240.0"};
+        QTest::newRow("delete after a restore")
+            << 0 << true << data_identity::kReplaced << restored;
+        QTest::newRow("edit after a restore") << 1 << true << data_identity::kReplaced << restored;
+        QTest::newRow("undo after a restore") << 2 << true << data_identity::kReplaced << restored;
+        QTest::newRow("delete of an entry changed meanwhile")
+            << 0 << false << data_identity::kRowChanged << QStringList{"Apple|20.0", "Pear|31.0"};
+        QTest::newRow("edit of an entry changed meanwhile")
+            << 1 << false << data_identity::kRowChanged << QStringList{"Apple|20.0", "Pear|31.0"};
+    }
+    void writesAfterAnotherCopyChangedTheFile() {
+        QFETCH(int, action);
+        QFETCH(bool, restored);
+        QFETCH(QString, message);
+        QFETCH(QStringList, stored);
+        auto* d = openDiary();
+        d->showDay(QDate(2024, 5, 1));
+        for (const auto& [food, leucine] : {std::pair{"Apple", "20"}, std::pair{"Pear", "30"}}) {
+            type(d, food, leucine);
+            d->timeAt()->setTime(QTime(8, 0));
+            d->btnLog_Action();
+        }
+        QCOMPARE(shownFoods(d), (QStringList{"Apple", "Pear"}));
+        const auto edit = [&](const char* leucine) {
+            diary::EntryTexts texts = diary::texts_of(d->model()->entry(1));
+            texts.leucine = leucine;
+            d->editEntry(1, texts);
+        };
+        if (action == 2) {
+            edit("45");
+            QVERIFY(d->undoStack()->canUndo());
+        }
+
+        // The other copy: the file as it was before Pear, then Rice, which gets Pear's ID.
+        if (restored) {
+            home_->putCopyInPlace(
+                "DELETE FROM diary_entries WHERE food_nm = 'Pear'; UPDATE sqlite_sequence SET "
+                "seq = 1 WHERE name = 'diary_entries'; INSERT INTO diary_entries (day, time, "
+                "meal, food_nm, leucine, exchanges) VALUES ('2024-05-01', '12:00', 'Lunch', "
+                "'Rice', 240, 8)");
+        } else {
+            home_->exec("UPDATE diary_entries SET leucine = 31 WHERE food_nm = 'Pear'");
+        }
+        switch (action) {
+            case 0:
+                d->removeEntry(1);
+                break;
+            case 1:
+                edit("50");
+                break;
+            case 2:
+                d->undoStack()->undo();
+                break;
+        }
+        QTRY_COMPARE(recorder_->messages, QStringList{message});
+        QCOMPARE(
+            queryRows(home_->dataFile(), "SELECT food_nm, leucine FROM diary_entries ORDER BY ID"),
+            stored);
+        QStringList shown;
+        for (const QString& row : stored) shown << row.section('|', 0, 0);
+        QCOMPARE(shownFoods(d), shown);
+        if (restored) QVERIFY(!d->undoStack()->canUndo() && !d->undoStack()->canRedo());
     }
 
     void dayBar() {

@@ -28,7 +28,16 @@ void insertFood(const TempDataHome& home, const QString& name, const QString& ct
 }
 
 // Each way the data file can be set up for a read or a delete.
-enum class Setup { Foods, Empty, Reordered, MissingTable, NotDatabase, FolderAtFile, Locked };
+enum class Setup {
+    Foods,
+    Empty,
+    Reordered,
+    MissingTable,
+    NotDatabase,
+    FolderAtFile,
+    Locked,
+    Replaced,  // the foods, then a copy of the file renamed into place after the list was read
+};
 
 void prepare(TempDataHome& home, Setup setup) {
     switch (setup) {
@@ -257,6 +266,11 @@ class TestMealsCore : public QObject {
             << "Breakfast" << DeleteOutcome::CannotOpen
             << "The database couldn't be opened. Error: unable to open database file"
             << QStringList();
+        // Another running copy restored a backup: the same IDs may now be other foods.
+        QTest::newRow("file replaced since the list was read")
+            << Setup::Replaced << "2"
+            << "Snack" << DeleteOutcome::Replaced << data_identity::kReplaced
+            << QStringList{"1", "2", "3", "4"};
     }
     void deleteFood() {
         QFETCH(Setup, setup);
@@ -266,12 +280,15 @@ class TestMealsCore : public QObject {
         QFETCH(QString, message);
         QFETCH(QStringList, ids);
         TempDataHome home;
-        prepare(home, setup == Setup::Locked ? Setup::Foods : setup);
+        prepare(home, setup == Setup::Locked || setup == Setup::Replaced ? Setup::Foods : setup);
+        // The file the list was read from.
+        const data_identity::Identity seen = data_identity::current();
+        if (setup == Setup::Replaced) home.putCopyInPlace();
         BusyTimeout quick(50);
         {
             std::optional<HeldLock> lock;
             if (setup == Setup::Locked) lock.emplace(home.dataFile());
-            const DeleteResult result = delete_food(id, category);
+            const DeleteResult result = delete_food(id, category, seen);
             QCOMPARE(result.outcome, outcome);
             QCOMPARE(result.message, message);
         }

@@ -1,7 +1,9 @@
 #include "app/App.h"
+#include "db/data_identity.h"
 #include "meals/food_view.h"
 #include "support/gui_support.h"
 #include "ui/Toolbar1.h"
+#include "ui/data_events.h"
 #include "ui/mainWin.h"
 
 #include <QApplication>
@@ -9,6 +11,7 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -336,6 +339,42 @@ class TestMealsWindow : public QObject, protected MainWindowFixture {
         QCOMPARE(labels(w), (QStringList{"0", "10", "0"}));
         if (!stored.isEmpty())
             QCOMPARE(queryRows(home_->dataFile(), "SELECT ID FROM foods"), stored);
+    }
+
+    // Another running copy restored a file in which ID 3 is Pasta, of Bread's category: a
+    // delete of Bread, as the list read it from the earlier file, deletes nothing, and the
+    // list is read again from the restored file.
+    void deleteAfterAnotherCopyRestored() {
+        auto* w = open();
+        showMeals(w);
+        FoodListView::setMenuRunner(
+            [](QMenu& menu, const QPoint&) { return menu.actions().value(0); });
+        home_->putCopyInPlace("UPDATE foods SET food_nm = 'Pasta' WHERE ID = 3");
+        contextClick(w, 2);  // Bread
+        QTRY_COMPARE(recorder_->messages, QStringList{data_identity::kReplaced});
+        QCOMPARE(queryRows(home_->dataFile(), "SELECT food_nm FROM foods ORDER BY ID"),
+                 (QStringList{"Rice milk", "apple sauce", "Pasta", "Carrots", "Odd"}));
+        QCOMPARE(column(w, 1),
+                 (QStringList{"Rice milk", "apple sauce", "Pasta", "Carrots", "Odd"}));
+    }
+
+    // A restore in another running copy is noticed without any action here: the meals page
+    // lists the restored foods. This copy's own writes are no replacement.
+    void anotherCopysRestoreIsNoticed() {
+        auto* w = open();
+        showMeals(w);
+        QSignalSpy replaced(dataEvents(), &DataEvents::dataReplaced);
+        home_->putCopyInPlace("DELETE FROM foods WHERE ID > 2");
+        QTRY_COMPARE(replaced.size(), 1);
+        QCOMPARE(column(w, 1), (QStringList{"Rice milk", "apple sauce"}));
+        FoodListView::setMenuRunner(
+            [](QMenu& menu, const QPoint&) { return menu.actions().value(0); });
+        contextClick(w, 1);
+        QCOMPARE(queryRows(home_->dataFile(), "SELECT food_nm FROM foods"),
+                 QStringList{"Rice milk"});
+        QTest::qWait(200);
+        QCOMPARE(replaced.size(), 1);
+        QVERIFY(recorder_->messages.isEmpty());
     }
 
     // In an ordered list, a tick and a delete act on the food shown in that place.

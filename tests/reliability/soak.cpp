@@ -14,14 +14,27 @@
 //   soak --restore [--seconds N] [--seed N]
 //   soak restore-child <backups folder>
 //
+// With --race two copies work on one data file as two running copies of the program would: one
+// restores backups and logs a diary entry after each (which in the restored file takes an ID
+// the earlier file's entries had), the other reads the diary's day and deletes, puts back or
+// changes the entries it read. Both are killed at a random moment; then every file that was the
+// data file meanwhile must hold a whole backup in which each entry missing or changed is one
+// the editing copy read in that very file and tried to delete or change.
+//
+//   soak --race [--seconds N] [--seed N]
+//   soak race-restorer <backups folder> <label>
+//   soak race-editor
+//
 // A SIGKILL stops the process but not the machine: what this proves is that a save is atomic
 // and durable against the program dying at any instruction. Surviving a power cut also needs
 // the disk to honour fsync, which SQLite's default synchronous=FULL asks of it.
 
 #include "backup/backup.h"
 #include "blood/blood.h"
+#include "calc/number.h"
 #include "calculated_food.h"
 #include "child_process.h"
+#include "db/data_identity.h"
 #include "db/db_routines.h"
 #include "db/sqlite.h"
 #include "dialogs/save_food.h"
@@ -644,6 +657,308 @@ int restore_parent(int seconds, unsigned seed) {
     return 0;
 }
 
+// ---- A restore racing another copy's deletes and edits -------------------------------------
+
+// The diary day both copies work on, and how many entries each backup holds there: backup i's
+// entry n (from 1) is stored under ID n, so every ID of one backup is another food in the next.
+const QString kRaceDay = QStringLiteral("2024-03-01");
+constexpr int kRaceEntries[] = {20, 30, 25};
+
+QString race_name(int which, int n) {
+    return QStringLiteral("%1-%2").arg(QLatin1String(kBackups[which])).arg(n);
+}
+double race_leucine(int which, int n) { return 100.0 * (which + 1) + n; }
+constexpr double kLoggedLeucine = 7.0;  // what the restoring copy logs after each restore
+
+QString race_backup(const QString& folder, int which) {
+    return QDir(folder).filePath(QStringLiteral("race-%1.sqlite").arg(kBackups[which]));
+}
+
+std::string identity_text(const data_identity::Identity& id) {
+    return std::to_string(id.device) + ":" + std::to_string(id.inode);
+}
+
+diary::LogInput race_entry(const QString& food, double leucine) {
+    return {kRaceDay,
+            QStringLiteral("12:00"),
+            QStringLiteral("Lunch"),
+            food,
+            QStringLiteral("1"),
+            {},
+            number::text(leucine),
+            {},
+            {},
+            {}};
+}
+
+// The copy that restores: a backup, then at once an entry of its own, which in the restored
+// file takes an ID that an entry of the earlier file may have had.
+int race_restorer(const QString& folder, const std::string& label) {
+    std::mt19937 random(std::random_device{}());
+    say("R");
+    for (long i = 0;; ++i) {
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 15000));
+        const int which = int(random() % 3);
+        say("T " + std::string(kBackups[which]));
+        const backup::RestoreOutcome outcome = backup::restore(race_backup(folder, which));
+        if (!outcome.ok) {
+            say("X " + outcome.message.toStdString());
+            return 3;
+        }
+        const std::string id = identity_text(data_identity::current());
+        say("D " + std::string(kBackups[which]) + " " + id);
+        const std::string name = "G" + label + "-" + std::to_string(i);
+        say("t " + id + " " + name);
+        const diary::Result logged =
+            diary::log_entry(race_entry(QString::fromStdString(name), kLoggedLeucine));
+        if (!logged) {
+            say("X " + logged.message.toStdString());
+            return 3;
+        }
+        say("L " + id + " " + name);
+    }
+}
+
+// The copy that edits, as a person at a Diary would: it reads the day, takes a moment, then
+// deletes an entry it read (sometimes undoing that) or changes it (its name gains a '*', its
+// leucine 1 mg). Each act is announced before it is tried, with the file it was read from.
+int race_editor() {
+    std::mt19937 random(std::random_device{}());
+    say("R");
+    const auto outcome = [&](const diary::Result& r, const std::string& done,
+                             const std::string& what) {
+        switch (r.outcome) {
+            case diary::Outcome::Done:
+                say(done + " " + what);
+                return true;
+            case diary::Outcome::Replaced:
+                say("NR " + what);
+                return false;
+            case diary::Outcome::Changed:
+                say("NC " + what);
+                return false;
+            default:
+                say("X " + done + " " + what + ": " + r.message.toStdString());
+                std::exit(3);
+        }
+    };
+    for (;;) {
+        const diary::DayRead read = diary::read_day(kRaceDay, kRaceDay);
+        if (!read.message.isNull()) {
+            say("X reading: " + read.message.toStdString());
+            return 3;
+        }
+        if (read.entries.empty() || !read.file.known) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            continue;
+        }
+        const diary::Entry e = read.entries[random() % read.entries.size()];
+        const std::string what = identity_text(read.file) + " " + e.food.toStdString();
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 3000));
+        say("T " + what);
+        if (random() % 2 == 0) {
+            if (outcome(diary::remove_entry(e, read.file), "D", what) && random() % 3 == 0) {
+                std::this_thread::sleep_for(std::chrono::microseconds(random() % 3000));
+                outcome(diary::restore_entry(e, read.file), "U", what);
+            }
+        } else {
+            diary::Entry after = e;
+            after.food += QLatin1Char('*');
+            after.leucine += 1.0;
+            outcome(diary::update_entry(e, after, read.file), "E", what);
+        }
+    }
+}
+
+// What the parent knows of each file that has been the data file, by its identity.
+struct RaceFile {
+    QSet<QString> logged;   // the restoring copy's entries, logged for sure
+    QSet<QString> maybe;    // its entries that may have been logged when it was killed
+    QSet<QString> touched;  // entries the editing copy read here and tried to act on
+};
+
+// Checks one file that has been the data file: it holds a whole backup, and every entry that is
+// missing or changed is one the editing copy read in this very file and tried to delete or
+// change. Gives the reason for the first fault, or a null string.
+QString check_race_file(const QString& path, const RaceFile& seen) {
+    sqlite3* raw = nullptr;
+    const int rc =
+        sqlite3_open_v2(QFile::encodeName(path).constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    brevanto::Connection conn(raw);
+    if (rc != SQLITE_OK) return "cannot open: " + conn.error_text();
+    if (rows(conn, "PRAGMA integrity_check") != QStringList{"ok"}) return "integrity_check fails";
+    const QStringList allowance = rows(conn, "SELECT rec_daily_leuc FROM options");
+    int which = -1;
+    for (int k = 0; k < 3; ++k) {
+        if (allowance == QStringList{QString::fromLatin1(kBackups[k])}) which = k;
+    }
+    if (which < 0) return "allowance " + allowance.join(",") + " is no backup's";
+
+    // Every entry the file began with or was given, by name: its ID (0: any) and leucine.
+    QHash<QString, std::pair<qint64, double>> original;
+    for (int n = 1; n <= kRaceEntries[which]; ++n) {
+        original.insert(race_name(which, n), {n, race_leucine(which, n)});
+    }
+    for (const QString& name : seen.logged) original.insert(name, {0, kLoggedLeucine});
+    for (const QString& name : seen.maybe) original.insert(name, {0, kLoggedLeucine});
+    const auto touched = [&](const QString& root, int edits) {
+        for (int j = 0; j < edits; ++j) {
+            if (seen.touched.contains(root + QString(j, QLatin1Char('*')))) return true;
+        }
+        return false;
+    };
+
+    QSet<QString> present;
+    brevanto::Statement stmt(conn, "SELECT ID, food_nm, leucine FROM diary_entries WHERE day = ?");
+    stmt.bind_all({kRaceDay});
+    while (stmt.step() == brevanto::Statement::Step::Row) {
+        const qint64 id = stmt.column_text(0).toLongLong();
+        const QString name = stmt.column_text(1);
+        QString root = name;
+        while (root.endsWith(QLatin1Char('*'))) root.chop(1);
+        const int stars = int(name.size() - root.size());
+        const auto it = original.constFind(root);
+        if (it == original.constEnd()) return "an entry this file never held: " + name;
+        if ((it->first != 0 && it->first != id) || stmt.column_double(2) != it->second + stars) {
+            return "an entry stored wrongly: " + name;
+        }
+        // Each '*' is one change the editing copy tried here, on the entry as it then was.
+        for (int j = 0; j < stars; ++j) {
+            if (!seen.touched.contains(root + QString(j, QLatin1Char('*')))) {
+                return "an entry changed that the editing copy had not read in this file: " + name;
+            }
+        }
+        if (present.contains(root)) return "an entry stored twice: " + root;
+        present.insert(root);
+    }
+    for (auto it = original.constBegin(); it != original.constEnd(); ++it) {
+        if (present.contains(it.key()) || seen.maybe.contains(it.key())) continue;
+        if (!touched(it.key(), 64)) {
+            return "an entry deleted that the editing copy had not read in this file: " + it.key();
+        }
+    }
+    return {};
+}
+
+int race_parent(int seconds, unsigned seed) {
+    std::printf("soak --race: %d s, seed %u\n", seconds, seed);
+    std::mt19937 random(seed);
+    QTemporaryDir base;
+    if (!base.isValid()) return 2;
+    const QString folder = base.filePath(QStringLiteral("backups"));
+    QDir().mkpath(folder);
+    for (int which = 0; which < 3; ++which) {
+        qputenv("XDG_DATA_HOME", QFile::encodeName(base.filePath(QString("make%1").arg(which))));
+        db_routines::create_db();
+        {
+            QString message;
+            auto conn = db_routines::open_db(message);
+            if (!conn) return 2;
+            conn->write("INSERT INTO options VALUES (1, ?)",
+                        {QString::fromLatin1(kBackups[which])});
+        }
+        for (int n = 1; n <= kRaceEntries[which]; ++n) {
+            if (!diary::log_entry(race_entry(race_name(which, n), race_leucine(which, n))))
+                return 2;
+        }
+        if (!backup::back_up(race_backup(folder, which))) return 2;
+    }
+    const QString home = base.filePath(QStringLiteral("home"));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home));
+    const QString data = db_routines::db_path();
+    if (!backup::restore(race_backup(folder, 0))) return 2;
+    const QDir dir(QFileInfo(data).path());
+    // Earlier data files are kept out of the way, not removed: a removed file's inode could be
+    // given to a later one, which would then pass for it.
+    const QString kept_folder = dir.filePath(QStringLiteral("kept"));
+    QDir().mkpath(kept_folder);
+
+    QHash<QString, RaceFile> files;
+    long rounds = 0, restores = 0, deleted = 0, changed = 0, put_back = 0, refused_replaced = 0,
+         refused_changed = 0, checked = 0;
+    const auto failed = [&](const QString& what) {
+        std::fprintf(stderr, "soak --race: %s after round %ld\n  folder kept: %s\n",
+                     qPrintable(what), rounds, qPrintable(base.path()));
+        base.setAutoRemove(false);
+        return 1;
+    };
+    const auto start = std::chrono::steady_clock::now();
+    const auto deadline = start + std::chrono::seconds(seconds);
+    while (std::chrono::steady_clock::now() < deadline) {
+        ChildProcess editor({QStringLiteral("race-editor")});
+        ChildProcess restorer({QStringLiteral("race-restorer"), folder, QString::number(rounds)});
+        if (!editor.wait_for("R", 20000) || !restorer.wait_for("R", 20000)) {
+            return failed("a child never became ready");
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100 + random() % 300));
+        // Either may die first, at any moment of its work.
+        ChildProcess* order[] = {&editor, &restorer};
+        if (random() % 2) std::swap(order[0], order[1]);
+        for (ChildProcess* child : order) {
+            child->kill_now();
+            child->read(-1);
+            child->wait();
+        }
+        ++rounds;
+
+        for (const std::string& line : restorer.lines) {
+            const auto parts = QString::fromStdString(line).split(QLatin1Char(' '));
+            if (parts[0] == "X") return failed("the restoring copy: " + parts.mid(1).join(' '));
+            if (parts[0] == "D") ++restores;
+            if (parts[0] == "t") files[parts[1]].maybe.insert(parts[2]);
+            if (parts[0] == "L") {
+                RaceFile& file = files[parts[1]];
+                file.maybe.remove(parts[2]);
+                file.logged.insert(parts[2]);
+            }
+        }
+        for (const std::string& line : editor.lines) {
+            const auto parts = QString::fromStdString(line).split(QLatin1Char(' '));
+            if (parts[0] == "X") return failed("the editing copy: " + parts.mid(1).join(' '));
+            if (parts.size() < 3) continue;
+            if (parts[0] == "T") files[parts[1]].touched.insert(parts[2]);
+            deleted += parts[0] == "D";
+            changed += parts[0] == "E";
+            put_back += parts[0] == "U";
+            refused_replaced += parts[0] == "NR";
+            refused_changed += parts[0] == "NC";
+        }
+
+        // Every file that was the data file in this round: the data file, and the earlier ones
+        // the restores kept beside it.
+        QStringList paths{data};
+        for (const QString& kept :
+             dir.entryList({QStringLiteral("data.sqlite.before-restore-*")}, QDir::Files)) {
+            paths << dir.filePath(kept);
+        }
+        for (const QString& path : paths) {
+            const QString id = QString::fromStdString(identity_text(data_identity::of(path)));
+            const QString why = check_race_file(path, files.value(id));
+            if (!why.isNull()) return failed(QFileInfo(path).fileName() + ": " + why);
+            ++checked;
+            if (path != data) {
+                QFile::rename(path, QDir(kept_folder)
+                                        .filePath(QFileInfo(path).fileName() + QStringLiteral("-") +
+                                                  QString::number(checked)));
+            }
+        }
+        for (const QString& temp :
+             dir.entryList({QStringLiteral("data.sqlite.new-*")}, QDir::Files)) {
+            QFile::remove(dir.filePath(temp));
+        }
+    }
+    const double elapsed =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf(
+        "soak --race: %ld rounds in %.0f s, %ld restores, each followed by an entry logged; the "
+        "editing copy deleted %ld entries (putting %ld back), changed %ld; refused %ld writes "
+        "to a file replaced since it was read and %ld to an entry changed or gone; %ld files "
+        "checked: no entry deleted or changed that the editing copy had not read in that file\n",
+        rounds, elapsed, restores, deleted, put_back, changed, refused_replaced, refused_changed,
+        checked);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -651,25 +966,34 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "restore-child") {
         return restore_child(QString::fromLocal8Bit(argv[2]));
     }
+    if (argc == 4 && std::string(argv[1]) == "race-restorer") {
+        return race_restorer(QString::fromLocal8Bit(argv[2]), argv[3]);
+    }
+    if (argc == 2 && std::string(argv[1]) == "race-editor") return race_editor();
     int seconds = 30;
     unsigned seed = std::random_device{}();
     bool restore = false;
+    bool race = false;
     for (int i = 1; i < argc; i += 2) {
         const std::string option = argv[i];
         if (option == "--restore") {
             restore = true;
             --i;
+        } else if (option == "--race") {
+            race = true;
+            --i;
         } else if (i + 1 >= argc) {
-            std::fprintf(stderr, "usage: soak [--restore] [--seconds N] [--seed N]\n");
+            std::fprintf(stderr, "usage: soak [--restore | --race] [--seconds N] [--seed N]\n");
             return 2;
         } else if (option == "--seconds") {
             seconds = std::atoi(argv[i + 1]);
         } else if (option == "--seed") {
             seed = unsigned(std::strtoul(argv[i + 1], nullptr, 10));
         } else {
-            std::fprintf(stderr, "usage: soak [--restore] [--seconds N] [--seed N]\n");
+            std::fprintf(stderr, "usage: soak [--restore | --race] [--seconds N] [--seed N]\n");
             return 2;
         }
     }
+    if (race) return race_parent(seconds, seed);
     return restore ? restore_parent(seconds, seed) : parent(seconds, seed);
 }

@@ -93,7 +93,9 @@ class TestFaultBattery : public QObject, protected MainWindowFixture {
 
     // Runs the operation as its window handler would and gives back what the user sees
     // besides the message: the figure read, the rows listed, the outcome of the write.
-    static QString run(Op op, QStringList& messages) {
+    // `shown` is the file as a window read it before the fault: a delete or removal acts on
+    // what was read then.
+    static QString run(Op op, const data_identity::Identity& shown, QStringList& messages) {
         const auto said = [&](const QString& message) {
             if (!message.isNull()) messages << message;
         };
@@ -120,7 +122,7 @@ class TestFaultBattery : public QObject, protected MainWindowFixture {
             }
             case Op::DeleteFood: {
                 const meals::DeleteResult result =
-                    meals::delete_food(QStringLiteral("1"), QStringLiteral("Dinner"));
+                    meals::delete_food(QStringLiteral("1"), QStringLiteral("Dinner"), shown);
                 said(result.message);
                 return result.outcome == meals::DeleteOutcome::Deleted ? QStringLiteral("deleted")
                                                                        : QString();
@@ -356,6 +358,7 @@ class TestFaultBattery : public QObject, protected MainWindowFixture {
         BusyTimeout quick(50);
         std::optional<HeldLock> lock;
         std::optional<OnePageOnly> onePage;
+        const data_identity::Identity shown = data_identity::current();
         breakFile(fault, op == Op::CreateDb, lock, onePage);
         if (QTest::currentTestFailed()) return;
         if (!fullDeviceMade(fault, op == Op::CreateDb)) QSKIP("the full device needs CAP_MKNOD");
@@ -366,7 +369,7 @@ class TestFaultBattery : public QObject, protected MainWindowFixture {
         const QStringList optionsBefore = options();
 
         QStringList messages;
-        const QString seen = run(op, messages);
+        const QString seen = run(op, shown, messages);
         messages << recorder_->messages;
         onePage.reset();
         lock.reset();
@@ -418,7 +421,7 @@ class TestFaultBattery : public QObject, protected MainWindowFixture {
 
     static QString today() { return diary::day_text(QDate::currentDate()); }
 
-    static QString runDiary(DiaryOp op, QStringList& messages) {
+    static QString runDiary(DiaryOp op, const diary::DayRead& shown, QStringList& messages) {
         const auto said = [&](const QString& message) {
             if (!message.isNull()) messages << message;
         };
@@ -439,7 +442,7 @@ class TestFaultBattery : public QObject, protected MainWindowFixture {
                 return result ? QStringLiteral("logged") : QString();
             }
             case DiaryOp::Remove: {
-                const diary::Result result = diary::remove_entry(1);
+                const diary::Result result = diary::remove_entry(shown.entries.at(0), shown.file);
                 said(result.message);
                 return result ? QStringLiteral("removed") : QString();
             }
@@ -518,7 +521,12 @@ class TestFaultBattery : public QObject, protected MainWindowFixture {
                         break;
                     case Fault::NoDiaryTable:
                         // A missing diary table is made again by the next write; a read shows
-                        // an empty day, as before the first entry.
+                        // an empty day, as before the first entry. The entry a removal was
+                        // asked for is gone with it, so the removal writes nothing and says so.
+                        if (o.op == DiaryOp::Remove) {
+                            message = data_identity::kRowChanged;
+                            done = false;
+                        }
                         break;
                     case Fault::WriteLockHeld:
                     case Fault::DiskFull:
@@ -560,6 +568,7 @@ class TestFaultBattery : public QObject, protected MainWindowFixture {
             QVERIFY(diary::log_entry(
                 {today(), "07:00", "Breakfast", "Toast", "1", "", "60", "", "", {}}));
         }
+        const diary::DayRead shown = diary::read_day(today(), today());
         BusyTimeout quick(50);
         std::optional<HeldLock> lock;
         std::optional<OnePageOnly> onePage;
@@ -574,7 +583,7 @@ class TestFaultBattery : public QObject, protected MainWindowFixture {
         const QStringList rowsBefore = diaryRows();
 
         QStringList messages;
-        const QString seen = runDiary(diaryOp, messages);
+        const QString seen = runDiary(diaryOp, shown, messages);
         onePage.reset();
         lock.reset();
 
@@ -631,7 +640,7 @@ class TestFaultBattery : public QObject, protected MainWindowFixture {
                          "'-') FROM blood_settings");
     }
 
-    static QString runBlood(BloodOp op, QStringList& messages) {
+    static QString runBlood(BloodOp op, const blood::SamplesRead& shown, QStringList& messages) {
         const auto said = [&](const QString& message) {
             if (!message.isNull()) messages << message;
         };
@@ -663,7 +672,7 @@ class TestFaultBattery : public QObject, protected MainWindowFixture {
                                                blood::Unit::MilligramPerDecilitre}),
                             "added");
             case BloodOp::Remove:
-                return done(blood::remove_sample(1), "removed");
+                return done(blood::remove_sample(shown.samples.at(0), shown.file), "removed");
             case BloodOp::SaveUnit:
                 return done(blood::save_unit(blood::Unit::MilligramPerDecilitre), "saved");
             case BloodOp::SaveTarget:
@@ -723,7 +732,12 @@ class TestFaultBattery : public QObject, protected MainWindowFixture {
                         break;
                     case Fault::NoBloodTable:
                         // A missing table is made again by the next write; a read shows no
-                        // samples, as before the first.
+                        // samples, as before the first. The sample a removal was asked for is
+                        // gone with it, so the removal writes nothing and says so.
+                        if (o.op == BloodOp::Remove) {
+                            message = data_identity::kRowChanged;
+                            done = false;
+                        }
                         break;
                     case Fault::FolderAtFile:
                         message = kCannotOpen;
@@ -776,6 +790,7 @@ class TestFaultBattery : public QObject, protected MainWindowFixture {
             QVERIFY(blood::add_sample(
                 {today(), "07:00", "250", {}, {}, {}, "before", blood::Unit::MicromolPerLitre}));
         }
+        const blood::SamplesRead shown = blood::read_all_samples();
         BusyTimeout quick(50);
         std::optional<HeldLock> lock;
         std::optional<OnePageOnly> onePage;
@@ -790,7 +805,7 @@ class TestFaultBattery : public QObject, protected MainWindowFixture {
         const QStringList rowsBefore = bloodRows();
 
         QStringList messages;
-        const QString seen = runBlood(bloodOp, messages);
+        const QString seen = runBlood(bloodOp, shown, messages);
         onePage.reset();
         lock.reset();
 

@@ -12,6 +12,8 @@
 #include <sys/mount.h>
 #include <unistd.h>
 
+#include <cstdio>
+
 TempDataHome::TempDataHome() {
     if (qEnvironmentVariableIsSet("XDG_DATA_HOME")) previous_ = qgetenv("XDG_DATA_HOME");
     qputenv("XDG_DATA_HOME", QFile::encodeName(dir_.path()));
@@ -63,6 +65,20 @@ QByteArray TempDataHome::fileBytes() const {
     QFile file(dataFile());
     if (!file.open(QIODevice::ReadOnly)) return {};
     return file.readAll();
+}
+
+void TempDataHome::putCopyInPlace(const QString& sql) const {
+    const QString copy = dataFile() + QStringLiteral(".copy");
+    QFile::remove(copy);
+    QVERIFY(QFile::copy(dataFile(), copy));
+    if (!sql.isEmpty()) {
+        sqlite3* raw = nullptr;
+        sqlite3_open_v2(QFile::encodeName(copy).constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+        brevanto::Connection conn(raw);
+        QVERIFY2(conn.exec(sql.toUtf8().constData()), qPrintable(conn.error_text()));
+    }
+    QVERIFY(std::rename(QFile::encodeName(copy).constData(),
+                        QFile::encodeName(dataFile()).constData()) == 0);
 }
 
 HeldLock::HeldLock(const QString& file, bool exclusive) {

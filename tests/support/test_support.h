@@ -29,6 +29,9 @@ class TempDataHome {
     void dropTable(const char* table) const;  // the data file without one of its tables
     void exec(const QString& sql) const;      // runs SQL on the data file (fails the test on error)
     QByteArray fileBytes() const;             // the data file's bytes, for "unchanged" checks
+    // Renames a copy of the data file, changed by `sql`, into its place, as a restore in another
+    // running copy of the program does: the same path now names another file.
+    void putCopyInPlace(const QString& sql = {}) const;
 
   private:
     QTemporaryDir dir_;
