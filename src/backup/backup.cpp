@@ -1,5 +1,6 @@
 #include "backup/backup.h"
 
+#include "app/dates.h"
 #include "backup/file_steps.h"
 #include "blood/blood.h"
 #include "db/db_routines.h"
@@ -443,7 +444,7 @@ QString summary_text(const DataSummary& summary) {
     if (!summary.ok) return kSummaryUnread.arg(summary.message);
     const QString foods =
         summary.foods == 1 ? kOneFood : kFoods.arg(QLocale().toString(summary.foods));
-    return summary.last_day.isValid() ? kSummary.arg(history::date_text(summary.last_day), foods)
+    return summary.last_day.isValid() ? kSummary.arg(dates::long_text(summary.last_day), foods)
                                       : kSummaryNoDiary.arg(foods);
 }
 

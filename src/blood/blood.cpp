@@ -1,9 +1,12 @@
 #include "blood/blood.h"
 
+#include "app/dates.h"
+
 #include "calc/number.h"
 #include "db/db_routines.h"
 
 #include <QDate>
+#include <QLocale>
 #include <QStringEncoder>
 #include <QTime>
 
@@ -134,8 +137,10 @@ bool finite(const std::optional<double>& v) { return !v || std::isfinite(*v); }
 
 QString other_message(Acid acid) { return kBadOther.arg(acid_name(acid).toLower()); }
 
+// A day as the list shows it (the locale's short form) or as files and fields write it (ISO).
 std::optional<QString> checked_day(const QString& text) {
-    const QDate day = QDate::fromString(text.trimmed(), Qt::ISODate);
+    QDate day = QDate::fromString(text.trimmed(), Qt::ISODate);
+    if (!day.isValid()) day = QLocale().toDate(text.trimmed(), dates::short_format());
     if (!day.isValid()) return std::nullopt;
     return day.toString(Qt::ISODate);
 }
@@ -423,8 +428,10 @@ Result add_sample(const SampleInput& input, qint64* id) {
 
 QString field_text(const Sample& s, Field field, Unit unit) {
     switch (field) {
-        case Field::Day:
-            return s.day;
+        case Field::Day: {
+            const QDate day = QDate::fromString(s.day, Qt::ISODate);
+            return day.isValid() ? dates::short_text(day) : s.day;
+        }
         case Field::Time:
             return s.time;
         case Field::Note:

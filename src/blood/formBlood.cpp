@@ -1,5 +1,6 @@
 #include "blood/formBlood.h"
 
+#include "app/dates.h"
 #include "blood/blood_model.h"
 #include "dialogs/dialog_controls.h"
 #include "ui/data_events.h"
@@ -145,7 +146,7 @@ void formBlood::CreateControls() {
     dateDay_ = new QDateEdit(panel);
     dateDay_->setObjectName(QStringLiteral("dateDay"));
     dateDay_->setCalendarPopup(true);
-    dateDay_->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    dateDay_->setDisplayFormat(dates::short_format());
     dateDay_->setMinimumDate(QDate(1900, 1, 1));
     timeAt_ = new QTimeEdit(panel);
     timeAt_->setObjectName(QStringLiteral("timeAt"));

@@ -1,5 +1,6 @@
 #include "export/export_window.h"
 
+#include "app/dates.h"
 #include "dialogs/dialog_controls.h"
 #include "ui/message.h"
 
@@ -20,7 +21,7 @@ namespace {
 
 QDateEdit* date_edit(const QDate& date, QWidget* parent) {
     auto* edit = new QDateEdit(date, parent);
-    edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    edit->setDisplayFormat(dates::short_format());
     edit->setCalendarPopup(true);
     return edit;
 }

@@ -1,5 +1,6 @@
 #include "history/history.h"
 
+#include "app/dates.h"
 #include "calc/number.h"
 #include "db/db_routines.h"
 
@@ -85,7 +86,7 @@ ChartSpan chart_span(QDate first, QDate last, const std::vector<diary::DayTotal>
         std::sort(recorded.begin(), recorded.end());
         recorded.erase(std::unique(recorded.begin(), recorded.end()), recorded.end());
         const auto from_to = [](QDate a, QDate b) {
-            return QStringLiteral("%1 to %2").arg(date_text(a), date_text(b));
+            return QStringLiteral("%1 to %2").arg(dates::long_text(a), dates::long_text(b));
         };
         if (recorded.empty()) {
             span.first = first_of(last, kMostChartDays);
@@ -231,7 +232,7 @@ std::vector<SamplePoint> sample_points(QDate first, int days,
         if (p.standing != blood::Standing::NoTarget) {
             p.tip += QStringLiteral(", ") + blood::standing_text(p.standing);
         }
-        p.tip += QLatin1Char('\n') + date_text(day) + QLatin1Char(' ') + sample.time;
+        p.tip += QLatin1Char('\n') + dates::long_text(day) + QLatin1Char(' ') + sample.time;
         points.push_back(p);
     }
     return points;
@@ -242,10 +243,8 @@ QString samples_name(blood::Standing standing) {
     return QStringLiteral("Blood leucine ") + blood::standing_text(standing);
 }
 
-QString date_text(QDate date) { return QLocale().toString(date, QStringLiteral("ddd d MMM yyyy")); }
-
 QString day_tip(const Day& day) {
-    QString tip = date_text(day.date) + QLatin1Char('\n');
+    QString tip = dates::long_text(day.date) + QLatin1Char('\n');
     if (!day.total) return tip + QStringLiteral("Nothing logged");
     const diary::DayTotal& t = *day.total;
     const QString eaten = number::text(tidy(t.leucine));

@@ -112,7 +112,4 @@ std::vector<SamplePoint> sample_points(QDate first, int days,
 // The legend's words for the samples of one standing: "Blood leucine above the target range".
 QString samples_name(blood::Standing standing);
 
-// A date as the window shows it ("Tue 7 May 2024").
-QString date_text(QDate date);
-
 }  // namespace history

@@ -1,5 +1,6 @@
 #include "report/clinic_report.h"
 
+#include "app/dates.h"
 #include "calc/number.h"
 #include "db/db_routines.h"
 #include "db/private_files.h"
@@ -61,7 +62,7 @@ Table totals_table(QDate first, QDate last, const std::vector<diary::DayTotal>& 
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [date, total] : logged) {
         const diary::DayTotal& t = *total;
-        QStringList row{diary::day_text(date), shown(t.leucine)};
+        QStringList row{dates::short_text(date), shown(t.leucine)};
         if (t.allowance) {
             const bool over = t.leucine > *t.allowance;
             row << number::text(*t.allowance) << signed_shown(t.leucine - *t.allowance)
@@ -130,7 +131,8 @@ Table blood_table(const std::vector<blood::Sample>& samples, const blood::Target
     table.header << QStringLiteral("Target range") << QStringLiteral("Note");
     table.empty_text = QStringLiteral("No blood samples in this period.");
     for (const blood::Sample& s : samples) {
-        QStringList row{s.day, s.time};
+        const QDate day = date_of(s.day);
+        QStringList row{day.isValid() ? dates::short_text(day) : s.day, s.time};
         for (blood::Acid acid : blood::kAcids) {
             const std::optional<double> umol = blood::level(s, acid);
             row << (umol ? blood::level_text(*umol, acid, unit) : QString());
@@ -177,10 +179,10 @@ Report make(const Range& range, const std::vector<diary::DayTotal>& totals,
     r.title = QStringLiteral("Clinic report");
     const qint64 count = r.first.daysTo(r.last) + 1;
     r.period_text = QStringLiteral("Period: %1 to %2 (%3 %4)")
-                        .arg(history::date_text(r.first), history::date_text(r.last))
+                        .arg(dates::long_text(r.first), dates::long_text(r.last))
                         .arg(count)
                         .arg(count == 1 ? QStringLiteral("day") : QStringLiteral("days"));
-    r.made_text = QStringLiteral("Made with Brevanto on %1").arg(history::date_text(today));
+    r.made_text = QStringLiteral("Made with Brevanto on %1").arg(dates::long_text(today));
     r.allowance_text = QStringLiteral("Daily leucine allowance now: %1")
                            .arg(allowance ? QStringLiteral("%1 mg").arg(number::text(*allowance))
                                           : QStringLiteral("not set"));

@@ -1,5 +1,6 @@
 #include "report/report_window.h"
 
+#include "app/dates.h"
 #include "dialogs/dialog_controls.h"
 #include "history/formHistory.h"
 #include "ui/message.h"
@@ -62,7 +63,7 @@ bool ask_printer(QPrinter& printer, QWidget* parent) {
 
 QDateEdit* date_edit(const QDate& date, QWidget* parent) {
     auto* edit = new QDateEdit(date, parent);
-    edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    edit->setDisplayFormat(dates::short_format());
     edit->setCalendarPopup(true);
     return edit;
 }

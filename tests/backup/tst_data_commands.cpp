@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "app/dates.h"
 #include "backup/backup.h"
 #include "backup/data_commands.h"
 #include "diary/diary.h"
@@ -189,15 +190,12 @@ class TestDataCommands : public QObject, protected MainWindowFixture {
                                      .filter("brevanto-before-restore-");
         QCOMPARE(kept.size(), 1);
         const QString keptFile = QDir(home_->dataFolder()).filePath(kept[0]);
-        const QLocale locale;
-        QCOMPARE(questions_,
-                 QStringList{backup::kConfirmRestore.arg(
-                     "last diary day " + locale.toString(QDate(2026, 12, 16), "ddd d MMM yyyy") +
-                         ", 1 food",
-                     answer_,
-                     "last diary day " + locale.toString(QDate(2026, 11, 30), "ddd d MMM yyyy") +
-                         ", 2 foods",
-                     keptFile)});
+        QCOMPARE(
+            questions_,
+            QStringList{backup::kConfirmRestore.arg(
+                "last diary day " + dates::long_text(QDate(2026, 12, 16)) + ", 1 food", answer_,
+                "last diary day " + dates::long_text(QDate(2026, 11, 30)) + ", 2 foods",
+                keptFile)});
         QCOMPARE(recorder_->messages, QStringList{backup::kRestored.arg(answer_, keptFile)});
         QCOMPARE(queryRows(home_->dataFile(), "SELECT rec_daily_leuc FROM options"),
                  QStringList{"2200"});

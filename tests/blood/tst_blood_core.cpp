@@ -1,3 +1,4 @@
+#include "app/dates.h"
 #include "blood/blood.h"
 #include "calc/number.h"
 #include "diary/diary.h"
@@ -359,7 +360,12 @@ class TestBloodCore : public QObject {
         QTest::newRow("leucine in mg/dL") << Field::Leucine << "5" << kMg << QString() << "381.18";
         QTest::newRow("valine emptied") << Field::Valine << "" << kUmol << QString() << "";
         QTest::newRow("isoleucine set") << Field::Isoleucine << "60" << kUmol << QString() << "60";
-        QTest::newRow("day") << Field::Day << " 2024-06-02 " << kUmol << QString() << "2024-06-02";
+        // The list shows a day in the locale's short form; an edit takes that form or ISO.
+        QTest::newRow("day") << Field::Day << " 2024-06-02 " << kUmol << QString()
+                             << dates::short_text(QDate(2024, 6, 2));
+        QTest::newRow("day as the list shows it")
+            << Field::Day << dates::short_text(QDate(2024, 6, 3)) << kUmol << QString()
+            << dates::short_text(QDate(2024, 6, 3));
         QTest::newRow("time") << Field::Time << "7:5" << kUmol << kBadTime << "";
         QTest::newRow("time short") << Field::Time << "7:05" << kUmol << QString() << "07:05";
         QTest::newRow("note") << Field::Note << "after illness" << kUmol << QString()

@@ -1,3 +1,4 @@
+#include "app/dates.h"
 #include "blood/blood.h"
 #include "blood/blood_model.h"
 #include "blood/formBlood.h"
@@ -16,6 +17,11 @@ using blood::SampleModel;
 
 // The Blood Levels window over the real main window and data file: the add panel, the unit, the
 // target range and its marks, editing and removing with undo, the keyboard.
+// A day as the list shows it: the locale's short form.
+static QString day(const char* iso) {
+    return dates::short_text(QDate::fromString(iso, Qt::ISODate));
+}
+
 class TestBloodWindow : public QObject, protected MainWindowFixture {
     Q_OBJECT
 
@@ -117,7 +123,7 @@ class TestBloodWindow : public QObject, protected MainWindowFixture {
         type(b, "2024-05-03", "5");
         b->btnAdd()->click();
         QCOMPARE(samples().last().section('|', 2, 2).left(7), QStringLiteral("381.184"));
-        QCOMPARE(shown(b), (QStringList{"2024-05-03 5", "2024-05-01 3.279"}));
+        QCOMPARE(shown(b), (QStringList{day("2024-05-03") + " 5", day("2024-05-01") + " 3.279"}));
     }
 
     // The unit is remembered only once chosen; the list, the headers and the captions follow it.
@@ -134,7 +140,7 @@ class TestBloodWindow : public QObject, protected MainWindowFixture {
         b->popUnit()->setCurrentIndex(1);
         emit b->popUnit()->activated(1);
         QCOMPARE(settings(), QStringList{"mg/dL|-|-"});
-        QCOMPARE(shown(b), QStringList{"2024-05-01 3.279"});
+        QCOMPARE(shown(b), QStringList{day("2024-05-01") + " 3.279"});
         QCOMPARE(b->model()
                      ->headerData(SampleModel::ColValine, Qt::Horizontal, Qt::DisplayRole)
                      .toString(),
@@ -151,7 +157,7 @@ class TestBloodWindow : public QObject, protected MainWindowFixture {
         flushDeletes();
         b = openBlood();
         QCOMPARE(b->popUnit()->currentText(), QStringLiteral("mg/dL"));
-        QCOMPARE(shown(b), QStringList{"2024-05-01 3.279"});
+        QCOMPARE(shown(b), QStringList{day("2024-05-01") + " 3.279"});
     }
 
     // Samples outside the range say so in words, in a column of their own, and in colour;
@@ -161,15 +167,17 @@ class TestBloodWindow : public QObject, protected MainWindowFixture {
             blood::add_sample({"2024-05-01", "08:00", leucine, {}, {}, {}, {}, {}});
         }
         auto* b = openBlood();
-        QCOMPARE(shown(b), (QStringList{"2024-05-01 420", "2024-05-01 250", "2024-05-01 90"}));
+        QCOMPARE(shown(b), (QStringList{day("2024-05-01") + " 420", day("2024-05-01") + " 250",
+                                        day("2024-05-01") + " 90"}));
 
         b->txtTargetLow()->setText("100");
         b->txtTargetHigh()->setText("300");
         QTest::keyClick(b->txtTargetHigh(), Qt::Key_Return);
         QCOMPARE(recorder_->messages, QStringList());
         QCOMPARE(settings(), QStringList{"NULL|100.0|300.0"});
-        QCOMPARE(shown(b), (QStringList{"2024-05-01 420 above", "2024-05-01 250 within",
-                                        "2024-05-01 90 below"}));
+        QCOMPARE(shown(b),
+                 (QStringList{day("2024-05-01") + " 420 above", day("2024-05-01") + " 250 within",
+                              day("2024-05-01") + " 90 below"}));
         QCOMPARE(b->model()->index(0, SampleModel::ColStanding).data(Qt::AccessibleTextRole),
                  QStringLiteral("above the target range"));
         QCOMPARE(b->lblTarget()->text(),
@@ -229,11 +237,11 @@ class TestBloodWindow : public QObject, protected MainWindowFixture {
         b->lstSamples()->setFocus();
         b->lstSamples()->setCurrentIndex(b->model()->index(0, SampleModel::ColNote));
         QTest::keyClick(b->lstSamples(), Qt::Key_Delete);
-        QCOMPARE(shown(b), QStringList{"2024-05-01 250"});
+        QCOMPARE(shown(b), QStringList{day("2024-05-01") + " 250"});
 
         QVERIFY(b->model()->setData(b->model()->index(0, SampleModel::ColLeucine), "275",
                                     Qt::EditRole));
-        QTRY_COMPARE(shown(b), QStringList{"2024-05-01 275"});
+        QTRY_COMPARE(shown(b), QStringList{day("2024-05-01") + " 275"});
         QCOMPARE(samples(), QStringList{"2024-05-01|08:00|275.0|-|-|-|first"});
 
         // A bad figure is refused with its message and changes nothing.
@@ -250,7 +258,7 @@ class TestBloodWindow : public QObject, protected MainWindowFixture {
         QCOMPARE(queryRows(home_->dataFile(), "SELECT ID FROM blood_samples ORDER BY ID"),
                  (QStringList{"1", "2"}));
         QCOMPARE(samples(), stored);
-        QCOMPARE(shown(b), (QStringList{"2024-05-08 300", "2024-05-01 250"}));
+        QCOMPARE(shown(b), (QStringList{day("2024-05-08") + " 300", day("2024-05-01") + " 250"}));
         QVERIFY(!b->undoStack()->canUndo());
     }
 
@@ -265,7 +273,7 @@ class TestBloodWindow : public QObject, protected MainWindowFixture {
         blood::add_sample({"2024-06-01", "09:00", "180", {}, {}, {}, {}, {}});
         emit dataEvents()->dataReplaced();
         QVERIFY(!b->undoStack()->canUndo());
-        QCOMPARE(shown(b), QStringList{"2024-06-01 180"});
+        QCOMPARE(shown(b), QStringList{day("2024-06-01") + " 180"});
     }
 
     // Another running copy restored a file in which the ID of the sample shown first is another
@@ -277,9 +285,10 @@ class TestBloodWindow : public QObject, protected MainWindowFixture {
         b->btnAdd()->click();
         type(b, "2024-05-08", "300");
         b->btnAdd()->click();
-        QCOMPARE(shown(b), (QStringList{"2024-05-08 300", "2024-05-01 250"}));
+        QCOMPARE(shown(b), (QStringList{day("2024-05-08") + " 300", day("2024-05-01") + " 250"}));
         b->editSample(1, blood::Field::Leucine, "260");
-        QTRY_COMPARE(shown(b), (QStringList{"2024-05-08 300", "2024-05-01 260"}));
+        QTRY_COMPARE(shown(b),
+                     (QStringList{day("2024-05-08") + " 300", day("2024-05-01") + " 260"}));
         QVERIFY(b->undoStack()->canUndo());
 
         home_->putCopyInPlace(
@@ -289,7 +298,7 @@ class TestBloodWindow : public QObject, protected MainWindowFixture {
         QTRY_COMPARE(recorder_->messages, QStringList{data_identity::kReplaced});
         QCOMPARE(queryRows(home_->dataFile(), "SELECT ID, leucine FROM blood_samples ORDER BY ID"),
                  (QStringList{"1|180.0", "2|190.0"}));
-        QCOMPARE(shown(b), (QStringList{"2024-05-08 190", "2024-05-01 180"}));
+        QCOMPARE(shown(b), (QStringList{day("2024-05-08") + " 190", day("2024-05-01") + " 180"}));
         QVERIFY(!b->undoStack()->canUndo());
     }
 

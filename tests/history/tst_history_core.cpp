@@ -1,3 +1,4 @@
+#include "app/dates.h"
 #include "history/history.h"
 
 #include <QTest>
@@ -195,7 +196,7 @@ class TestHistoryCore : public QObject {
         QCOMPARE(span.whole, first == from && last == to);
         QCOMPARE(span.text.isEmpty(), span.whole);
         if (!span.whole)
-            QVERIFY2(span.text.contains(history::date_text(first)), qPrintable(span.text));
+            QVERIFY2(span.text.contains(dates::long_text(first)), qPrintable(span.text));
     }
 
     void averageText() {
@@ -227,7 +228,7 @@ class TestHistoryCore : public QObject {
         QFETCH(std::vector<Logged>, logged);
         QFETCH(QString, tip);
         const std::vector<history::Day> days = history::days_of(kFirst, kFirst, totals(logged));
-        QCOMPARE(history::day_tip(days.front()), history::date_text(kFirst) + '\n' + tip);
+        QCOMPARE(history::day_tip(days.front()), dates::long_text(kFirst) + '\n' + tip);
     }
 
     // Samples sit on their day's bar at their time of day, in the unit shown, and say in words
@@ -295,7 +296,7 @@ class TestHistoryCore : public QObject {
         QVERIFY(qAbs(points[0].level - level) < 1e-9);
         QCOMPARE(int(points[0].standing), standing);
         QCOMPARE(points[0].tip,
-                 tip + '\n' + history::date_text(QDate::fromString(day, Qt::ISODate)) + ' ' + time);
+                 tip + '\n' + dates::long_text(QDate::fromString(day, Qt::ISODate)) + ' ' + time);
         QVERIFY(history::samples_name(blood::Standing(standing)).startsWith("Blood leucine"));
     }
 };

@@ -1,3 +1,4 @@
+#include "app/dates.h"
 #include "blood/blood.h"
 #include "diary/diary_model.h"
 #include "diary/formDiary.h"
@@ -284,7 +285,7 @@ class TestHistoryWindow : public QObject, protected MainWindowFixture {
         for (int i = 0; i < 3; ++i) QTest::keyClick(h->chartView(), Qt::Key_Left);
         QCOMPARE(h->currentDay(), 10);
         const QString description = h->chartView()->accessibleDescription();
-        QVERIFY2(description.startsWith(history::date_text(today().addDays(-3))),
+        QVERIFY2(description.startsWith(dates::long_text(today().addDays(-3))),
                  qPrintable(description));
         QTest::keyClick(h->chartView(), Qt::Key_Home);
         QCOMPARE(h->currentDay(), 0);

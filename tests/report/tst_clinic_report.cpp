@@ -1,3 +1,4 @@
+#include "app/dates.h"
 #include "report/clinic_report.h"
 #include "support/test_support.h"
 
@@ -5,6 +6,9 @@
 
 // The clinic report's contents, made without painting: the period, the rows and the texts.
 namespace {
+
+// A day as the report's tables show it: the locale's short form.
+QString day(const char* iso) { return dates::short_text(QDate::fromString(iso, Qt::ISODate)); }
 
 diary::DayTotal total(const char* day, double leucine, std::optional<double> allowance) {
     diary::DayTotal t;
@@ -98,16 +102,16 @@ class TestClinicReport : public QObject {
             {sample("2026-11-30", "08:00", 999), sample("2026-12-02", "07:15", 310, "fasting"),
              sample("2026-12-03", "18:30", 99.5)},
             settings(100, 300), 1500, kToday);
-        QCOMPARE(r.period_text, "Period: " + history::date_text(QDate(2026, 12, 1)) + " to " +
-                                    history::date_text(QDate(2026, 12, 4)) + " (4 days)");
+        QCOMPARE(r.period_text, "Period: " + dates::long_text(QDate(2026, 12, 1)) + " to " +
+                                    dates::long_text(QDate(2026, 12, 4)) + " (4 days)");
         QCOMPARE(r.allowance_text, "Daily leucine allowance now: 1500 mg");
         QVERIFY(r.chart.whole);
         QCOMPARE(r.totals.header, (QStringList{"Date", "Leucine (mg)", "Allowance (mg)",
                                                "Difference (mg)", "Over"}));
         QCOMPARE(r.totals.rows, (std::vector<QStringList>{
-                                    {"2026-12-01", "390", "300", "+90", "over"},
-                                    {"2026-12-02", "250.3", "300", "-49.8", ""},
-                                    {"2026-12-04", "0.3", "not set", "", ""},
+                                    {day("2026-12-01"), "390", "300", "+90", "over"},
+                                    {day("2026-12-02"), "250.3", "300", "-49.8", ""},
+                                    {day("2026-12-04"), "0.3", "not set", "", ""},
                                 }));
         QCOMPARE(r.summary_lines,
                  (QStringList{"Days logged: 3 of 4", "Average daily leucine: 213.5 mg",
@@ -119,10 +123,11 @@ class TestClinicReport : public QObject {
                                    "leucine: 204.75 µmol/L"));
         QCOMPARE(r.blood.header.mid(2, 2), (QStringList{QString::fromUtf8("Leucine (µmol/L)"),
                                                         QString::fromUtf8("Isoleucine (µmol/L)")}));
-        QCOMPARE(r.blood.rows, (std::vector<QStringList>{
-                                   {"2026-12-02", "07:15", "310", "", "", "", "above", "fasting"},
-                                   {"2026-12-03", "18:30", "99.5", "", "", "", "below", ""},
-                               }));
+        QCOMPARE(r.blood.rows,
+                 (std::vector<QStringList>{
+                     {day("2026-12-02"), "07:15", "310", "", "", "", "above", "fasting"},
+                     {day("2026-12-03"), "18:30", "99.5", "", "", "", "below", ""},
+                 }));
     }
 
     // A period of centuries is made from its logged days: the rows, the summary and a chart of
@@ -134,11 +139,11 @@ class TestClinicReport : public QObject {
             {sample("2026-12-06", "08:00", 200)}, settings(100, 300), 1500, kToday);
         QCOMPARE(r.summary_lines.first(), "Days logged: 2 of 3652059");
         QCOMPARE(r.totals.rows.size(), size_t(2));
-        QCOMPARE(r.totals.rows.front().front(), "2026-12-01");
+        QCOMPARE(r.totals.rows.front().front(), day("2026-12-01"));
         QCOMPARE(r.chart.first, QDate(2026, 12, 1));
         QCOMPARE(r.chart.last, QDate(2026, 12, 6));
         QVERIFY(!r.chart.whole);
-        QVERIFY(r.chart.text.startsWith("The chart shows " + history::date_text(r.chart.first)));
+        QVERIFY(r.chart.text.startsWith("The chart shows " + dates::long_text(r.chart.first)));
     }
 
     // A note shows on one line and, when long, in part: the report stays quick to lay out.

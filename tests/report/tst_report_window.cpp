@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "app/dates.h"
 #include "blood/blood.h"
 #include "diary/diary.h"
 #include "report/pdf_text.h"
@@ -21,6 +22,9 @@
 // File > Clinic Report… and File > Print… through the menu, with the dialogs answered by the
 // test, and the PDF read back as text.
 namespace {
+
+// A day as lists, tables and the report show it: the locale's short form.
+QString day(const char* iso) { return dates::short_text(QDate::fromString(iso, Qt::ISODate)); }
 
 QString tables_of(const schema::Feature& feature) {
     QString sql;
@@ -74,8 +78,8 @@ class TestReportWindow : public QObject, protected MainWindowFixture {
     static void checkTheFigures(const QString& pdf) {
         const QString text = pdf_text::text(pdf);
         QVERIFY2(text.contains("Clinic report"), qPrintable(text));
-        QVERIFY(text.contains("Period: " + history::date_text(QDate(2026, 12, 1)) + " to " +
-                              history::date_text(QDate(2026, 12, 7)) + " (7 days)"));
+        QVERIFY(text.contains("Period: " + dates::long_text(QDate(2026, 12, 1)) + " to " +
+                              dates::long_text(QDate(2026, 12, 7)) + " (7 days)"));
         // What was prescribed, at the top, before the chart.
         const qsizetype chart = text.indexOf("Leucine per day");
         const qsizetype allowance = text.indexOf("Daily leucine allowance now: 1500 mg");
@@ -86,10 +90,10 @@ class TestReportWindow : public QObject, protected MainWindowFixture {
         // The chart, with its legend.
         QVERIFY2(text.contains("Leucine eaten (mg)"), qPrintable(text));
         // The daily totals against the allowance; nothing from before the period.
-        QVERIFY2(pdf_text::has_row(text, {"2026-12-01", "390", "300", "+90", "over"}),
+        QVERIFY2(pdf_text::has_row(text, {day("2026-12-01"), "390", "300", "+90", "over"}),
                  qPrintable(text));
-        QVERIFY(pdf_text::has_row(text, {"2026-12-02", "250.3", "300", "-49.8"}));
-        QVERIFY(pdf_text::has_row(text, {"2026-12-05", "30", "not set"}));
+        QVERIFY(pdf_text::has_row(text, {day("2026-12-02"), "250.3", "300", "-49.8"}));
+        QVERIFY(pdf_text::has_row(text, {day("2026-12-05"), "30", "not set"}));
         QVERIFY(!text.contains("777"));
         // The averages and the days over.
         QVERIFY(text.contains("Days logged: 3 of 7"));
@@ -99,8 +103,8 @@ class TestReportWindow : public QObject, protected MainWindowFixture {
         // The blood levels against the target range.
         QVERIFY(text.contains(QString::fromUtf8("Leucine target range: 100 to 300 µmol/L")));
         QVERIFY(pdf_text::has_row(
-            text, {"2026-12-02", "07:15", "310", "61", "180", "4.2", "above", "fasting"}));
-        QVERIFY(pdf_text::has_row(text, {"2026-12-04", "18:30", "99.5", "below"}));
+            text, {day("2026-12-02"), "07:15", "310", "61", "180", "4.2", "above", "fasting"}));
+        QVERIFY(pdf_text::has_row(text, {day("2026-12-04"), "18:30", "99.5", "below"}));
         QVERIFY(!text.contains("888"));
     }
 
@@ -243,7 +247,7 @@ class TestReportWindow : public QObject, protected MainWindowFixture {
         const QString text = pdf_text::text(file);
         QVERIFY(text.contains("Page 5"));
         QVERIFY2(text.count("Difference (mg)") >= 4, qPrintable(text));
-        QVERIFY(pdf_text::has_row(text, {"2026-07-19", "299", "not set"}));
+        QVERIFY(pdf_text::has_row(text, {day("2026-07-19"), "299", "not set"}));
     }
 
     // A note with line breaks, right-to-left text, a NUL or an emoji stays on its sample's row.
@@ -256,10 +260,11 @@ class TestReportWindow : public QObject, protected MainWindowFixture {
         const QString file = home_->root() + "/report.pdf";
         QCOMPARE(report_window::write_report(file, kDecember), QString());
         const QString text = pdf_text::text(file);
-        QVERIFY2(
-            text.contains(QRegularExpression("\\n *2026-12-06 +09:00 +250 +within +two lines")),
-            qPrintable(text));
-        QVERIFY(pdf_text::has_row(text, {"2026-12-04", "18:30", "99.5", "below"}));
+        QVERIFY2(text.contains(QRegularExpression("\\n *" +
+                                                  QRegularExpression::escape(day("2026-12-06")) +
+                                                  " +09:00 +250 +within +two lines")),
+                 qPrintable(text));
+        QVERIFY(pdf_text::has_row(text, {day("2026-12-04"), "18:30", "99.5", "below"}));
     }
 
     // A period of centuries is written as quickly as its records allow, its chart over the
@@ -271,8 +276,8 @@ class TestReportWindow : public QObject, protected MainWindowFixture {
                  QString());
         const QString text = pdf_text::text(file).simplified();
         QVERIFY2(text.contains("Days logged: 4 of 3652059"), qPrintable(text));
-        QVERIFY(text.contains("The chart shows " + history::date_text(QDate(2026, 11, 20)) +
-                              " to " + history::date_text(QDate(2026, 12, 5))));
+        QVERIFY(text.contains("The chart shows " + dates::long_text(QDate(2026, 11, 20)) + " to " +
+                              dates::long_text(QDate(2026, 12, 5))));
         QVERIFY(text.contains("first to last day recorded"));
     }
 
@@ -287,9 +292,10 @@ class TestReportWindow : public QObject, protected MainWindowFixture {
         const QString file = home_->root() + "/report.pdf";
         QCOMPARE(report_window::write_report(file, kDecember), QString());
         const QString text = pdf_text::text(file).simplified();
-        QVERIFY2(text.contains("2026-12-06 09:00 250 70 200 2.5 within Routine clinic visit, "
-                               "fasting sample, taken by the nurse"),
-                 qPrintable(text));
+        QVERIFY2(
+            text.contains(day("2026-12-06") + " 09:00 250 70 200 2.5 within Routine clinic visit, "
+                                              "fasting sample, taken by the nurse"),
+            qPrintable(text));
     }
 
     // In a diary younger than three months the days offered start with its first day.
