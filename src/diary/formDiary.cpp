@@ -629,7 +629,7 @@ const Items& install(class ::mainWin* main) {
     };
     items.mnuOpenDiary = item("mnuOpenDiary", QStringLiteral("Open Diary"), Qt::CTRL | Qt::Key_D);
     items.mnuLogCalculation =
-        item("mnuLogCalculation", QStringLiteral("Log Calculation"), Qt::CTRL | Qt::Key_L);
+        item("mnuLogCalculation", QStringLiteral("Log Calculation…"), Qt::CTRL | Qt::Key_L);
     items.mnuLogTicked =
         item("mnuLogTicked", QStringLiteral("Log Ticked Foods"), Qt::CTRL | Qt::SHIFT | Qt::Key_L);
     items.mnuHistory = item("mnuHistory", QStringLiteral("History"), Qt::CTRL | Qt::Key_H);
