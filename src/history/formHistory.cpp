@@ -741,12 +741,13 @@ void formHistory::frameDay() {
         QString(tip).replace(QLatin1Char('\n'), QStringLiteral(". ")));
 }
 
-// Moves the day in hand to `index`, kept within the range, and shows its figures.
-void formHistory::goToDay(int index) {
+// Moves the day in hand to `index`, kept within the range, and shows its figures (with `tell`).
+void formHistory::goToDay(int index, bool tell) {
     if (days_.empty()) return;
     index = std::clamp(index, 0, int(days_.size()) - 1);
     current_ = days_[size_t(index)].date;
     frameDay();
+    if (!tell) return;
     const QRectF slot = daySlot(index);
     showTip(history::day_tip(days_[size_t(index)]), slot,
             QPointF(slot.center().x(), slot.top() + slot.height() / 3));
@@ -812,7 +813,15 @@ bool formHistory::eventFilter(QObject* watched, QEvent* event) {
                 if (currentDay() < 0 && !days_.empty()) current_ = days_.back().date;
                 frameDay();
             } else {
-                goToDay(currentDay() >= 0 ? currentDay() : int(days_.size()) - 1);
+                goToDay(currentDay() >= 0 ? currentDay() : int(days_.size()) - 1, false);
+                // The view passes the focus on to its scene next, and every focus change hides
+                // the tooltip shown: the day's figures come once that is over.
+                QMetaObject::invokeMethod(
+                    this,
+                    [this] {
+                        if (chartView_->hasFocus() && currentDay() >= 0) goToDay(currentDay());
+                    },
+                    Qt::QueuedConnection);
             }
             break;
         case QEvent::FocusOut:

@@ -107,7 +107,7 @@ class formHistory : public QWidget {
     QRectF daySlot(int index) const;
     int dayAt(QPoint at) const;
     void frameDay();
-    void goToDay(int index);
+    void goToDay(int index, bool tell = true);
     void showTip(const QString& text, const QRectF& area, std::optional<QPointF> at = {});
     void hideTip();
     void styleSeries();

@@ -363,6 +363,12 @@ class TestHistoryWindow : public QObject, protected MainWindowFixture {
         for (int i = 0; i < 4; ++i) back << tabOn(true);
         QCOMPARE(back, (QStringList{"chartView", "dateTo", "dateFrom", "popRange"}));
         QCOMPARE(h->currentDay(), 13);
+        // Reached by the keyboard, the chart shows the day's figures, and keeps them up.
+        QCOMPARE(tabOn(true), QStringLiteral("chartView"));
+        QTRY_VERIFY(QToolTip::isVisible());
+        QTest::qWait(500);
+        QVERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), history::day_tip(h->days()[13]));
         // Passing through the dates changed none: the range is still the last 14 days.
         QCOMPARE(h->popRange()->currentText(), QStringLiteral("14 days"));
     }
