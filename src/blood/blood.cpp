@@ -521,10 +521,15 @@ Result save_target(const QString& low, const QString& high, Unit unit) {
     if (!finite(l.umol) || !finite(h.umol)) return {Outcome::Rejected, kTooLarge};
     if (l.umol && h.umol && *l.umol > *h.umol) return {Outcome::Rejected, kTargetReversed};
     return blood_write([&] {
+        // Moved in one by one: copied out of a braced list, GCC 12's optimiser takes the
+        // bindings' string for uninitialised and warns.
+        std::vector<Binding> range;
+        range.push_back(figure(l.umol));
+        range.push_back(figure(h.umol));
         return std::vector<WriteStep>{
             {kSettingsRow, {}},
             {"UPDATE blood_settings SET target_low = ?, target_high = ? WHERE ID = 1",
-             {figure(l.umol), figure(h.umol)}}};
+             std::move(range)}};
     });
 }
 

@@ -27,10 +27,12 @@
 #include <QMenu>
 #include <QPointer>
 #include <QStringListModel>
+#include <QTimer>
 #include <QUndoCommand>
 #include <QUndoStack>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -54,6 +56,14 @@ void tell(const diary::Result& result) {
         show_message(result.message);
     }
 }
+
+diary_clock::Clock& the_clock() {
+    static diary_clock::Clock clock;
+    return clock;
+}
+
+// A time as the Time field shows it, to the minute.
+QTime to_minute(QTime time) { return QTime(time.hour(), time.minute()); }
 
 QLineEdit* field(QWidget* parent) {
     auto* f = new QLineEdit(parent);
@@ -235,6 +245,19 @@ void formDiary::CreateControls() {
     completer_->setModelSorting(QCompleter::UnsortedModel);
     txtFood_->setCompleter(completer_);
 
+    // Time is now until the person changes it: the field moves on with the clock at each new
+    // minute, and Log reads the clock again. Meal follows Time until the person chooses one.
+    clock_ = new QTimer(this);
+    clock_->setObjectName(QStringLiteral("clockTimer"));
+    clock_->setSingleShot(true);
+    connect(clock_, &QTimer::timeout, this, &formDiary::followClock);
+    connect(timeAt_, &QTimeEdit::timeChanged, this, [this](QTime time) {
+        if (settingPanel_) return;
+        timeEdited_ = true;
+        if (!mealChosen_) setMeal(diary::meal_for_time(time));
+    });
+    connect(popMeal_, &QComboBox::activated, this, [this] { mealChosen_ = true; });
+
     undo_ = new QUndoStack(this);
     QAction* undo = undo_->createUndoAction(this, QStringLiteral("Undo"));
     undo->setObjectName(QStringLiteral("actUndo"));
@@ -358,9 +381,31 @@ void formDiary::clearPanel() {
     chosenFood_.clear();
     servings_.clear();
     foodId_.reset();
-    const QTime now = QTime::currentTime();
-    timeAt_->setTime(QTime(now.hour(), now.minute()));
-    popMeal_->setCurrentText(diary::meal_for_time(now));
+    timeEdited_ = false;
+    mealChosen_ = false;
+    setTime(diary_clock::now().time());
+    followClock();
+}
+
+void formDiary::followClock() {
+    const QDateTime now = diary_clock::now();
+    // Not under the person's hands: a field being typed into keeps what it shows, and Log reads
+    // the clock anyway.
+    if (!timeEdited_ && !timeAt_->hasFocus()) setTime(now.time());
+    // Again just after the next minute begins.
+    const int intoMinute = now.time().second() * 1000 + now.time().msec();
+    clock_->start(std::clamp(60'000 - intoMinute + 50, 1'000, 60'000));
+}
+
+void formDiary::setTime(QTime time) {
+    settingPanel_ = true;
+    if (timeAt_->time() != to_minute(time)) timeAt_->setTime(to_minute(time));
+    settingPanel_ = false;
+    if (!mealChosen_) setMeal(diary::meal_for_time(time));
+}
+
+void formDiary::setMeal(const QString& meal) {
+    if (popMeal_->currentText() != meal) popMeal_->setCurrentText(meal);
 }
 
 void formDiary::fillPanel(const diary::PanelFigures& f) {
@@ -405,12 +450,18 @@ void formDiary::chooseFood(const QString& name) {
         txtLeucine_->setText(s.leucine);
         txtProtein_->setText(s.protein);
         txtExchanges_->setText(s.exchanges);
-        if (diary::kMeals.contains(s.meal)) popMeal_->setCurrentText(s.meal);
+        if (diary::kMeals.contains(s.meal)) {
+            // The food's category is the person's choice of meal, whatever the time.
+            popMeal_->setCurrentText(s.meal);
+            mealChosen_ = true;
+        }
         return;
     }
 }
 
 void formDiary::btnLog_Action() {
+    // An untouched Time is the moment of logging, not the last minute the field showed.
+    if (!timeEdited_) setTime(diary_clock::now().time());
     qint64 id = 0;
     const diary::Result result = diary::log_entry(
         {
@@ -533,6 +584,14 @@ class formDiary* openFormDiary() {
     return g_instance;
 }
 
+namespace diary_clock {
+
+void set(Clock clock) { the_clock() = std::move(clock); }
+
+QDateTime now() { return the_clock() ? the_clock()() : QDateTime::currentDateTime(); }
+
+}  // namespace diary_clock
+
 namespace diary_menu {
 
 void open_diary() { dialog_controls::present(formDiary()); }
@@ -551,7 +610,7 @@ void log_calculation(const diary::Calculation& calc) {
 }
 
 void log_ticked(const std::vector<diary::FoodCells>& foods) {
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = diary_clock::now();
     const diary::Result result =
         diary::log_foods(foods, diary::day_text(now.date()), diary::time_text(now.time()));
     if (!result) {
@@ -584,7 +643,7 @@ const Items& install(class ::mainWin* main) {
     };
     items.mnuOpenDiary = item("mnuOpenDiary", QStringLiteral("Open Diary"), Qt::CTRL | Qt::Key_D);
     items.mnuLogCalculation =
-        item("mnuLogCalculation", QStringLiteral("Log Calculation"), Qt::CTRL | Qt::Key_L);
+        item("mnuLogCalculation", QStringLiteral("Log Calculation…"), Qt::CTRL | Qt::Key_L);
     items.mnuLogTicked =
         item("mnuLogTicked", QStringLiteral("Log Ticked Foods"), Qt::CTRL | Qt::SHIFT | Qt::Key_L);
     items.mnuHistory = item("mnuHistory", QStringLiteral("History"), Qt::CTRL | Qt::Key_H);

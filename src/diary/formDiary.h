@@ -12,12 +12,14 @@
 #include <QTimeEdit>
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 class QAction;
 class QCompleter;
 class QMenu;
 class QStringListModel;
+class QTimer;
 class QUndoStack;
 class mainWin;
 namespace diary {
@@ -80,6 +82,9 @@ class formDiary : public QWidget {
     void loadSuggestions();
     void clearPanel();
     void foodEdited(const QString& text);
+    void followClock();
+    void setTime(QTime time);
+    void setMeal(const QString& meal);
 
     QPushButton* btnPrevDay_ = nullptr;
     QDateEdit* dateDay_ = nullptr;
@@ -103,7 +108,12 @@ class formDiary : public QWidget {
     QCompleter* completer_ = nullptr;
     QStringListModel* names_ = nullptr;
     QUndoStack* undo_ = nullptr;
+    QTimer* clock_ = nullptr;  // "clockTimer": at each new minute, Time follows the clock
 
+    // Until the person changes them, Time is now and Meal follows Time.
+    bool timeEdited_ = false;
+    bool mealChosen_ = false;
+    bool settingPanel_ = false;  // the program, not the person, is setting Time or Meal
     std::optional<double> allowance_;
     // The data file the entries shown were read from; writes to them carry it.
     data_identity::Identity file_;
@@ -114,6 +124,14 @@ class formDiary : public QWidget {
     QString servings_;
     std::optional<qint64> foodId_;
 };
+
+// What the Diary takes for now: the system's clock unless another is set (the tests set theirs).
+namespace diary_clock {
+using Clock = std::function<QDateTime()>;
+// An empty clock is the system's again.
+void set(Clock clock);
+QDateTime now();
+}  // namespace diary_clock
 
 // The shared Diary window: the open one, or a new one, shown.
 class formDiary* formDiary();

@@ -35,6 +35,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -216,12 +217,13 @@ void formHistory::CreateControls() {
     // a third of a fortnight's chart. The samples' marks smooth their own edges.
     // The keyboard reaches the days as the pointer does: Left and Right (Home, End) go from
     // day to day, marked with a frame, their figures told as the chart's description and in
-    // a tooltip, and Return opens the Diary on the day. The view itself takes the keys; its
-    // viewport none.
+    // a tooltip, and Return opens the Diary on the day. The view takes the keys, by Tab and by
+    // a click; its viewport hands the focus to it. (A focus policy set on the viewport would be
+    // passed on to the view as well, so none is.)
     chartView_->setFocusPolicy(Qt::StrongFocus);
-    chartView_->viewport()->setFocusPolicy(Qt::NoFocus);
     chartView_->viewport()->setAccessibleName(chartView_->accessibleName());
     chartView_->installEventFilter(this);
+    chartView_->viewport()->installEventFilter(this);
     dayFrame_ = new QGraphicsRectItem(chart_);
     dayFrame_->setBrush(Qt::NoBrush);
     dayFrame_->setZValue(100);  // over every series
@@ -296,6 +298,9 @@ void formHistory::rangeChosen(int index) {
 
 void formHistory::datesEdited() {
     if (settingDates_) return;
+    // Return in a date field signals its date again, changed or not: the same dates are the
+    // same range, whichever way it was chosen.
+    if (!days_.empty() && days_.front().date == first() && days_.back().date == last()) return;
     showRange(dateFrom_->date(), dateTo_->date());
 }
 
@@ -504,8 +509,8 @@ void formHistory::makeSeries() {
     for (QBarSet* set : {eaten_, over_}) {
         connect(set, &QBarSet::clicked, this, &formHistory::openDay);
         connect(set, &QBarSet::hovered, this, [this](bool on, int index) {
-            if (!on || index < 0 || index >= int(days_.size())) return QToolTip::hideText();
-            QToolTip::showText(QCursor::pos(), history::day_tip(days_[size_t(index)]), chartView_);
+            if (!on || index < 0 || index >= int(days_.size())) return hideTip();
+            showTip(history::day_tip(days_[size_t(index)]), daySlot(index));
         });
     }
 
@@ -514,11 +519,13 @@ void formHistory::makeSeries() {
         auto* series = new QScatterSeries;
         series->setName(history::samples_name(standing));
         series->setProperty("standing", int(standing));
-        connect(series, &QScatterSeries::hovered, this, [this](const QPointF& at, bool on) {
-            if (!on) return QToolTip::hideText();
+        connect(series, &QScatterSeries::hovered, this, [this, series](const QPointF& at, bool on) {
+            if (!on) return hideTip();
             for (const history::SamplePoint& p : points_) {
                 if (p.x == at.x() && p.level == at.y()) {
-                    QToolTip::showText(QCursor::pos(), p.tip, chartView_);
+                    const qreal size = series->markerSize();
+                    const QPointF centre = chart_->mapToPosition(at, series);
+                    showTip(p.tip, QRectF(centre - QPointF(size, size) / 2, QSizeF(size, size)));
                     return;
                 }
             }
@@ -774,27 +781,92 @@ void formHistory::frameDay() {
         QString(tip).replace(QLatin1Char('\n'), QStringLiteral(". ")));
 }
 
-// Moves the day in hand to `index`, kept within the range, and shows its figures.
-void formHistory::goToDay(int index) {
+// Moves the day in hand to `index`, kept within the range, and shows its figures (with `tell`).
+void formHistory::goToDay(int index, bool tell) {
     if (days_.empty()) return;
     index = std::clamp(index, 0, int(days_.size()) - 1);
     current_ = days_[size_t(index)].date;
     frameDay();
+    if (!tell) return;
     const QRectF slot = daySlot(index);
-    const QPointF at(slot.center().x(), slot.top() + slot.height() / 3);
-    QToolTip::showText(chartView_->mapToGlobal(chartView_->mapFromScene(chart_->mapToScene(at))),
-                       history::day_tip(days_[size_t(index)]), chartView_);
+    showTip(history::day_tip(days_[size_t(index)]), slot,
+            QPointF(slot.center().x(), slot.top() + slot.height() / 3));
+}
+
+// The bar of the day at `at` in the chart view's viewport, or -1.
+int formHistory::dayAt(QPoint at) const {
+    const QPointF in = chart_->mapFromScene(chartView_->mapToScene(at));
+    const QRectF plot = chart_->plotArea();
+    if (days_.empty() || !plot.contains(in)) return -1;
+    const int index = int((in.x() - plot.left()) / (plot.width() / qreal(days_.size())));
+    return std::clamp(index, 0, int(days_.size()) - 1);
+}
+
+// A tooltip that stays while the pointer rests within `area` (in the chart's coordinates), at
+// the pointer or, from the keyboard, at `at`. Qt's own would go after ten seconds, and at once
+// when the pointer's rest makes the chart look for an item with a tooltip of its own.
+void formHistory::showTip(const QString& text, const QRectF& area, std::optional<QPointF> at) {
+    const auto toViewport = [this](const QRectF& r) {
+        return chartView_->mapFromScene(chart_->mapToScene(r)).boundingRect();
+    };
+    tip_ = text;
+    tipArea_ = toViewport(area);
+    const QPoint where =
+        at ? chartView_->viewport()->mapToGlobal(chartView_->mapFromScene(chart_->mapToScene(*at)))
+           : QCursor::pos();
+    QToolTip::showText(where, tip_, chartView_->viewport(), tipArea_,
+                       std::numeric_limits<int>::max());
+}
+
+void formHistory::hideTip() {
+    tip_.clear();
+    QToolTip::hideText();
 }
 
 bool formHistory::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == chartView_->viewport()) {
+        if (event->type() == QEvent::ToolTip) {
+            // The pointer rested: the chart would look for an item with a tooltip of its own,
+            // find none and hide the day's or the sample's. The one shown stays, or comes back.
+            const auto* help = static_cast<QHelpEvent*>(event);
+            if (!tip_.isEmpty() && tipArea_.contains(help->pos())) {
+                QToolTip::showText(help->globalPos(), tip_, chartView_->viewport(), tipArea_,
+                                   std::numeric_limits<int>::max());
+            }
+            return true;
+        }
+        if (event->type() == QEvent::MouseButtonPress) {
+            // A click gives the chart the keyboard on the day clicked.
+            const int index = dayAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+            if (index >= 0) {
+                current_ = days_[size_t(index)].date;
+                frameDay();
+            }
+        }
+        return QWidget::eventFilter(watched, event);
+    }
     if (watched != chartView_) return QWidget::eventFilter(watched, event);
     switch (event->type()) {
         case QEvent::FocusIn:
-            goToDay(currentDay() >= 0 ? currentDay() : int(days_.size()) - 1);
+            if (static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason) {
+                // The click says which day, and the pointer has its own tooltips.
+                if (currentDay() < 0 && !days_.empty()) current_ = days_.back().date;
+                frameDay();
+            } else {
+                goToDay(currentDay() >= 0 ? currentDay() : int(days_.size()) - 1, false);
+                // The view passes the focus on to its scene next, and every focus change hides
+                // the tooltip shown: the day's figures come once that is over.
+                QMetaObject::invokeMethod(
+                    this,
+                    [this] {
+                        if (chartView_->hasFocus() && currentDay() >= 0) goToDay(currentDay());
+                    },
+                    Qt::QueuedConnection);
+            }
             break;
         case QEvent::FocusOut:
             frameDay();
-            QToolTip::hideText();
+            hideTip();
             break;
         case QEvent::KeyPress: {
             const int day = currentDay();

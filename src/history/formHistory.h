@@ -4,9 +4,11 @@
 
 #include <QDate>
 #include <QMargins>
+#include <QRect>
 #include <QStringList>
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 class QAbstractSeries;
@@ -105,8 +107,11 @@ class formHistory : public QWidget {
     void colour();
     void fitMargins();
     QRectF daySlot(int index) const;
+    int dayAt(QPoint at) const;
     void frameDay();
-    void goToDay(int index);
+    void goToDay(int index, bool tell = true);
+    void showTip(const QString& text, const QRectF& area, std::optional<QPointF> at = {});
+    void hideTip();
     void styleSeries();
     bool stripeOver();  // whether the stripes came or went
     void outline(bool outlined);
@@ -155,6 +160,8 @@ class formHistory : public QWidget {
     bool left_ = false;  // another window was in front since the last reading
     QDate current_;      // the day the keyboard is on; none before the chart first has it
     QGraphicsRectItem* dayFrame_ = nullptr;  // owned by the chart
+    QString tip_;    // the tooltip shown for a day or a sample, while it is shown
+    QRect tipArea_;  // where it holds, in the chart view's viewport
 };
 
 // The shared History window: the open one, or a new one, shown.

@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QTableView>
 
+#include <algorithm>
+
 namespace meals {
 
 namespace {
@@ -60,6 +62,7 @@ bool FoodRowDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
 FoodListView::FoodListView(QTableView* view)
     : QObject(view),
       view_(view),
+      viewport_(view->viewport()),
       model_(new FoodModel(this)),
       proxy_(new FoodSortProxy(model_, this)),
       delegate_(new FoodRowDelegate(this)) {
@@ -85,6 +88,7 @@ FoodListView::FoodListView(QTableView* view)
     view_->setSortingEnabled(true);
 
     view_->installEventFilter(this);
+    viewport_->installEventFilter(this);
     connect(model_, &FoodModel::tickChanged, this, [this](int row) {
         const int view_row = proxy_->mapFromSource(model_->index(row, ColTick)).row();
         emit cellAction(view_row, ColTick);
@@ -128,6 +132,16 @@ void FoodListView::hideIdColumn() {
     columns->setSectionHidden(ColId, true);
 }
 
+void FoodListView::fitFoodColumn() {
+    QHeaderView* columns = view_->horizontalHeader();
+    int others = 0;
+    for (int c = 0; c < ColumnCount; ++c) {
+        if (c != ColFood && !columns->isSectionHidden(c)) others += columns->sectionSize(c);
+    }
+    const int width = std::max(kColumnWidths[ColFood], view_->viewport()->width() - others);
+    if (columns->sectionSize(ColFood) != width) columns->resizeSection(ColFood, width);
+}
+
 QMenu* FoodListView::buildRowMenu(QWidget* parent) {
     auto* menu = new QMenu(parent);
     menu->addAction(QStringLiteral("Delete"));
@@ -144,6 +158,9 @@ QAction* FoodListView::runMenu(QMenu& menu, const QPoint& global_pos) {
 }
 
 bool FoodListView::eventFilter(QObject* watched, QEvent* event) {
+    // The viewport changes with the window and with the scroll bars coming and going. (Compared
+    // as kept: it is sent events while the view around it is taken down.)
+    if (watched == viewport_ && event->type() == QEvent::Resize) fitFoodColumn();
     if (watched == view_ && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const QModelIndex current = view_->currentIndex();

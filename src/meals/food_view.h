@@ -66,6 +66,9 @@ class FoodListView : public QObject {
     void clearOrder();
     // The hidden ID column: width 0, which the user cannot change.
     void hideIdColumn();
+    // The food's name takes the room the list has beyond the columns' own widths, which stay
+    // the least each column has.
+    void fitFoodColumn();
 
     // The row menu of a contextual click: one action, "Delete".
     static QMenu* buildRowMenu(QWidget* parent);
@@ -84,6 +87,7 @@ class FoodListView : public QObject {
 
   private:
     QTableView* view_;
+    QWidget* viewport_;
     FoodModel* model_;
     FoodSortProxy* proxy_;
     FoodRowDelegate* delegate_;

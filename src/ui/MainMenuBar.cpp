@@ -45,7 +45,8 @@ void MainMenuBar::Untitled0() {
 }
 
 void MainMenuBar::Untitled1() {
-    AboutMenu = addMenu(QStringLiteral("Help"));
+    // Shown as "Help"; Alt+H opens it, as Alt+F and Alt+D open theirs.
+    AboutMenu = addMenu(QStringLiteral("&Help"));
     AboutMenu->setObjectName(QStringLiteral("AboutMenu"));
 
     HelpAbout = AboutMenu->addAction(QStringLiteral("Legal and About"));

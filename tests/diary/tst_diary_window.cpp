@@ -12,6 +12,7 @@
 #include <QAbstractItemModelTester>
 #include <QCompleter>
 #include <QTest>
+#include <QTimer>
 #include <QUndoStack>
 
 // The Diary window over the real main window and data file: the menu's three commands, the add
@@ -59,6 +60,7 @@ class TestDiaryWindow : public QObject, protected MainWindowFixture {
     void cleanup() {
         if (auto* d = openFormDiary()) d->close();
         closeMainWindow();
+        diary_clock::set({});
     }
 
     // File, Diary, Help: the Diary menu sits between the two, File and Help unchanged.
@@ -120,6 +122,61 @@ class TestDiaryWindow : public QObject, protected MainWindowFixture {
         QCOMPARE(d->lblExchanges()->text(), QStringLiteral("Exchanges 1"));
         QCOMPARE(d->txtFood()->text(), QString());
         QCOMPARE(d->txtPortion()->text(), QStringLiteral("1"));
+    }
+
+    // Time is now until the person changes it, and Meal follows Time until the person chooses
+    // one: untouched, both move on with the clock each minute, and Log reads the clock.
+    void timeFollowsTheClock() {
+        QDateTime now(QDate::currentDate(), QTime(10, 25, 40));
+        diary_clock::set([&now] { return now; });
+        auto* d = openDiary();
+        const auto panel = [d] {
+            return d->timeAt()->time().toString("HH:mm") + " " + d->popMeal()->currentText();
+        };
+        const auto logged = [this] {
+            return queryRows(home_->dataFile(),
+                             "SELECT time, meal, food_nm FROM diary_entries ORDER BY ID");
+        };
+        QCOMPARE(panel(), QStringLiteral("10:25 Breakfast"));
+        auto* timer = d->findChild<QTimer*>("clockTimer");
+        QVERIFY(timer && timer->isActive() && timer->interval() <= 60'000);
+        const auto tick = [&](int seconds) {
+            now = now.addSecs(seconds);
+            QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));
+            QVERIFY(timer->isActive());
+        };
+        tick(10 * 60);
+        QCOMPARE(panel(), QStringLiteral("10:35 Brunch"));
+        // Between two ticks: the moment of logging, and the panel keeps up with it.
+        now = now.addSecs(5 * 60 + 30);
+        type(d, "Apple", "20");
+        d->btnLog_Action();
+        QCOMPARE(logged(), QStringList{"10:41|Brunch|Apple"});
+        QCOMPARE(panel(), QStringLiteral("10:41 Brunch"));
+
+        // A time the person sets stays, and the meal follows it.
+        d->timeAt()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(d->timeAt(), Qt::Key_Up);  // an hour on
+        d->txtFood()->setFocus();
+        QCOMPARE(panel(), QStringLiteral("11:41 Lunch"));
+        tick(20 * 60);
+        QCOMPARE(panel(), QStringLiteral("11:41 Lunch"));
+        type(d, "Pear", "30");
+        QTest::keyClick(d->txtLeucine(), Qt::Key_Return);
+        QCOMPARE(logged().last(), QStringLiteral("11:41|Lunch|Pear"));
+        // Logged, the panel is on the clock again.
+        QCOMPARE(panel(), QStringLiteral("11:01 Brunch"));
+
+        // A meal the person chooses stays while the time moves on.
+        const int snack = d->popMeal()->findText("Snack");
+        d->popMeal()->setCurrentIndex(snack);
+        emit d->popMeal()->activated(snack);
+        tick(60 * 60);
+        QCOMPARE(panel(), QStringLiteral("12:01 Snack"));
+        type(d, "Plum", "10");
+        d->btnLog_Action();
+        QCOMPARE(logged().last(), QStringLiteral("12:01|Snack|Plum"));
+        QCOMPARE(recorder_->messages, QStringList());
     }
 
     void badFigureWritesNothing() {

@@ -8,6 +8,7 @@
 #include "ui/data_events.h"
 #include "ui/mainWin.h"
 
+#include <QApplication>
 #include <QAreaSeries>
 #include <QBarSet>
 #include <QChart>
@@ -19,6 +20,7 @@
 #include <QScatterSeries>
 #include <QStackedBarSeries>
 #include <QTest>
+#include <QToolTip>
 #include <QValueAxis>
 
 namespace {
@@ -295,6 +297,105 @@ class TestHistoryWindow : public QObject, protected MainWindowFixture {
         QVERIFY(openFormDiary());
         QCOMPARE(openFormDiary()->day(), today().addDays(-13));
         QCOMPARE(openFormDiary()->model()->rowCount(), 1);
+    }
+
+    // A day's or a sample's tooltip stays while the pointer rests on it. Once the pointer has
+    // rested a moment the application asks the chart for a tooltip of its own; the chart's items
+    // have none, and that must not take the day's away. Off the bars it goes.
+    void tooltipStaysWhileThePointerRests() {
+        seedDiary();
+        QVERIFY(blood::save_target("100", "300", blood::Unit::MicromolPerLitre));
+        QVERIFY(blood::add_sample({diary::day_text(today().addDays(-10)), "08:30", "250", "", "",
+                                   "", "", blood::Unit::MicromolPerLitre}));
+        auto* h = openHistory();
+        QVERIFY(h);
+        QVERIFY(QTest::qWaitForWindowActive(h));
+        QWidget* viewport = h->chartView()->viewport();
+        const double morning = 8.5 / 24 - 0.5;
+        const struct {
+            QPoint at;
+            QString tip;
+        } marks[] = {
+            {pixelOf(h, QPointF(3, 1000), h->bars()), history::day_tip(h->days()[3])},
+            {pixelOf(h, QPointF(3 + morning, 250), h->sampleSeries().front()),
+             QStringLiteral("within the target range")},
+        };
+        for (const auto& mark : marks) {
+            QTest::mouseMove(h->windowHandle(), viewport->mapTo(h, mark.at));
+            QTRY_VERIFY(QToolTip::isVisible());
+            QVERIFY2(QToolTip::text().contains(mark.tip), qPrintable(QToolTip::text()));
+            // The pointer rests: the application's tooltip request, then longer than a tooltip
+            // takes to fade.
+            QHelpEvent rest(QEvent::ToolTip, mark.at, viewport->mapToGlobal(mark.at));
+            QApplication::sendEvent(viewport, &rest);
+            QTest::qWait(500);
+            QVERIFY(QToolTip::isVisible());
+            QVERIFY2(QToolTip::text().contains(mark.tip), qPrintable(QToolTip::text()));
+            // Off the marks, on a day without entries, the tooltip goes.
+            QTest::mouseMove(h->windowHandle(),
+                             viewport->mapTo(h, pixelOf(h, QPointF(6, 100), h->bars())));
+            QTRY_VERIFY(!QToolTip::isVisible());
+        }
+    }
+
+    // Tab (Shift+Tab with `back`) until the focus leaves the control that has it, which a date
+    // field does after its day, month and year; names the control that has it then.
+    static QString tabOn(bool back = false) {
+        QWidget* from = QApplication::focusWidget();
+        for (int i = 0; i < 4 && QApplication::focusWidget() == from; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), back ? Qt::Key_Backtab : Qt::Key_Tab,
+                            back ? Qt::ShiftModifier : Qt::NoModifier);
+        }
+        return describeControl(QApplication::focusWidget());
+    }
+
+    // On a window just opened, Tab goes from the range to the dates, then to the chart and round
+    // again, and Shift+Tab back the same way; the chart takes its last day.
+    void tabReachesTheChart() {
+        seedDiary();
+        auto* h = openHistory();
+        QVERIFY(h);
+        QVERIFY(QTest::qWaitForWindowActive(h));
+        QCOMPARE(describeControl(QApplication::focusWidget()), QStringLiteral("popRange"));
+        QStringList forward;
+        for (int i = 0; i < 4; ++i) forward << tabOn();
+        QCOMPARE(forward, (QStringList{"dateFrom", "dateTo", "chartView", "popRange"}));
+        QStringList back;
+        for (int i = 0; i < 4; ++i) back << tabOn(true);
+        QCOMPARE(back, (QStringList{"chartView", "dateTo", "dateFrom", "popRange"}));
+        QCOMPARE(h->currentDay(), 13);
+        // Reached by the keyboard, the chart shows the day's figures, and keeps them up.
+        QCOMPARE(tabOn(true), QStringLiteral("chartView"));
+        QTRY_VERIFY(QToolTip::isVisible());
+        QTest::qWait(500);
+        QVERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), history::day_tip(h->days()[13]));
+        // Passing through the dates changed none: the range is still the last 14 days.
+        QCOMPARE(h->popRange()->currentText(), QStringLiteral("14 days"));
+    }
+
+    // A click on the chart where no bar stands gives it the keyboard on the day clicked, and
+    // opens nothing; Return in a date field that was not changed keeps the range as it was.
+    void clickGivesTheChartTheKeyboard() {
+        seedDiary();
+        auto* h = openHistory();
+        QVERIFY(h);
+        QVERIFY(QTest::qWaitForWindowActive(h));
+        QVERIFY(!h->chartView()->hasFocus());
+        QTest::mouseClick(h->chartView()->viewport(), Qt::LeftButton, {},
+                          pixelOf(h, QPointF(6, 100), h->bars()));
+        QVERIFY(h->chartView()->hasFocus());
+        QCOMPARE(h->currentDay(), 6);
+        QVERIFY(!openFormDiary());
+        QTest::keyClick(h->chartView(), Qt::Key_Right);
+        QCOMPARE(h->currentDay(), 7);
+
+        for (QDateEdit* field : {h->dateTo(), h->dateFrom()}) {
+            field->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(field, Qt::Key_Return);
+            QCOMPARE(h->popRange()->currentText(), QStringLiteral("14 days"));
+            QCOMPARE(h->days().size(), size_t(14));
+        }
     }
 
     // The ranges on offer, and two dates for any other.

@@ -136,6 +136,40 @@ class TestMealsWindow : public QObject, protected MainWindowFixture {
         QTRY_VERIFY(w->txtServing()->hasFocus());
     }
 
+    // Made larger, the food's name takes the room: the columns fill the list with no blank
+    // strip at the right. At the size the page opens with, and smaller, each column keeps the
+    // width it was made with.
+    void foodColumnStretches() {
+        auto* w = open();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        showMeals(w);
+        QHeaderView* h = w->lstData()->horizontalHeader();
+        const auto widths = [h] {
+            QList<int> all;
+            for (int c = 0; c < 8; ++c) all << h->sectionSize(c);
+            return all;
+        };
+        const QList<int> made{40, 450, 110, 50, 50, 50, 50, 0};
+        QCOMPARE(widths(), made);
+        for (const QSize size : {QSize(1100, 500), QSize(1400, 370)}) {
+            w->setContentSize(size);
+            QTRY_COMPARE(h->length(), w->lstData()->viewport()->width());
+            QList<int> expected = made;
+            expected[1] = w->lstData()->viewport()->width() - (40 + 110 + 4 * 50);
+            QVERIFY(expected[1] > 450);
+            QCOMPARE(widths(), expected);
+        }
+        for (const QSize size : {QSize(800, 370), QSize(600, 370)}) {
+            w->setContentSize(size);
+            QTRY_COMPARE(widths(), made);
+        }
+        // Opened again at the page's size, as made.
+        w->setContentSize({1200, 400});
+        showCalc(w);
+        showMeals(w);
+        QTRY_COMPARE(widths(), made);
+    }
+
     void ticksMakeTheTotals() {
         auto* w = open();
         showMeals(w);

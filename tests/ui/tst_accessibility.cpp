@@ -40,7 +40,8 @@ QStringList reachableControls(QWidget* window) {
             QAccessibleInterface* child = iface->child(i);
             if (!child) continue;
             auto* w = qobject_cast<QWidget*>(child->object());
-            if (w && w->isVisible() && (w->focusPolicy() & Qt::TabFocus)) {
+            // One with a focus proxy hands the focus on: Tab lands on the proxy, not on it.
+            if (w && w->isVisible() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy()) {
                 found << describeControl(w) + '|' + roleName(child->role()) + '|' +
                              child->text(QAccessible::Name);
             }
@@ -190,7 +191,8 @@ class TestAccessibility : public QObject, protected MainWindowFixture {
                            "txtTargetLow|EditableText|Target low (µmol/L)",
                            "txtValine|EditableText|Valine (µmol/L)"};
         QTest::newRow("History") << Window::History
-                                 << QStringList{"dateFrom|SpinBox|From", "dateTo|SpinBox|To",
+                                 << QStringList{"chartView|Client|Leucine per day",
+                                                "dateFrom|SpinBox|From", "dateTo|SpinBox|To",
                                                 "popRange|ComboBox|14 days"};
     }
 

@@ -67,9 +67,53 @@ class TestMenuAbout : public QObject, protected MainWindowFixture {
         QTest::newRow("FileQuit") << "FileQuit"
                                   << "&Quit" << QKeySequence("Ctrl+Q");
         QTest::newRow("AboutMenu") << "AboutMenu"
-                                   << "Help" << QKeySequence();
+                                   << "&Help" << QKeySequence();
         QTest::newRow("HelpAbout") << "HelpAbout"
                                    << "Legal and About" << QKeySequence();
+        // The commands added to File and the Diary menu: "…" where the command asks for more
+        // (a file, the days, a name for the calculation) before it acts, none where it opens a
+        // window or acts at once.
+        QTest::newRow("mnuExport") << "mnuExport"
+                                   << "Export…" << QKeySequence();
+        QTest::newRow("mnuClinicReport") << "mnuClinicReport"
+                                         << "Clinic Report…" << QKeySequence();
+        QTest::newRow("mnuBackUp") << "mnuBackUp"
+                                   << "Back Up Data…" << QKeySequence();
+        QTest::newRow("mnuRestore") << "mnuRestore"
+                                    << "Restore Data…" << QKeySequence();
+        QTest::newRow("DiaryMenu") << "DiaryMenu"
+                                   << "&Diary" << QKeySequence();
+        QTest::newRow("mnuOpenDiary") << "mnuOpenDiary"
+                                      << "Open Diary" << QKeySequence("Ctrl+D");
+        QTest::newRow("mnuLogCalculation") << "mnuLogCalculation"
+                                           << "Log Calculation…" << QKeySequence("Ctrl+L");
+        QTest::newRow("mnuLogTicked") << "mnuLogTicked"
+                                      << "Log Ticked Foods" << QKeySequence("Ctrl+Shift+L");
+        QTest::newRow("mnuHistory") << "mnuHistory"
+                                    << "History" << QKeySequence("Ctrl+H");
+        QTest::newRow("mnuBloodLevels") << "mnuBloodLevels"
+                                        << "Blood Levels" << QKeySequence();
+    }
+
+    // Alt and a menu's underlined letter open that menu.
+    void altOpensEachMenu_data() {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<int>("key");
+        QTest::newRow("Alt+F") << "FileMenu" << int(Qt::Key_F);
+        QTest::newRow("Alt+D") << "DiaryMenu" << int(Qt::Key_D);
+        QTest::newRow("Alt+H") << "AboutMenu" << int(Qt::Key_H);
+    }
+
+    void altOpensEachMenu() {
+        QFETCH(QString, menu);
+        QFETCH(int, key);
+        auto* w = startMainWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        auto* opened = MainMenuBar()->findChild<QMenu*>(menu);
+        QVERIFY(opened);
+        QTest::keyClick(w, Qt::Key(key), Qt::AltModifier);
+        QTRY_VERIFY(opened->isVisible());
+        opened->close();
     }
 
     void items() {
