@@ -1,6 +1,7 @@
 #include "diary/formDiary.h"
 
 #include "app/App.h"
+#include "app/dates.h"
 #include "blood/formBlood.h"
 #include "calc/number.h"
 #include "dialogs/dialog_controls.h"
@@ -98,7 +99,7 @@ void formDiary::CreateControls() {
     dateDay_ = new QDateEdit(this);
     dateDay_->setObjectName(QStringLiteral("dateDay"));
     dateDay_->setCalendarPopup(true);
-    dateDay_->setDisplayFormat(QStringLiteral("ddd d MMM yyyy"));
+    dateDay_->setDisplayFormat(dates::long_format());
     dateDay_->setMinimumDate(QDate(1900, 1, 1));
     // Room for the longest date the format makes, beside the popup's arrow: the field's own size
     // hint leaves no room for the arrow when the calendar pops up.
@@ -108,8 +109,7 @@ void formDiary::CreateControls() {
         for (int month = 1; month <= 12; ++month) {
             for (int weekday = 0; weekday < 7; ++weekday) {
                 const QDate sample = QDate(2000, month, 24).addDays(weekday);
-                widest = std::max(
-                    widest, metrics.horizontalAdvance(sample.toString(dateDay_->displayFormat())));
+                widest = std::max(widest, metrics.horizontalAdvance(dates::long_text(sample)));
             }
         }
         dateDay_->setMinimumWidth(widest + 3 * metrics.height());

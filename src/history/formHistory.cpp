@@ -1,5 +1,6 @@
 #include "history/formHistory.h"
 
+#include "app/dates.h"
 #include "history/chart_marks.h"
 
 #include "dialogs/dialog_controls.h"
@@ -143,7 +144,7 @@ void formHistory::CreateControls() {
         auto* field = new QDateEdit(this);
         field->setObjectName(QString::fromLatin1(name));
         field->setCalendarPopup(true);
-        field->setDisplayFormat(QStringLiteral("d MMM yyyy"));
+        field->setDisplayFormat(dates::short_format());
         field->setMinimumDate(QDate(1900, 1, 1));
         return field;
     };
