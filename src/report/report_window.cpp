@@ -544,32 +544,50 @@ QString paint(QPagedPaintDevice& device, const clinic_report::Report& report) {
     pages.heading(QStringLiteral("Blood levels"));
     pages.line(report.target_text, report_font(10));
     pages.line(report.blood_summary_text, report_font(10));
-    pages.skip(2 * mm);
-    // The note takes the room the figures leave.
-    pages.table(report.blood, {}, {false, false, true, true, true, true, false, false},
-                int(report.blood.header.size()) - 1);
+    // Without samples the summary has said so; an empty table would only say it again.
+    if (!report.blood.rows.empty()) {
+        pages.skip(2 * mm);
+        // The note takes the room the figures leave.
+        pages.table(report.blood, {}, {false, false, true, true, true, true, false, false},
+                    int(report.blood.header.size()) - 1);
+    }
     pages.footer();
     painter.end();
     return {};
 }
 
+namespace {
+
+// The report as a PDF file's bytes, on pages laid out as `layout`. Null on success, else the one
+// message.
+QString render_pdf(const clinic_report::Report& report, const QPageLayout& layout,
+                   QByteArray& bytes) {
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&buffer);
+    pdf.setPageLayout(layout);
+    pdf.setResolution(300);
+    pdf.setTitle(report.title + QStringLiteral(", ") + report.period_text);
+    pdf.setCreator(QStringLiteral("Brevanto"));
+    return paint(pdf, report);
+}
+
+QPageLayout report_layout() {
+    return QPageLayout(locale_page_size(), QPageLayout::Portrait, QMarginsF(15, 15, 15, 12),
+                       QPageLayout::Millimeter);
+}
+
+}  // namespace
+
 QString write_report(const QString& file, const clinic_report::Range& range) {
     if (QString refused = clinic_report::refusal(file); !refused.isNull()) return refused;
     const clinic_report::Read read = clinic_report::read(range);
     if (!read.report) return read.message;
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter pdf(&buffer);
-        pdf.setPageSize(locale_page_size());
-        pdf.setPageMargins(QMarginsF(15, 15, 15, 12), QPageLayout::Millimeter);
-        pdf.setResolution(300);
-        pdf.setTitle(read.report->title + QStringLiteral(", ") + read.report->period_text);
-        pdf.setCreator(QStringLiteral("Brevanto"));
-        const QString failure = paint(pdf, *read.report);
-        if (!failure.isEmpty()) return failure;
+    QByteArray bytes;
+    if (QString failure = render_pdf(*read.report, report_layout(), bytes); !failure.isEmpty()) {
+        return failure;
     }
-    return clinic_report::write(file, buffer.data());
+    return clinic_report::write(file, bytes);
 }
 
 bool save(const Request& request) {
@@ -603,9 +621,16 @@ void print_report(QWidget* parent) {
     const bool print =
         print_asker() ? print_asker()(printer, parent) : ask_printer(printer, parent);
     if (!print) return;
-    // The print dialog may send the pages to a file, which Qt writes in place.
-    const QString refused = clinic_report::refusal(printer.outputFileName());
-    if (!refused.isNull()) return show_message(refused);
+    // The print dialog may send the pages to a file. Qt would write it in place, with the
+    // umask's mode: it is made as a saved report is, whole and readable by its owner only.
+    const QString file = printer.outputFileName();
+    if (printer.outputFormat() == QPrinter::PdfFormat && !file.isEmpty()) {
+        QByteArray bytes;
+        QString failure = clinic_report::refusal(file);
+        if (failure.isNull()) failure = render_pdf(*read.report, printer.pageLayout(), bytes);
+        if (failure.isEmpty()) failure = clinic_report::write(file, bytes);
+        return show_message(failure);
+    }
     show_message(paint(printer, *read.report));
 }
 

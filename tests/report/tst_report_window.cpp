@@ -158,6 +158,24 @@ class TestReportWindow : public QObject, protected MainWindowFixture {
         QCOMPARE(recorder_->messages, QStringList());
         QCOMPARE(printedSize_.id(), report_window::locale_page_size().id());
         checkTheFigures(printTo_);
+        // Sent to a file, the pages are as private as a saved report, whatever the umask.
+        const mode_t umask = ::umask(022);
+        QCOMPARE(mode_of(printTo_), 0600);
+        QFile::remove(printTo_);
+        MainMenuBar()->mnuPrint->trigger();
+        ::umask(umask);
+        QCOMPARE(mode_of(printTo_), 0600);
+    }
+
+    // A period with nothing recorded says so once for the diary and once for the blood levels.
+    void anEmptyPeriodSaysSoOnce() {
+        startMainWindow("1500");
+        const QString file = home_->root() + "/empty.pdf";
+        QCOMPARE(report_window::write_report(file, {QDate(2026, 1, 1), QDate(2026, 1, 7)}),
+                 QString());
+        const QString text = pdf_text::text(file);
+        QCOMPARE(text.count("Nothing was logged in the diary in this period."), 1);
+        QCOMPARE(text.count("No blood samples in this period."), 1);
     }
 
     void cancelledDialogsDoNothing() {
