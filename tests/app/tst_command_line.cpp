@@ -1,4 +1,5 @@
 #include "app/command_line.h"
+#include "app/dates.h"
 #include "backup/backup.h"
 #include "blood/blood.h"
 #include "diary/diary.h"
@@ -8,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QLocale>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -324,10 +326,16 @@ class TestCommandLine : public QObject {
         QCOMPARE(pdf_text::page_size(file), page);
         const QString text = pdf_text::text(file);
         QVERIFY2(text.contains("(3 days)"), qPrintable(text));
-        QVERIFY(pdf_text::has_row(text, {"2026-12-01", "390", "300", "+90", "over"}));
+        // Dates in the report's tables are written as the program's locale writes them.
+        const QLocale before;
+        QLocale::setDefault(QLocale(locale.section('.', 0, 0)));
+        const QString first = dates::short_text(QDate(2026, 12, 1));
+        const QString second = dates::short_text(QDate(2026, 12, 2));
+        QLocale::setDefault(before);
+        QVERIFY2(pdf_text::has_row(text, {first, "390", "300", "+90", "over"}), qPrintable(text));
         QVERIFY(text.contains("Average daily leucine: 390 mg"));
         QVERIFY(text.contains(QString::fromUtf8("Leucine target range: 100 to 300 µmol/L")));
-        QVERIFY(pdf_text::has_row(text, {"2026-12-02", "07:15", "310", "above", "fasting"}));
+        QVERIFY(pdf_text::has_row(text, {second, "07:15", "310", "above", "fasting"}));
         QCOMPARE(QFile::permissions(file), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                QFileDevice::ReadUser | QFileDevice::WriteUser);
     }
