@@ -1,19 +1,13 @@
 #include "diary/formDiary.h"
 
-#include "app/App.h"
 #include "app/dates.h"
-#include "blood/formBlood.h"
 #include "calc/number.h"
 #include "dialogs/dialog_controls.h"
 #include "diary/day_totals.h"
 #include "diary/diary_model.h"
-#include "history/formHistory.h"
-#include "meals/food_view.h"
-#include "ui/MainMenuBar.h"
 #include "ui/announce.h"
 #include "ui/data_events.h"
 #include "ui/done_command.h"
-#include "ui/mainWin.h"
 #include "ui/message.h"
 
 #include <QAction>
@@ -596,6 +590,11 @@ namespace diary_menu {
 
 void open_diary() { dialog_controls::present(formDiary()); }
 
+void open_day(QDate day) {
+    open_diary();
+    if (class formDiary* d = openFormDiary()) d->showDay(day);
+}
+
 void log_calculation(const diary::Calculation& calc) {
     const diary::PanelFigures figures = diary::figures_from_calculation(calc);
     if (!figures.ok) {
@@ -620,57 +619,6 @@ void log_ticked(const std::vector<diary::FoodCells>& foods) {
     class formDiary* w = formDiary();
     w->showDay(now.date());
     dialog_controls::present(w);
-}
-
-const Items& install(class ::mainWin* main) {
-    static Items items;
-    // The menu lives in the menu bar, which the main window owns; a new main window (in the
-    // tests) brings a new bar.
-    static QPointer<QMenu> installed;
-    if (installed) return items;
-    class MainMenuBar* bar = MainMenuBar();
-    items.DiaryMenu = new QMenu(QStringLiteral("&Diary"), bar);
-    items.DiaryMenu->setObjectName(QStringLiteral("DiaryMenu"));
-    installed = items.DiaryMenu;
-    bar->insertMenu(bar->AboutMenu->menuAction(), items.DiaryMenu);
-    const auto item = [&](const char* name, const QString& caption, QKeySequence keys) {
-        QAction* action = items.DiaryMenu->addAction(caption);
-        action->setObjectName(QString::fromLatin1(name));
-        action->setShortcut(keys);
-        // From every window of the program, the Diary included.
-        action->setShortcutContext(Qt::ApplicationShortcut);
-        return action;
-    };
-    items.mnuOpenDiary = item("mnuOpenDiary", QStringLiteral("Open Diary"), Qt::CTRL | Qt::Key_D);
-    items.mnuLogCalculation =
-        item("mnuLogCalculation", QStringLiteral("Log Calculation…"), Qt::CTRL | Qt::Key_L);
-    items.mnuLogTicked =
-        item("mnuLogTicked", QStringLiteral("Log Ticked Foods"), Qt::CTRL | Qt::SHIFT | Qt::Key_L);
-    items.mnuHistory = item("mnuHistory", QStringLiteral("History"), Qt::CTRL | Qt::Key_H);
-    items.mnuBloodLevels = item("mnuBloodLevels", QStringLiteral("Blood Levels"), {});
-
-    QObject::connect(items.mnuOpenDiary, &QAction::triggered, main, [] { open_diary(); });
-    QObject::connect(items.mnuHistory, &QAction::triggered, main,
-                     [] { history_menu::open_history(); });
-    QObject::connect(items.mnuBloodLevels, &QAction::triggered, main,
-                     [] { blood_menu::open_blood_levels(); });
-    QObject::connect(items.mnuLogCalculation, &QAction::triggered, main, [main] {
-        log_calculation({App::CALC_LEUC, App::CALC_EXCHG, App::CALC_SERVINGS, App::CALC_PROTEIN,
-                         main->txtServing()->text(), main->txtProtein()->text()});
-    });
-    QObject::connect(items.mnuLogTicked, &QAction::triggered, main, [main] {
-        const meals::FoodModel* model = main->foodList()->model();
-        std::vector<diary::FoodCells> foods;
-        for (int row = 0; row < model->rowCount(); ++row) {
-            if (!model->ticked(row)) continue;
-            foods.push_back({model->text(row, meals::ColFood), model->text(row, meals::ColCtg),
-                             model->text(row, meals::ColSrv), model->text(row, meals::ColLeu),
-                             model->text(row, meals::ColPrt), model->text(row, meals::ColExc),
-                             model->text(row, meals::ColId)});
-        }
-        log_ticked(foods);
-    });
-    return items;
 }
 
 }  // namespace diary_menu

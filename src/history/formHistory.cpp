@@ -4,7 +4,6 @@
 #include "history/chart_marks.h"
 
 #include "dialogs/dialog_controls.h"
-#include "diary/formDiary.h"
 #include "ui/data_events.h"
 #include "ui/message.h"
 #include "ui/text_fit.h"
@@ -902,9 +901,7 @@ bool formHistory::eventFilter(QObject* watched, QEvent* event) {
 
 void formHistory::openDay(int index) {
     if (index < 0 || index >= int(days_.size())) return;
-    const QDate day = days_[size_t(index)].date;
-    diary_menu::open_diary();
-    if (class formDiary* d = openFormDiary()) d->showDay(day);
+    emit dayOpened(days_[size_t(index)].date);
 }
 
 void formHistory::changeEvent(QEvent* event) {
@@ -947,12 +944,13 @@ class formHistory* openFormHistory() {
 
 namespace history_menu {
 
-void open_history() {
+class ::formHistory* open_history() {
     class formHistory* w = formHistory();
     w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
     w->show();
     w->raise();
     w->activateWindow();
+    return w;
 }
 
 }  // namespace history_menu
