@@ -75,6 +75,10 @@ class formDiary : public QWidget {
 
   private:
     void CreateControls();
+    QLayout* CreateDayBar();
+    QWidget* CreateEntries();
+    QLayout* CreateTotals();
+    QWidget* CreateAddPanel();
     void reload();
     void showTotals();
     void loadSuggestions();

@@ -21,6 +21,7 @@ class QDateEdit;
 class QGraphicsRectItem;
 class QGridLayout;
 class QLabel;
+class QLayout;
 class QLineSeries;
 class QScatterSeries;
 class QStackedBarSeries;
@@ -102,6 +103,9 @@ class formHistory : public QWidget {
 
   private:
     void CreateControls();
+    QLayout* CreateRangeBar();
+    QWidget* CreateChart();
+    QLayout* CreateSummary();
     void reload();
     void draw();
     void drawBlood(int count);
