@@ -74,108 +74,9 @@ formBlood::~formBlood() = default;
 
 void formBlood::CreateControls() {
     auto* outer = new QVBoxLayout(this);
-
-    // The unit and the target range.
-    auto* top = new QHBoxLayout;
-    auto* unitLabel = new QLabel(QStringLiteral("Unit"), this);
-    popUnit_ = new QComboBox(this);
-    popUnit_->setObjectName(QStringLiteral("popUnit"));
-    popUnit_->addItem(blood::unit_text(blood::Unit::MicromolPerLitre));
-    popUnit_->addItem(blood::unit_text(blood::Unit::MilligramPerDecilitre));
-    unitLabel->setBuddy(popUnit_);
-    // The open popup's list is what the reader lands on; it is named like the popup.
-    popUnit_->view()->setAccessibleName(unitLabel->text());
-    top->addWidget(unitLabel);
-    top->addWidget(popUnit_);
-    top->addSpacing(24);
-
-    auto* range =
-        new QGroupBox(QStringLiteral("Leucine target range, from the clinic's letter"), this);
-    range->setObjectName(QStringLiteral("grpTarget"));
-    auto* rangeGrid = new QGridLayout(range);
-    lblLow_ = new QLabel(range);
-    txtTargetLow_ = field(range, "txtTargetLow");
-    lblLow_->setBuddy(txtTargetLow_);
-    lblHigh_ = new QLabel(range);
-    txtTargetHigh_ = field(range, "txtTargetHigh");
-    lblHigh_->setBuddy(txtTargetHigh_);
-    btnSaveTarget_ = new QPushButton(QStringLiteral("Save Target"), range);
-    btnSaveTarget_->setObjectName(QStringLiteral("btnSaveTarget"));
-    lblTarget_ = new QLabel(range);
-    lblTarget_->setObjectName(QStringLiteral("lblTarget"));
-    lblTarget_->setTextFormat(Qt::PlainText);
-    rangeGrid->addWidget(lblLow_, 0, 0);
-    rangeGrid->addWidget(txtTargetLow_, 0, 1);
-    rangeGrid->addWidget(lblHigh_, 0, 2);
-    rangeGrid->addWidget(txtTargetHigh_, 0, 3);
-    rangeGrid->addWidget(btnSaveTarget_, 0, 4);
-    rangeGrid->addWidget(lblTarget_, 1, 0, 1, 5);
-    rangeGrid->setColumnStretch(1, 1);
-    rangeGrid->setColumnStretch(3, 1);
-    top->addWidget(range, 1);
-    outer->addLayout(top);
-
-    // The samples.
-    model_ = new blood::SampleModel(this);
-    lstSamples_ = new QTableView(this);
-    lstSamples_->setObjectName(QStringLiteral("lstSamples"));
-    lstSamples_->setAccessibleName(QStringLiteral("Blood samples"));
-    lstSamples_->setModel(model_);
-    lstSamples_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lstSamples_->setSelectionMode(QAbstractItemView::SingleSelection);
-    lstSamples_->setEditTriggers(QAbstractItemView::DoubleClicked |
-                                 QAbstractItemView::EditKeyPressed);
-    lstSamples_->setTabKeyNavigation(false);
-    lstSamples_->setContextMenuPolicy(Qt::CustomContextMenu);
-    lstSamples_->verticalHeader()->setVisible(false);
-    lstSamples_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    lstSamples_->horizontalHeader()->setSectionResizeMode(blood::SampleModel::ColNote,
-                                                          QHeaderView::Stretch);
-    lstSamples_->installEventFilter(this);
-    outer->addWidget(lstSamples_, 1);
-
-    // The add panel.
-    auto* panel = new QGroupBox(QStringLiteral("Add a sample"), this);
-    panel->setObjectName(QStringLiteral("grpAdd"));
-    auto* grid = new QGridLayout(panel);
-    const auto labelled = [&](QLabel* label, QWidget* control, int row, int column, int span = 1) {
-        label->setBuddy(control);
-        grid->addWidget(label, row, column);
-        grid->addWidget(control, row, column + 1, 1, span);
-    };
-    dateDay_ = new QDateEdit(panel);
-    dateDay_->setObjectName(QStringLiteral("dateDay"));
-    dateDay_->setCalendarPopup(true);
-    dateDay_->setDisplayFormat(dates::short_format());
-    dateDay_->setMinimumDate(QDate(1900, 1, 1));
-    timeAt_ = new QTimeEdit(panel);
-    timeAt_->setObjectName(QStringLiteral("timeAt"));
-    timeAt_->setDisplayFormat(QStringLiteral("HH:mm"));
-    lblLeucine_ = new QLabel(panel);
-    txtLeucine_ = field(panel, "txtLeucine");
-    lblIsoleucine_ = new QLabel(panel);
-    txtIsoleucine_ = field(panel, "txtIsoleucine");
-    lblValine_ = new QLabel(panel);
-    txtValine_ = field(panel, "txtValine");
-    lblAlloisoleucine_ = new QLabel(panel);
-    txtAlloisoleucine_ = field(panel, "txtAlloisoleucine");
-    for (QLineEdit* optional : {txtIsoleucine_, txtValine_, txtAlloisoleucine_}) {
-        optional->setPlaceholderText(QStringLiteral("optional"));
-    }
-    txtNote_ = field(panel, "txtNote");
-    btnAdd_ = new QPushButton(QStringLiteral("Add Sample"), panel);
-    btnAdd_->setObjectName(QStringLiteral("btnAdd"));
-    labelled(new QLabel(QStringLiteral("Date"), panel), dateDay_, 0, 0);
-    labelled(new QLabel(QStringLiteral("Time"), panel), timeAt_, 0, 2);
-    labelled(lblLeucine_, txtLeucine_, 1, 0);
-    labelled(lblIsoleucine_, txtIsoleucine_, 1, 2);
-    labelled(lblValine_, txtValine_, 2, 0);
-    labelled(lblAlloisoleucine_, txtAlloisoleucine_, 2, 2);
-    labelled(new QLabel(QStringLiteral("Note"), panel), txtNote_, 3, 0, 3);
-    grid->addWidget(btnAdd_, 4, 3);
-    grid->setColumnStretch(1, 1);
-    grid->setColumnStretch(3, 1);
-    outer->addWidget(panel);
+    outer->addLayout(CreateTargetBar());
+    outer->addWidget(CreateSamples(), 1);
+    outer->addWidget(CreateAddPanel());
 
     undo_ = new QUndoStack(this);
     QAction* undo = undo_->createUndoAction(this, QStringLiteral("Undo"));
@@ -235,6 +136,114 @@ void formBlood::CreateControls() {
     timeAt_->setTime(QTime(now.hour(), now.minute()));
     // A new sample's leucine is what the user most often comes to type.
     txtLeucine_->setFocus(Qt::OtherFocusReason);
+}
+
+// The unit and the target range.
+QLayout* formBlood::CreateTargetBar() {
+    auto* top = new QHBoxLayout;
+    auto* unitLabel = new QLabel(QStringLiteral("Unit"), this);
+    popUnit_ = new QComboBox(this);
+    popUnit_->setObjectName(QStringLiteral("popUnit"));
+    popUnit_->addItem(blood::unit_text(blood::Unit::MicromolPerLitre));
+    popUnit_->addItem(blood::unit_text(blood::Unit::MilligramPerDecilitre));
+    unitLabel->setBuddy(popUnit_);
+    // The open popup's list is what the reader lands on; it is named like the popup.
+    popUnit_->view()->setAccessibleName(unitLabel->text());
+    top->addWidget(unitLabel);
+    top->addWidget(popUnit_);
+    top->addSpacing(24);
+
+    auto* range =
+        new QGroupBox(QStringLiteral("Leucine target range, from the clinic's letter"), this);
+    range->setObjectName(QStringLiteral("grpTarget"));
+    auto* rangeGrid = new QGridLayout(range);
+    lblLow_ = new QLabel(range);
+    txtTargetLow_ = field(range, "txtTargetLow");
+    lblLow_->setBuddy(txtTargetLow_);
+    lblHigh_ = new QLabel(range);
+    txtTargetHigh_ = field(range, "txtTargetHigh");
+    lblHigh_->setBuddy(txtTargetHigh_);
+    btnSaveTarget_ = new QPushButton(QStringLiteral("Save Target"), range);
+    btnSaveTarget_->setObjectName(QStringLiteral("btnSaveTarget"));
+    lblTarget_ = new QLabel(range);
+    lblTarget_->setObjectName(QStringLiteral("lblTarget"));
+    lblTarget_->setTextFormat(Qt::PlainText);
+    rangeGrid->addWidget(lblLow_, 0, 0);
+    rangeGrid->addWidget(txtTargetLow_, 0, 1);
+    rangeGrid->addWidget(lblHigh_, 0, 2);
+    rangeGrid->addWidget(txtTargetHigh_, 0, 3);
+    rangeGrid->addWidget(btnSaveTarget_, 0, 4);
+    rangeGrid->addWidget(lblTarget_, 1, 0, 1, 5);
+    rangeGrid->setColumnStretch(1, 1);
+    rangeGrid->setColumnStretch(3, 1);
+    top->addWidget(range, 1);
+    return top;
+}
+
+// The samples, a row each.
+QWidget* formBlood::CreateSamples() {
+    model_ = new blood::SampleModel(this);
+    lstSamples_ = new QTableView(this);
+    lstSamples_->setObjectName(QStringLiteral("lstSamples"));
+    lstSamples_->setAccessibleName(QStringLiteral("Blood samples"));
+    lstSamples_->setModel(model_);
+    lstSamples_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lstSamples_->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstSamples_->setEditTriggers(QAbstractItemView::DoubleClicked |
+                                 QAbstractItemView::EditKeyPressed);
+    lstSamples_->setTabKeyNavigation(false);
+    lstSamples_->setContextMenuPolicy(Qt::CustomContextMenu);
+    lstSamples_->verticalHeader()->setVisible(false);
+    lstSamples_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    lstSamples_->horizontalHeader()->setSectionResizeMode(blood::SampleModel::ColNote,
+                                                          QHeaderView::Stretch);
+    lstSamples_->installEventFilter(this);
+    return lstSamples_;
+}
+
+// The panel that adds a sample.
+QWidget* formBlood::CreateAddPanel() {
+    auto* panel = new QGroupBox(QStringLiteral("Add a sample"), this);
+    panel->setObjectName(QStringLiteral("grpAdd"));
+    auto* grid = new QGridLayout(panel);
+    const auto labelled = [&](QLabel* label, QWidget* control, int row, int column, int span = 1) {
+        label->setBuddy(control);
+        grid->addWidget(label, row, column);
+        grid->addWidget(control, row, column + 1, 1, span);
+    };
+    dateDay_ = new QDateEdit(panel);
+    dateDay_->setObjectName(QStringLiteral("dateDay"));
+    dateDay_->setCalendarPopup(true);
+    dateDay_->setDisplayFormat(dates::short_format());
+    dateDay_->setMinimumDate(QDate(1900, 1, 1));
+    timeAt_ = new QTimeEdit(panel);
+    timeAt_->setObjectName(QStringLiteral("timeAt"));
+    timeAt_->setDisplayFormat(QStringLiteral("HH:mm"));
+    lblLeucine_ = new QLabel(panel);
+    txtLeucine_ = field(panel, "txtLeucine");
+    lblIsoleucine_ = new QLabel(panel);
+    txtIsoleucine_ = field(panel, "txtIsoleucine");
+    lblValine_ = new QLabel(panel);
+    txtValine_ = field(panel, "txtValine");
+    lblAlloisoleucine_ = new QLabel(panel);
+    txtAlloisoleucine_ = field(panel, "txtAlloisoleucine");
+    for (QLineEdit* optional : {txtIsoleucine_, txtValine_, txtAlloisoleucine_}) {
+        optional->setPlaceholderText(QStringLiteral("optional"));
+    }
+    txtNote_ = field(panel, "txtNote");
+    btnAdd_ = new QPushButton(QStringLiteral("Add Sample"), panel);
+    btnAdd_->setObjectName(QStringLiteral("btnAdd"));
+    labelled(new QLabel(QStringLiteral("Date"), panel), dateDay_, 0, 0);
+    labelled(new QLabel(QStringLiteral("Time"), panel), timeAt_, 0, 2);
+    labelled(lblLeucine_, txtLeucine_, 1, 0);
+    labelled(lblIsoleucine_, txtIsoleucine_, 1, 2);
+    labelled(lblValine_, txtValine_, 2, 0);
+    labelled(lblAlloisoleucine_, txtAlloisoleucine_, 2, 2);
+    labelled(new QLabel(QStringLiteral("Note"), panel), txtNote_, 3, 0, 3);
+    grid->addWidget(btnAdd_, 4, 3);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+    return panel;
 }
 
 void formBlood::reload() {

@@ -11,6 +11,7 @@
 #include <QTimeEdit>
 #include <QWidget>
 
+class QLayout;
 class QUndoStack;
 namespace blood {
 class SampleModel;
@@ -57,6 +58,9 @@ class formBlood : public QWidget {
 
   private:
     void CreateControls();
+    QLayout* CreateTargetBar();
+    QWidget* CreateSamples();
+    QWidget* CreateAddPanel();
     // Reads the unit, the range and the samples again, as when the window opens.
     void reload();
     void reloadSamples();

@@ -1,19 +1,13 @@
 #include "diary/formDiary.h"
 
-#include "app/App.h"
 #include "app/dates.h"
-#include "blood/formBlood.h"
 #include "calc/number.h"
 #include "dialogs/dialog_controls.h"
 #include "diary/day_totals.h"
 #include "diary/diary_model.h"
-#include "history/formHistory.h"
-#include "meals/food_view.h"
-#include "ui/MainMenuBar.h"
 #include "ui/announce.h"
 #include "ui/data_events.h"
 #include "ui/done_command.h"
-#include "ui/mainWin.h"
 #include "ui/message.h"
 
 #include <QAction>
@@ -89,153 +83,10 @@ formDiary::~formDiary() = default;
 
 void formDiary::CreateControls() {
     auto* outer = new QVBoxLayout(this);
-
-    // The day bar.
-    auto* dayBar = new QHBoxLayout;
-    btnPrevDay_ = new QPushButton(QStringLiteral("Previous Day"), this);
-    btnPrevDay_->setObjectName(QStringLiteral("btnPrevDay"));
-    btnPrevDay_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
-    auto* dayLabel = new QLabel(QStringLiteral("Day"), this);
-    dateDay_ = new QDateEdit(this);
-    dateDay_->setObjectName(QStringLiteral("dateDay"));
-    dateDay_->setCalendarPopup(true);
-    dateDay_->setDisplayFormat(dates::long_format());
-    dateDay_->setMinimumDate(QDate(1900, 1, 1));
-    // Room for the longest date the format makes, beside the popup's arrow: the field's own size
-    // hint leaves no room for the arrow when the calendar pops up.
-    {
-        const QFontMetrics metrics(dateDay_->font());
-        int widest = 0;
-        for (int month = 1; month <= 12; ++month) {
-            for (int weekday = 0; weekday < 7; ++weekday) {
-                const QDate sample = QDate(2000, month, 24).addDays(weekday);
-                widest = std::max(widest, metrics.horizontalAdvance(dates::long_text(sample)));
-            }
-        }
-        dateDay_->setMinimumWidth(widest + 3 * metrics.height());
-    }
-    dayLabel->setBuddy(dateDay_);
-    btnNextDay_ = new QPushButton(QStringLiteral("Next Day"), this);
-    btnNextDay_->setObjectName(QStringLiteral("btnNextDay"));
-    btnNextDay_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Right));
-    btnToday_ = new QPushButton(QStringLiteral("Today"), this);
-    btnToday_->setObjectName(QStringLiteral("btnToday"));
-    btnToday_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Home));
-    dayBar->addWidget(btnPrevDay_);
-    dayBar->addWidget(dayLabel);
-    dayBar->addWidget(dateDay_);
-    dayBar->addWidget(btnNextDay_);
-    dayBar->addStretch(1);
-    dayBar->addWidget(btnToday_);
-    outer->addLayout(dayBar);
-
-    // The day's entries.
-    model_ = new diary::DiaryModel(this);
-    lstEntries_ = new QTableView(this);
-    lstEntries_->setObjectName(QStringLiteral("lstEntries"));
-    lstEntries_->setAccessibleName(QStringLiteral("Diary entries"));
-    lstEntries_->setModel(model_);
-    lstEntries_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lstEntries_->setSelectionMode(QAbstractItemView::SingleSelection);
-    lstEntries_->setEditTriggers(QAbstractItemView::DoubleClicked |
-                                 QAbstractItemView::EditKeyPressed);
-    lstEntries_->setTabKeyNavigation(false);
-    lstEntries_->setContextMenuPolicy(Qt::CustomContextMenu);
-    lstEntries_->verticalHeader()->setVisible(false);
-    // Widths made once from the font, not measured over the rows at each day: stepping through
-    // days stays as quick as painting the rows. The food's name takes what is left.
-    {
-        QHeaderView* header = lstEntries_->horizontalHeader();
-        header->setStretchLastSection(false);
-        header->setSectionResizeMode(QHeaderView::Interactive);
-        const QFontMetrics metrics(lstEntries_->font());
-        const QFontMetrics heading(header->font());
-        const int pad = 2 * metrics.height();
-        const QString widest[] = {"00:00", "Breakfast", {}, "10.25", "100.25", "1500.25", "50.25"};
-        for (int column = 0; column < diary::DiaryModel::ColumnCount; ++column) {
-            const QString title =
-                model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
-            header->resizeSection(column, std::max(metrics.horizontalAdvance(widest[column]),
-                                                   heading.horizontalAdvance(title)) +
-                                              pad);
-        }
-        header->setSectionResizeMode(diary::DiaryModel::Food, QHeaderView::Stretch);
-    }
-    lstEntries_->installEventFilter(this);
-    outer->addWidget(lstEntries_, 1);
-
-    // The day's totals.
-    auto* totals = new QGridLayout;
-    lblLeucine_ = new QLabel(this);
-    lblLeucine_->setObjectName(QStringLiteral("lblLeucine"));
-    barLeucine_ = new QProgressBar(this);
-    barLeucine_->setObjectName(QStringLiteral("barLeucine"));
-    barLeucine_->setAccessibleName(QStringLiteral("Leucine today"));
-    barLeucine_->setRange(0, 100);
-    lblRemaining_ = new QLabel(this);
-    lblRemaining_->setObjectName(QStringLiteral("lblRemaining"));
-    lblProtein_ = new QLabel(this);
-    lblProtein_->setObjectName(QStringLiteral("lblProtein"));
-    lblExchanges_ = new QLabel(this);
-    lblExchanges_->setObjectName(QStringLiteral("lblExchanges"));
-    auto* leucineCaption = new QLabel(QStringLiteral("Leucine"), this);
-    QFont bold = leucineCaption->font();
-    bold.setBold(true);
-    leucineCaption->setFont(bold);
-    lblLeucine_->setFont(bold);
-    totals->addWidget(leucineCaption, 0, 0);
-    totals->addWidget(lblLeucine_, 0, 1);
-    totals->addWidget(barLeucine_, 0, 2);
-    totals->addWidget(lblRemaining_, 0, 3);
-    totals->addWidget(lblProtein_, 1, 1);
-    totals->addWidget(lblExchanges_, 1, 3);
-    totals->setColumnStretch(2, 1);
-    outer->addLayout(totals);
-
-    // The add panel.
-    auto* panel = new QGroupBox(QStringLiteral("Add to the day"), this);
-    panel->setObjectName(QStringLiteral("grpAdd"));
-    auto* grid = new QGridLayout(panel);
-    const auto labelled = [&](const QString& caption, QWidget* control, int row, int column,
-                              int span = 1) {
-        auto* label = new QLabel(caption, panel);
-        label->setBuddy(control);
-        grid->addWidget(label, row, column);
-        grid->addWidget(control, row, column + 1, 1, span);
-    };
-    txtFood_ = field(panel);
-    txtFood_->setObjectName(QStringLiteral("txtFood"));
-    txtPortion_ = field(panel);
-    txtPortion_->setObjectName(QStringLiteral("txtPortion"));
-    txtPortion_->setToolTip(QStringLiteral("How many times the food's figures were eaten."));
-    popMeal_ = new QComboBox(panel);
-    popMeal_->setObjectName(QStringLiteral("popMeal"));
-    popMeal_->addItems(diary::kMeals);
-    timeAt_ = new QTimeEdit(panel);
-    timeAt_->setObjectName(QStringLiteral("timeAt"));
-    timeAt_->setDisplayFormat(QStringLiteral("HH:mm"));
-    txtLeucine_ = field(panel);
-    txtLeucine_->setObjectName(QStringLiteral("txtLeucine"));
-    txtProtein_ = field(panel);
-    txtProtein_->setObjectName(QStringLiteral("txtProtein"));
-    txtProtein_->setPlaceholderText(QStringLiteral("optional"));
-    txtExchanges_ = field(panel);
-    txtExchanges_->setObjectName(QStringLiteral("txtExchanges"));
-    txtExchanges_->setPlaceholderText(QStringLiteral("leucine ÷ 30"));
-    btnLog_ = new QPushButton(QStringLiteral("Log"), panel);
-    btnLog_->setObjectName(QStringLiteral("btnLog"));
-    labelled(QStringLiteral("Food"), txtFood_, 0, 0, 3);
-    labelled(QStringLiteral("Portion"), txtPortion_, 0, 4);
-    labelled(QStringLiteral("Meal"), popMeal_, 1, 0);
-    labelled(QStringLiteral("Time"), timeAt_, 1, 2);
-    labelled(QStringLiteral("Leucine (mg)"), txtLeucine_, 2, 0);
-    labelled(QStringLiteral("Protein (g)"), txtProtein_, 2, 2);
-    labelled(QStringLiteral("Exchanges"), txtExchanges_, 2, 4);
-    grid->addWidget(btnLog_, 3, 5);
-    grid->setColumnStretch(1, 1);
-    grid->setColumnStretch(3, 1);
-    grid->setColumnStretch(5, 1);
-    outer->addWidget(panel);
+    outer->addLayout(CreateDayBar());
+    outer->addWidget(CreateEntries(), 1);
+    outer->addLayout(CreateTotals());
+    outer->addWidget(CreateAddPanel());
 
     names_ = new QStringListModel(this);
     completer_ = new QCompleter(names_, this);
@@ -319,6 +170,161 @@ void formDiary::CreateControls() {
     clearPanel();
     // The name of what was eaten is what the user most often comes to type.
     txtFood_->setFocus(Qt::OtherFocusReason);
+}
+
+// Previous Day, the day field, Next Day and Today.
+QLayout* formDiary::CreateDayBar() {
+    auto* dayBar = new QHBoxLayout;
+    btnPrevDay_ = new QPushButton(QStringLiteral("Previous Day"), this);
+    btnPrevDay_->setObjectName(QStringLiteral("btnPrevDay"));
+    btnPrevDay_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
+    auto* dayLabel = new QLabel(QStringLiteral("Day"), this);
+    dateDay_ = new QDateEdit(this);
+    dateDay_->setObjectName(QStringLiteral("dateDay"));
+    dateDay_->setCalendarPopup(true);
+    dateDay_->setDisplayFormat(dates::long_format());
+    dateDay_->setMinimumDate(QDate(1900, 1, 1));
+    // Room for the longest date the format makes, beside the popup's arrow: the field's own size
+    // hint leaves no room for the arrow when the calendar pops up.
+    {
+        const QFontMetrics metrics(dateDay_->font());
+        int widest = 0;
+        for (int month = 1; month <= 12; ++month) {
+            for (int weekday = 0; weekday < 7; ++weekday) {
+                const QDate sample = QDate(2000, month, 24).addDays(weekday);
+                widest = std::max(widest, metrics.horizontalAdvance(dates::long_text(sample)));
+            }
+        }
+        dateDay_->setMinimumWidth(widest + 3 * metrics.height());
+    }
+    dayLabel->setBuddy(dateDay_);
+    btnNextDay_ = new QPushButton(QStringLiteral("Next Day"), this);
+    btnNextDay_->setObjectName(QStringLiteral("btnNextDay"));
+    btnNextDay_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Right));
+    btnToday_ = new QPushButton(QStringLiteral("Today"), this);
+    btnToday_->setObjectName(QStringLiteral("btnToday"));
+    btnToday_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Home));
+    dayBar->addWidget(btnPrevDay_);
+    dayBar->addWidget(dayLabel);
+    dayBar->addWidget(dateDay_);
+    dayBar->addWidget(btnNextDay_);
+    dayBar->addStretch(1);
+    dayBar->addWidget(btnToday_);
+    return dayBar;
+}
+
+// The day's entries, a row each, in time order.
+QWidget* formDiary::CreateEntries() {
+    model_ = new diary::DiaryModel(this);
+    lstEntries_ = new QTableView(this);
+    lstEntries_->setObjectName(QStringLiteral("lstEntries"));
+    lstEntries_->setAccessibleName(QStringLiteral("Diary entries"));
+    lstEntries_->setModel(model_);
+    lstEntries_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lstEntries_->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstEntries_->setEditTriggers(QAbstractItemView::DoubleClicked |
+                                 QAbstractItemView::EditKeyPressed);
+    lstEntries_->setTabKeyNavigation(false);
+    lstEntries_->setContextMenuPolicy(Qt::CustomContextMenu);
+    lstEntries_->verticalHeader()->setVisible(false);
+    // Widths made once from the font, not measured over the rows at each day: stepping through
+    // days stays as quick as painting the rows. The food's name takes what is left.
+    {
+        QHeaderView* header = lstEntries_->horizontalHeader();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(QHeaderView::Interactive);
+        const QFontMetrics metrics(lstEntries_->font());
+        const QFontMetrics heading(header->font());
+        const int pad = 2 * metrics.height();
+        const QString widest[] = {"00:00", "Breakfast", {}, "10.25", "100.25", "1500.25", "50.25"};
+        for (int column = 0; column < diary::DiaryModel::ColumnCount; ++column) {
+            const QString title =
+                model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+            header->resizeSection(column, std::max(metrics.horizontalAdvance(widest[column]),
+                                                   heading.horizontalAdvance(title)) +
+                                              pad);
+        }
+        header->setSectionResizeMode(diary::DiaryModel::Food, QHeaderView::Stretch);
+    }
+    lstEntries_->installEventFilter(this);
+    return lstEntries_;
+}
+
+// The day's leucine against its allowance, its protein and exchanges.
+QLayout* formDiary::CreateTotals() {
+    auto* totals = new QGridLayout;
+    lblLeucine_ = new QLabel(this);
+    lblLeucine_->setObjectName(QStringLiteral("lblLeucine"));
+    barLeucine_ = new QProgressBar(this);
+    barLeucine_->setObjectName(QStringLiteral("barLeucine"));
+    barLeucine_->setAccessibleName(QStringLiteral("Leucine today"));
+    barLeucine_->setRange(0, 100);
+    lblRemaining_ = new QLabel(this);
+    lblRemaining_->setObjectName(QStringLiteral("lblRemaining"));
+    lblProtein_ = new QLabel(this);
+    lblProtein_->setObjectName(QStringLiteral("lblProtein"));
+    lblExchanges_ = new QLabel(this);
+    lblExchanges_->setObjectName(QStringLiteral("lblExchanges"));
+    auto* leucineCaption = new QLabel(QStringLiteral("Leucine"), this);
+    QFont bold = leucineCaption->font();
+    bold.setBold(true);
+    leucineCaption->setFont(bold);
+    lblLeucine_->setFont(bold);
+    totals->addWidget(leucineCaption, 0, 0);
+    totals->addWidget(lblLeucine_, 0, 1);
+    totals->addWidget(barLeucine_, 0, 2);
+    totals->addWidget(lblRemaining_, 0, 3);
+    totals->addWidget(lblProtein_, 1, 1);
+    totals->addWidget(lblExchanges_, 1, 3);
+    totals->setColumnStretch(2, 1);
+    return totals;
+}
+
+// The panel that logs a food to the day.
+QWidget* formDiary::CreateAddPanel() {
+    auto* panel = new QGroupBox(QStringLiteral("Add to the day"), this);
+    panel->setObjectName(QStringLiteral("grpAdd"));
+    auto* grid = new QGridLayout(panel);
+    const auto labelled = [&](const QString& caption, QWidget* control, int row, int column,
+                              int span = 1) {
+        auto* label = new QLabel(caption, panel);
+        label->setBuddy(control);
+        grid->addWidget(label, row, column);
+        grid->addWidget(control, row, column + 1, 1, span);
+    };
+    txtFood_ = field(panel);
+    txtFood_->setObjectName(QStringLiteral("txtFood"));
+    txtPortion_ = field(panel);
+    txtPortion_->setObjectName(QStringLiteral("txtPortion"));
+    txtPortion_->setToolTip(QStringLiteral("How many times the food's figures were eaten."));
+    popMeal_ = new QComboBox(panel);
+    popMeal_->setObjectName(QStringLiteral("popMeal"));
+    popMeal_->addItems(diary::kMeals);
+    timeAt_ = new QTimeEdit(panel);
+    timeAt_->setObjectName(QStringLiteral("timeAt"));
+    timeAt_->setDisplayFormat(QStringLiteral("HH:mm"));
+    txtLeucine_ = field(panel);
+    txtLeucine_->setObjectName(QStringLiteral("txtLeucine"));
+    txtProtein_ = field(panel);
+    txtProtein_->setObjectName(QStringLiteral("txtProtein"));
+    txtProtein_->setPlaceholderText(QStringLiteral("optional"));
+    txtExchanges_ = field(panel);
+    txtExchanges_->setObjectName(QStringLiteral("txtExchanges"));
+    txtExchanges_->setPlaceholderText(QStringLiteral("leucine ÷ 30"));
+    btnLog_ = new QPushButton(QStringLiteral("Log"), panel);
+    btnLog_->setObjectName(QStringLiteral("btnLog"));
+    labelled(QStringLiteral("Food"), txtFood_, 0, 0, 3);
+    labelled(QStringLiteral("Portion"), txtPortion_, 0, 4);
+    labelled(QStringLiteral("Meal"), popMeal_, 1, 0);
+    labelled(QStringLiteral("Time"), timeAt_, 1, 2);
+    labelled(QStringLiteral("Leucine (mg)"), txtLeucine_, 2, 0);
+    labelled(QStringLiteral("Protein (g)"), txtProtein_, 2, 2);
+    labelled(QStringLiteral("Exchanges"), txtExchanges_, 2, 4);
+    grid->addWidget(btnLog_, 3, 5);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+    grid->setColumnStretch(5, 1);
+    return panel;
 }
 
 QDate formDiary::day() const { return dateDay_->date(); }
@@ -596,6 +602,11 @@ namespace diary_menu {
 
 void open_diary() { dialog_controls::present(formDiary()); }
 
+void open_day(QDate day) {
+    open_diary();
+    if (class formDiary* d = openFormDiary()) d->showDay(day);
+}
+
 void log_calculation(const diary::Calculation& calc) {
     const diary::PanelFigures figures = diary::figures_from_calculation(calc);
     if (!figures.ok) {
@@ -620,57 +631,6 @@ void log_ticked(const std::vector<diary::FoodCells>& foods) {
     class formDiary* w = formDiary();
     w->showDay(now.date());
     dialog_controls::present(w);
-}
-
-const Items& install(class ::mainWin* main) {
-    static Items items;
-    // The menu lives in the menu bar, which the main window owns; a new main window (in the
-    // tests) brings a new bar.
-    static QPointer<QMenu> installed;
-    if (installed) return items;
-    class MainMenuBar* bar = MainMenuBar();
-    items.DiaryMenu = new QMenu(QStringLiteral("&Diary"), bar);
-    items.DiaryMenu->setObjectName(QStringLiteral("DiaryMenu"));
-    installed = items.DiaryMenu;
-    bar->insertMenu(bar->AboutMenu->menuAction(), items.DiaryMenu);
-    const auto item = [&](const char* name, const QString& caption, QKeySequence keys) {
-        QAction* action = items.DiaryMenu->addAction(caption);
-        action->setObjectName(QString::fromLatin1(name));
-        action->setShortcut(keys);
-        // From every window of the program, the Diary included.
-        action->setShortcutContext(Qt::ApplicationShortcut);
-        return action;
-    };
-    items.mnuOpenDiary = item("mnuOpenDiary", QStringLiteral("Open Diary"), Qt::CTRL | Qt::Key_D);
-    items.mnuLogCalculation =
-        item("mnuLogCalculation", QStringLiteral("Log Calculation…"), Qt::CTRL | Qt::Key_L);
-    items.mnuLogTicked =
-        item("mnuLogTicked", QStringLiteral("Log Ticked Foods"), Qt::CTRL | Qt::SHIFT | Qt::Key_L);
-    items.mnuHistory = item("mnuHistory", QStringLiteral("History"), Qt::CTRL | Qt::Key_H);
-    items.mnuBloodLevels = item("mnuBloodLevels", QStringLiteral("Blood Levels"), {});
-
-    QObject::connect(items.mnuOpenDiary, &QAction::triggered, main, [] { open_diary(); });
-    QObject::connect(items.mnuHistory, &QAction::triggered, main,
-                     [] { history_menu::open_history(); });
-    QObject::connect(items.mnuBloodLevels, &QAction::triggered, main,
-                     [] { blood_menu::open_blood_levels(); });
-    QObject::connect(items.mnuLogCalculation, &QAction::triggered, main, [main] {
-        log_calculation({App::CALC_LEUC, App::CALC_EXCHG, App::CALC_SERVINGS, App::CALC_PROTEIN,
-                         main->txtServing()->text(), main->txtProtein()->text()});
-    });
-    QObject::connect(items.mnuLogTicked, &QAction::triggered, main, [main] {
-        const meals::FoodModel* model = main->foodList()->model();
-        std::vector<diary::FoodCells> foods;
-        for (int row = 0; row < model->rowCount(); ++row) {
-            if (!model->ticked(row)) continue;
-            foods.push_back({model->text(row, meals::ColFood), model->text(row, meals::ColCtg),
-                             model->text(row, meals::ColSrv), model->text(row, meals::ColLeu),
-                             model->text(row, meals::ColPrt), model->text(row, meals::ColExc),
-                             model->text(row, meals::ColId)});
-        }
-        log_ticked(foods);
-    });
-    return items;
 }
 
 }  // namespace diary_menu

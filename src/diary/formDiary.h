@@ -15,13 +15,11 @@
 #include <functional>
 #include <vector>
 
-class QAction;
 class QCompleter;
-class QMenu;
+class QLayout;
 class QStringListModel;
 class QTimer;
 class QUndoStack;
-class mainWin;
 namespace diary {
 class DiaryModel;
 }
@@ -77,6 +75,10 @@ class formDiary : public QWidget {
 
   private:
     void CreateControls();
+    QLayout* CreateDayBar();
+    QWidget* CreateEntries();
+    QLayout* CreateTotals();
+    QWidget* CreateAddPanel();
     void reload();
     void showTotals();
     void loadSuggestions();
@@ -138,24 +140,13 @@ class formDiary* formDiary();
 // The open Diary window, or none; never makes one.
 class formDiary* openFormDiary();
 
-// The Diary menu's commands.
+// What the Diary menu's commands, and History's days, ask of the Diary.
 namespace diary_menu {
-
-// The Diary menu, between File and Help.
-struct Items {
-    QMenu* DiaryMenu = nullptr;
-    QAction* mnuOpenDiary = nullptr;       // Ctrl+D
-    QAction* mnuLogCalculation = nullptr;  // Ctrl+L
-    QAction* mnuLogTicked = nullptr;       // Ctrl+Shift+L
-    QAction* mnuHistory = nullptr;         // Ctrl+H
-    QAction* mnuBloodLevels = nullptr;
-};
-// Puts the Diary menu into the menu bar (once) and connects its commands to the main window's
-// calculator and food list.
-const Items& install(class ::mainWin* main);
 
 // Opens the Diary (on today when it was not open).
 void open_diary();
+// Opens the Diary on the given day.
+void open_day(QDate day);
 // Opens the Diary on today with the calculator's result in the add panel.
 void log_calculation(const diary::Calculation& calc);
 // Logs the ticked foods of the meals page to today, then opens the Diary on today.

@@ -4,7 +4,6 @@
 #include "history/chart_marks.h"
 
 #include "dialogs/dialog_controls.h"
-#include "diary/formDiary.h"
 #include "ui/data_events.h"
 #include "ui/message.h"
 #include "ui/text_fit.h"
@@ -130,7 +129,26 @@ bool formHistory::overStriped() const { return stripes_ && stripes_->shown(); }
 
 void formHistory::CreateControls() {
     auto* outer = new QVBoxLayout(this);
+    outer->addLayout(CreateRangeBar());
+    outer->addWidget(CreateChart(), 1);
+    legend_ = new QGridLayout;
+    legend_->setHorizontalSpacing(16);
+    outer->addLayout(legend_);
+    outer->addSpacing(6);
+    outer->addLayout(CreateSummary());
 
+    setTabOrder(popRange_, dateFrom_);
+    setTabOrder(dateFrom_, dateTo_);
+
+    connect(popRange_, &QComboBox::activated, this, &formHistory::rangeChosen);
+    connect(dateFrom_, &QDateEdit::dateChanged, this, &formHistory::datesEdited);
+    connect(dateTo_, &QDateEdit::dateChanged, this, &formHistory::datesEdited);
+    // A restored data file is another diary.
+    connect(dataEvents(), &DataEvents::dataReplaced, this, [this] { reload(); });
+}
+
+// The Range popup and the From and To fields.
+QLayout* formHistory::CreateRangeBar() {
     auto* rangeBar = new QHBoxLayout;
     auto* rangeLabel = new QLabel(QStringLiteral("Range"), this);
     popRange_ = new QComboBox(this);
@@ -162,8 +180,11 @@ void formHistory::CreateControls() {
     rangeBar->addWidget(toLabel);
     rangeBar->addWidget(dateTo_);
     rangeBar->addStretch(1);
-    outer->addLayout(rangeBar);
+    return rangeBar;
+}
 
+// The chart, its axes and the marks drawn over it, in the view that takes the keyboard.
+QWidget* formHistory::CreateChart() {
     chart_ = new QChart;
     chart_->setAnimationOptions(QChart::NoAnimation);
     // The legend is a row of labels under the chart: Qt's own cuts long names short, and these
@@ -231,12 +252,11 @@ void formHistory::CreateControls() {
     dayFrame_->setAcceptedMouseButtons(Qt::NoButton);
     dayFrame_->setVisible(false);
     chartView_->setMinimumSize(360, 240);
-    outer->addWidget(chartView_, 1);
-    legend_ = new QGridLayout;
-    legend_->setHorizontalSpacing(16);
-    outer->addLayout(legend_);
-    outer->addSpacing(6);
+    return chartView_;
+}
 
+// What the range adds up to, under the chart.
+QLayout* formHistory::CreateSummary() {
     auto* summary = new QGridLayout;
     const auto figure = [this](const char* name) {
         auto* label = new QLabel(this);
@@ -256,16 +276,7 @@ void formHistory::CreateControls() {
     summary->addWidget(lblDeviation_, 1, 1);
     summary->setHorizontalSpacing(24);
     summary->setColumnStretch(1, 1);
-    outer->addLayout(summary);
-
-    setTabOrder(popRange_, dateFrom_);
-    setTabOrder(dateFrom_, dateTo_);
-
-    connect(popRange_, &QComboBox::activated, this, &formHistory::rangeChosen);
-    connect(dateFrom_, &QDateEdit::dateChanged, this, &formHistory::datesEdited);
-    connect(dateTo_, &QDateEdit::dateChanged, this, &formHistory::datesEdited);
-    // A restored data file is another diary.
-    connect(dataEvents(), &DataEvents::dataReplaced, this, [this] { reload(); });
+    return summary;
 }
 
 QDate formHistory::first() const { return dateFrom_->date(); }
@@ -902,9 +913,7 @@ bool formHistory::eventFilter(QObject* watched, QEvent* event) {
 
 void formHistory::openDay(int index) {
     if (index < 0 || index >= int(days_.size())) return;
-    const QDate day = days_[size_t(index)].date;
-    diary_menu::open_diary();
-    if (class formDiary* d = openFormDiary()) d->showDay(day);
+    emit dayOpened(days_[size_t(index)].date);
 }
 
 void formHistory::changeEvent(QEvent* event) {
@@ -947,12 +956,13 @@ class formHistory* openFormHistory() {
 
 namespace history_menu {
 
-void open_history() {
+class ::formHistory* open_history() {
     class formHistory* w = formHistory();
     w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
     w->show();
     w->raise();
     w->activateWindow();
+    return w;
 }
 
 }  // namespace history_menu

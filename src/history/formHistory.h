@@ -21,6 +21,7 @@ class QDateEdit;
 class QGraphicsRectItem;
 class QGridLayout;
 class QLabel;
+class QLayout;
 class QLineSeries;
 class QScatterSeries;
 class QStackedBarSeries;
@@ -35,8 +36,8 @@ class ValueLabels;
 }  // namespace history_chart
 
 // History: each day's leucine as a bar against the day's allowance as a line, over a range of
-// days, with what the range adds up to underneath. A click on a day's bar opens the Diary on
-// that day. One shared instance, not blocking, resizable.
+// days, with what the range adds up to underneath. A click on a day's bar asks for that day to be
+// opened in the Diary (dayOpened). One shared instance, not blocking, resizable.
 class formHistory : public QWidget {
     Q_OBJECT
   public:
@@ -54,7 +55,7 @@ class formHistory : public QWidget {
     // when the range is longer than the chart draws.
     const std::vector<history::Day>& days() const { return days_; }
     const history::ChartSpan& span() const { return span_; }
-    // Opens the Diary on the day of bar `index`, as a click on the bar does.
+    // Asks for the day of bar `index` to be opened in the Diary, as a click on the bar does.
     void openDay(int index);
     // The bar the keyboard is on (Left and Right move it, Return opens its day), or -1.
     int currentDay() const;
@@ -91,6 +92,10 @@ class formHistory : public QWidget {
     const history_chart::ValueLabels* leucineLabels() const { return leucineLabels_; }
     const history_chart::ValueLabels* bloodLabels() const { return bloodLabels_; }
 
+  signals:
+    // A day was chosen to be read in the Diary: its bar clicked, or Return on it.
+    void dayOpened(QDate day);
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -98,6 +103,9 @@ class formHistory : public QWidget {
 
   private:
     void CreateControls();
+    QLayout* CreateRangeBar();
+    QWidget* CreateChart();
+    QLayout* CreateSummary();
     void reload();
     void draw();
     void drawBlood(int count);
@@ -170,6 +178,7 @@ class formHistory* formHistory();
 class formHistory* openFormHistory();
 
 namespace history_menu {
-// Opens History (on the last 14 days when it was not open) and brings it to the front.
-void open_history();
+// Opens History (on the last 14 days when it was not open), brings it to the front and returns
+// it.
+class ::formHistory* open_history();
 }  // namespace history_menu

@@ -6,6 +6,7 @@
 MainMenuBar::MainMenuBar() : QMenuBar(nullptr) {
     setObjectName(QStringLiteral("MainMenuBar"));
     Untitled0();
+    DiaryItems();
     Untitled1();
 }
 
@@ -42,6 +43,26 @@ void MainMenuBar::Untitled0() {
     connect(
         FileQuit, &QAction::triggered, qApp, [] { QCoreApplication::exit(0); },
         Qt::QueuedConnection);
+}
+
+void MainMenuBar::DiaryItems() {
+    DiaryMenu = addMenu(QStringLiteral("&Diary"));
+    DiaryMenu->setObjectName(QStringLiteral("DiaryMenu"));
+    const auto item = [this](const char* name, const QString& caption, QKeySequence keys) {
+        QAction* action = DiaryMenu->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(keys);
+        // From every window of the program, the Diary included.
+        action->setShortcutContext(Qt::ApplicationShortcut);
+        return action;
+    };
+    mnuOpenDiary = item("mnuOpenDiary", QStringLiteral("Open Diary"), Qt::CTRL | Qt::Key_D);
+    mnuLogCalculation =
+        item("mnuLogCalculation", QStringLiteral("Log Calculation…"), Qt::CTRL | Qt::Key_L);
+    mnuLogTicked =
+        item("mnuLogTicked", QStringLiteral("Log Ticked Foods"), Qt::CTRL | Qt::SHIFT | Qt::Key_L);
+    mnuHistory = item("mnuHistory", QStringLiteral("History"), Qt::CTRL | Qt::Key_H);
+    mnuBloodLevels = item("mnuBloodLevels", QStringLiteral("Blood Levels"), {});
 }
 
 void MainMenuBar::Untitled1() {

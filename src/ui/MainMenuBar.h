@@ -4,8 +4,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
-// The one menu bar of the application: File (Options, the data's copies, Quit) and Help (Legal and
-// About).
+// The one menu bar of the application: File (Options, the data's copies, Quit), Diary (the Diary,
+// History and Blood Levels) and Help (Legal and About). The main window connects the commands.
 class MainMenuBar : public QMenuBar {
     Q_OBJECT
   public:
@@ -20,11 +20,18 @@ class MainMenuBar : public QMenuBar {
     QAction* mnuBackUp = nullptr;
     QAction* mnuRestore = nullptr;
     QAction* FileQuit = nullptr;
+    QMenu* DiaryMenu = nullptr;
+    QAction* mnuOpenDiary = nullptr;       // Ctrl+D
+    QAction* mnuLogCalculation = nullptr;  // Ctrl+L
+    QAction* mnuLogTicked = nullptr;       // Ctrl+Shift+L
+    QAction* mnuHistory = nullptr;         // Ctrl+H
+    QAction* mnuBloodLevels = nullptr;
     QMenu* AboutMenu = nullptr;
     QAction* HelpAbout = nullptr;
 
   private:
     void Untitled0();
+    void DiaryItems();
     void Untitled1();
 };
 

@@ -1,9 +1,9 @@
 #include "ui/formAbout.h"
 
 #include "dialogs/dialog_controls.h"
+#include "ui/MainMenuBar.h"
 #include "ui/anchors.h"
 #include "ui/legal_text.h"
-#include "ui/mainWin.h"
 #include "ui/text_fit.h"
 
 #include <QPointer>
@@ -72,7 +72,9 @@ void formAbout::PushButton1_Action() { close(); }
 
 class formAbout* formAbout() {
     if (!g_instance) {
-        g_instance = new class formAbout(mainWin());
+        // It belongs to the window that carries the menu bar, the main window, and stays in
+        // front of it.
+        g_instance = new class formAbout(MainMenuBar()->parentWidget());
         dialog_controls::place_over_parent(g_instance);
         g_instance->show();
     }

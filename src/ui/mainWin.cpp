@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "backup/data_commands.h"
+#include "blood/formBlood.h"
 #include "calc/allowance.h"
 #include "calc/calc_leucine.h"
 #include "dialogs/dialog_controls.h"
@@ -9,6 +10,7 @@
 #include "dialogs/formOptions.h"
 #include "diary/formDiary.h"
 #include "export/export_window.h"
+#include "history/formHistory.h"
 #include "meals/food_delete.h"
 #include "meals/food_view.h"
 #include "meals/meal_totals.h"
@@ -33,6 +35,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -88,6 +91,19 @@ QPushButton* make_button(const QString& caption, QWidget* parent) {
 }
 
 QPointer<class mainWin> g_instance;
+
+// The meals page's ticked foods, as the list shows them, for the Diary.
+std::vector<diary::FoodCells> ticked_foods(const meals::FoodModel& model) {
+    std::vector<diary::FoodCells> foods;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        if (!model.ticked(row)) continue;
+        foods.push_back({model.text(row, meals::ColFood), model.text(row, meals::ColCtg),
+                         model.text(row, meals::ColSrv), model.text(row, meals::ColLeu),
+                         model.text(row, meals::ColPrt), model.text(row, meals::ColExc),
+                         model.text(row, meals::ColId)});
+    }
+    return foods;
+}
 
 }  // namespace
 
@@ -303,8 +319,22 @@ void mainWin::AddMenuHandlers() {
     connect(dataEvents(), &DataEvents::dataReplaced, this, &mainWin::Event_DataReplaced);
     // Another running copy may restore a backup too; every window then reads again.
     dataEvents()->watchDataFile();
-    // The Diary menu, between File and Help.
-    diary_menu::install(this);
+    connect(bar->mnuOpenDiary, &QAction::triggered, this, [] { diary_menu::open_diary(); });
+    connect(bar->mnuLogCalculation, &QAction::triggered, this, [this] {
+        diary_menu::log_calculation({App::CALC_LEUC, App::CALC_EXCHG, App::CALC_SERVINGS,
+                                     App::CALC_PROTEIN, txtServing_->text(), txtProtein_->text()});
+    });
+    connect(bar->mnuLogTicked, &QAction::triggered, this,
+            [this] { diary_menu::log_ticked(ticked_foods(*foodList_->model())); });
+    connect(bar->mnuHistory, &QAction::triggered, this, [this] {
+        class formHistory* history = history_menu::open_history();
+        // A day History asks for opens in the Diary; wired once, whoever made the window.
+        disconnect(history, &formHistory::dayOpened, this, nullptr);
+        connect(history, &formHistory::dayOpened, this,
+                [](QDate day) { diary_menu::open_day(day); });
+    });
+    connect(bar->mnuBloodLevels, &QAction::triggered, this,
+            [] { blood_menu::open_blood_levels(); });
 }
 
 void mainWin::Event_DataReplaced() {

@@ -3,8 +3,8 @@
 #include "blood/blood_model.h"
 #include "blood/formBlood.h"
 #include "db/data_identity.h"
-#include "diary/formDiary.h"
 #include "support/gui_support.h"
+#include "ui/MainMenuBar.h"
 #include "ui/data_events.h"
 #include "ui/mainWin.h"
 
@@ -37,7 +37,8 @@ class TestBloodWindow : public QObject, protected MainWindowFixture {
     }
 
     static class formBlood* openBlood() {
-        diary_menu::install(mainWin()).mnuBloodLevels->trigger();
+        mainWin();
+        MainMenuBar()->mnuBloodLevels->trigger();
         auto* b = openFormBlood();
         if (!QTest::qWaitForWindowActive(b)) qWarning("Blood Levels did not become active");
         return b;
@@ -78,8 +79,7 @@ class TestBloodWindow : public QObject, protected MainWindowFixture {
         const QByteArray before = home_->fileBytes();
         auto* b = openBlood();
         QCOMPARE(b->windowTitle(), QStringLiteral("Blood Levels"));
-        QCOMPARE(diary_menu::install(mainWin()).mnuBloodLevels->text(),
-                 QStringLiteral("Blood Levels"));
+        QCOMPARE(MainMenuBar()->mnuBloodLevels->text(), QStringLiteral("Blood Levels"));
         QVERIFY(!b->isModal());
         QVERIFY(b->minimumSize() != b->maximumSize());
         QCOMPARE(formBlood(), b);

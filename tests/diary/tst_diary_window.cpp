@@ -20,7 +20,10 @@
 class TestDiaryWindow : public QObject, protected MainWindowFixture {
     Q_OBJECT
 
-    static const diary_menu::Items& menu() { return diary_menu::install(mainWin()); }
+    static class MainMenuBar* menu() {
+        mainWin();
+        return MainMenuBar();
+    }
     static QString today() { return diary::day_text(QDate::currentDate()); }
 
     QStringList entries() const {
@@ -34,7 +37,7 @@ class TestDiaryWindow : public QObject, protected MainWindowFixture {
     }
 
     static class formDiary* openDiary() {
-        menu().mnuOpenDiary->trigger();
+        menu()->mnuOpenDiary->trigger();
         auto* d = formDiary();
         if (!QTest::qWaitForWindowActive(d)) qWarning("the Diary did not become active");
         return d;
@@ -66,18 +69,18 @@ class TestDiaryWindow : public QObject, protected MainWindowFixture {
     // File, Diary, Help: the Diary menu sits between the two, File and Help unchanged.
     void menuBetweenFileAndHelp() {
         auto* w = mainWin();
-        const diary_menu::Items& items = menu();
+        class MainMenuBar* items = menu();
         QCOMPARE(MainMenuBar()->actions(),
-                 (QList<QAction*>{w->FileMenu()->menuAction(), items.DiaryMenu->menuAction(),
+                 (QList<QAction*>{w->FileMenu()->menuAction(), items->DiaryMenu->menuAction(),
                                   w->AboutMenu()->menuAction()}));
-        QCOMPARE(items.DiaryMenu->actions(),
-                 (QList<QAction*>{items.mnuOpenDiary, items.mnuLogCalculation, items.mnuLogTicked,
-                                  items.mnuHistory, items.mnuBloodLevels}));
-        QCOMPARE(items.mnuOpenDiary->shortcut(), QKeySequence(QStringLiteral("Ctrl+D")));
-        QCOMPARE(items.mnuLogCalculation->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
-        QCOMPARE(items.mnuLogTicked->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+L")));
-        QCOMPARE(items.mnuHistory->text(), QStringLiteral("History"));
-        QCOMPARE(items.mnuHistory->shortcut(), QKeySequence(QStringLiteral("Ctrl+H")));
+        QCOMPARE(items->DiaryMenu->actions(),
+                 (QList<QAction*>{items->mnuOpenDiary, items->mnuLogCalculation,
+                                  items->mnuLogTicked, items->mnuHistory, items->mnuBloodLevels}));
+        QCOMPARE(items->mnuOpenDiary->shortcut(), QKeySequence(QStringLiteral("Ctrl+D")));
+        QCOMPARE(items->mnuLogCalculation->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
+        QCOMPARE(items->mnuLogTicked->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+L")));
+        QCOMPARE(items->mnuHistory->text(), QStringLiteral("History"));
+        QCOMPARE(items->mnuHistory->shortcut(), QKeySequence(QStringLiteral("Ctrl+H")));
         // The keys work from the calculator's fields, where the main window starts.
         QVERIFY(QTest::qWaitForWindowActive(w));
         w->txtServing()->setFocus();
@@ -225,7 +228,7 @@ class TestDiaryWindow : public QObject, protected MainWindowFixture {
         if (calculate) QTest::mouseClick(w->btnCalc(), Qt::LeftButton);
         w->txtServing()->setText(servingsAfter);
         const QByteArray before = home_->fileBytes();
-        menu().mnuLogCalculation->trigger();
+        menu()->mnuLogCalculation->trigger();
         QCOMPARE(home_->fileBytes(), before);
         if (!message.isNull()) {
             QCOMPARE(recorder_->messages, QStringList{message});
@@ -248,7 +251,7 @@ class TestDiaryWindow : public QObject, protected MainWindowFixture {
     // Every ticked row becomes one entry of today in one go; the ticks and totals stay.
     void logTickedFoods() {
         auto* w = mainWin();
-        menu().mnuLogTicked->trigger();
+        menu()->mnuLogTicked->trigger();
         QCOMPARE(recorder_->messages, QStringList{diary::kNothingTicked});
         QCOMPARE(tables(), QStringList());
         recorder_->messages.clear();
@@ -261,7 +264,7 @@ class TestDiaryWindow : public QObject, protected MainWindowFixture {
         QVERIFY(m->setData(m->index(0, 0), Qt::Checked, Qt::CheckStateRole));
         QVERIFY(m->setData(m->index(1, 0), Qt::Checked, Qt::CheckStateRole));
         const QString total = w->lblTotalLeucine()->text();
-        menu().mnuLogTicked->trigger();
+        menu()->mnuLogTicked->trigger();
         QCOMPARE(recorder_->messages, QStringList());
         QCOMPARE(entries(), (QStringList{today() + "|Dinner|Rice|2.0|4.0|240.0|8.0|1",
                                          today() + "|Lunch|Bread|1.0|1.0|60.0|2.0|2"}));

@@ -5,6 +5,7 @@
 #include "history/chart_marks.h"
 #include "history/formHistory.h"
 #include "support/gui_support.h"
+#include "ui/MainMenuBar.h"
 #include "ui/data_events.h"
 #include "ui/mainWin.h"
 
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QScatterSeries>
+#include <QSignalSpy>
 #include <QStackedBarSeries>
 #include <QTest>
 #include <QToolTip>
@@ -77,7 +79,8 @@ class TestHistoryWindow : public QObject, protected MainWindowFixture {
     Q_OBJECT
 
     static class formHistory* openHistory() {
-        diary_menu::install(mainWin()).mnuHistory->trigger();
+        mainWin();
+        MainMenuBar()->mnuHistory->trigger();
         auto* h = openFormHistory();
         if (h && !QTest::qWaitForWindowExposed(h)) qWarning("History was not shown");
         return h;
@@ -269,6 +272,19 @@ class TestHistoryWindow : public QObject, protected MainWindowFixture {
         QVERIFY(openFormDiary());
         QCOMPARE(openFormDiary()->day(), today().addDays(-10));
         QCOMPARE(openFormDiary()->model()->rowCount(), 1);
+    }
+
+    // History only asks for a day; the menus' wiring opens it in the Diary. Made without the
+    // menu, History opens no other window of itself.
+    void dayOpenedAsksForTheDay() {
+        seedDiary();
+        auto* h = formHistory();
+        QVERIFY(QTest::qWaitForWindowExposed(h));
+        QSignalSpy asked(h, &formHistory::dayOpened);
+        h->openDay(3);
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked.front().front().toDate(), today().addDays(-10));
+        QVERIFY(!openFormDiary());
     }
 
     // The keyboard reaches the days as the pointer does: the chart takes focus on its last

@@ -8,6 +8,7 @@
 #include "diary/diary_model.h"
 #include "diary/formDiary.h"
 #include "support/gui_support.h"
+#include "ui/MainMenuBar.h"
 #include "ui/Toolbar1.h"
 #include "ui/mainWin.h"
 
@@ -261,7 +262,7 @@ class TestHostileText : public QObject, protected MainWindowFixture {
         QFETCH(QString, text);
         QFETCH(QString, stored);
         auto* w = start();
-        diary_menu::install(w).mnuOpenDiary->trigger();
+        MainMenuBar()->mnuOpenDiary->trigger();
         auto* d = formDiary();
         paste(d->txtFood(), text);
         paste(d->txtLeucine(), QStringLiteral("120"));
@@ -303,7 +304,7 @@ class TestHostileText : public QObject, protected MainWindowFixture {
         QFETCH(QString, text);
         QFETCH(QString, message);
         auto* w = start();
-        diary_menu::install(w).mnuOpenDiary->trigger();
+        MainMenuBar()->mnuOpenDiary->trigger();
         auto* d = formDiary();
         d->txtFood()->setText(QStringLiteral("Rice"));
         d->txtLeucine()->setText(QStringLiteral("120"));
@@ -335,7 +336,7 @@ class TestHostileText : public QObject, protected MainWindowFixture {
         QFETCH(QString, text);
         QFETCH(QString, stored);
         auto* w = start();
-        diary_menu::install(w).mnuBloodLevels->trigger();
+        MainMenuBar()->mnuBloodLevels->trigger();
         auto* b = openFormBlood();
         QVERIFY(b);
         paste(b->txtLeucine(), QStringLiteral("250"));
@@ -387,7 +388,7 @@ class TestHostileText : public QObject, protected MainWindowFixture {
         QFETCH(QString, text);
         QFETCH(QString, message);
         auto* w = start();
-        diary_menu::install(w).mnuBloodLevels->trigger();
+        MainMenuBar()->mnuBloodLevels->trigger();
         auto* b = openFormBlood();
         QVERIFY(b);
         b->txtLeucine()->setText(QStringLiteral("250"));
