@@ -1,6 +1,7 @@
 #include "history/history_chart.h"
 
 #include "history/chart_marks.h"
+#include "ui/text_fit.h"
 
 #include <QAreaSeries>
 #include <QBarSet>
@@ -17,8 +18,6 @@
 #include <QScatterSeries>
 #include <QStackedBarSeries>
 #include <QValueAxis>
-
-#include "ui/text_fit.h"
 
 #include <algorithm>
 #include <cmath>
