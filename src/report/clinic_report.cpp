@@ -188,6 +188,7 @@ Report make(const Range& range, const std::vector<diary::DayTotal>& totals,
                                           : QStringLiteral("not set"));
 
     r.chart = history::chart_span(r.first, r.last, totals, samples);
+    r.chart_days = history::days_of(r.chart.first, r.chart.last, totals);
     r.summary = history::summarise(r.first, r.last, totals);
     r.summary_lines = QStringList{r.summary.logged_text, r.summary.average_text,
                                   r.summary.over_text, r.summary.deviation_text};

@@ -13,7 +13,7 @@
 
 // The clinic report: what a family brings to a clinic visit about a range of days. Its texts,
 // rows and figures are made here; the window layer only paints them onto pages (a PDF file or
-// a printer), with the History chart drawn from `days`.
+// a printer), with the History chart drawn from `chart_days` and `samples`.
 namespace clinic_report {
 
 // The days asked for; an open end reaches to the first or last day with anything recorded.
@@ -43,6 +43,7 @@ struct Report {
     // the period adds up to, line by line. Made from the logged days alone: a period of
     // centuries costs no more than its records.
     history::ChartSpan chart;
+    std::vector<history::Day> chart_days;  // from chart.first to chart.last, one for each bar
     history::Summary summary;
     QStringList summary_lines;
 

@@ -2,21 +2,17 @@
 
 #include "app/dates.h"
 #include "dialogs/dialog_controls.h"
-#include "history/formHistory.h"
+#include "history/history_chart.h"
 #include "ui/message.h"
 
 #include <QBuffer>
-#include <QChart>
-#include <QChartView>
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
-#include <QGraphicsScene>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -84,102 +80,6 @@ QFont report_font(qreal points, bool bold = false) {
     font.setBold(bold);
     return font;
 }
-
-// The History window's chart and its legend over the report's days, in light colours: the
-// window is made for the picture and never shown. Its reading goes through the message
-// function; what it would say is caught and given back instead of shown.
-class HistoryPicture {
-  public:
-    explicit HistoryPicture(const clinic_report::Report& report)
-        : previous_(set_message_sink([this](const QString& text) {
-              if (failure_.isEmpty()) failure_ = text;
-          })) {
-        QPalette light = history_.palette();
-        light.setColor(QPalette::Window, Qt::white);
-        light.setColor(QPalette::Base, Qt::white);
-        light.setColor(QPalette::WindowText, kInk);
-        light.setColor(QPalette::Text, kInk);
-        light.setColor(QPalette::Mid, QColor(0xd0, 0xd0, 0xd0));
-        history_.setPalette(light);
-        history_.showRange(report.first, report.last);
-        history_.chart()->setBackgroundRoundness(0);
-        history_.chart()->setDropShadowEnabled(false);
-        // Laid out at about a window's size, then scaled onto the page, so the texts keep the
-        // proportions they have on screen.
-        history_.chartView()->setFixedSize(760, 340);
-        // Shown, but not on the screen: the chart and its day labels take their size from the
-        // events a window gets when it is shown, and settle on posted ones; the legend is
-        // remade on a queued call once the chart's layout is over. A few rounds see it all
-        // through.
-        history_.setAttribute(Qt::WA_DontShowOnScreen);
-        history_.show();
-        for (int round = 0; round < 5; ++round) {
-            QCoreApplication::sendPostedEvents();
-            history_.layout()->activate();
-        }
-        const QRect chart = history_.chartView()->geometry();
-        source_ = chart;
-        for (const QLabel* words : history_.findChildren<QLabel*>(QStringLiteral("legend"))) {
-            const QWidget* entry = words->parentWidget();
-            if (words->isVisibleTo(&history_) && entry->y() >= chart.bottom()) {
-                source_ |= entry->geometry();
-            }
-        }
-    }
-    ~HistoryPicture() { set_message_sink(previous_); }
-    HistoryPicture(const HistoryPicture&) = delete;
-    HistoryPicture& operator=(const HistoryPicture&) = delete;
-
-    QString failure() const { return failure_; }
-    qreal heightFor(qreal width) const { return width * source_.height() / source_.width(); }
-
-    // Onto the page at `at`, `width` wide. Drawn part by part rather than with
-    // QWidget::render, which turns a widget rendered onto a printer into one picture of pixels,
-    // without text a reader or a search can find: the chart from its scene, the legend's
-    // swatches and words from their labels.
-    void paint(QPainter& painter, const QPointF& at, qreal width) {
-        painter.save();
-        painter.translate(at);
-        const qreal scale = width / source_.width();
-        painter.scale(scale, scale);
-        painter.translate(-QPointF(source_.topLeft()));
-
-        const QWidget* viewport = history_.chartView()->viewport();
-        const QRectF chartArea(viewport->mapTo(&history_, QPoint(0, 0)), viewport->size());
-        QChart* chart = history_.chart();
-        chart->scene()->render(&painter, chartArea, chart->sceneBoundingRect());
-
-        for (const QLabel* label : history_.findChildren<QLabel*>()) {
-            const QRect area(label->mapTo(&history_, QPoint(0, 0)), label->size());
-            if (!label->isVisibleTo(&history_) || !source_.contains(area) ||
-                chartArea.intersects(area)) {
-                continue;
-            }
-            const QRectF content = label->contentsRect().translated(area.topLeft());
-            const QPixmap swatch = label->pixmap();
-            if (!swatch.isNull()) {
-                QRectF place(QPointF(), swatch.deviceIndependentSize());
-                place.moveTopLeft(
-                    QPointF(content.left(), content.center().y() - place.height() / 2));
-                painter.drawPixmap(place, swatch, QRectF(swatch.rect()));
-                continue;
-            }
-            // In the widget's pixels, which the painter's scale carries onto the page.
-            QFont font = label->font();
-            font.setPixelSize(QFontInfo(label->font()).pixelSize());
-            painter.setFont(font);
-            painter.setPen(label->palette().color(QPalette::WindowText));
-            painter.drawText(content, int(label->alignment()), label->text());
-        }
-        painter.restore();
-    }
-
-  private:
-    QString failure_;
-    MessageSink previous_;
-    class formHistory history_;
-    QRect source_;
-};
 
 // Paints from the top of the first page down, starting a new page where the next part does
 // not fit.
@@ -407,6 +307,27 @@ class Pages {
     int page_ = 1;
 };
 
+// The History chart over the report's days, in light colours, laid out at about a window's
+// size and scaled onto the page, so the texts keep the proportions they have on screen. The
+// legend is as wide as the History window's, a little wider than its chart.
+void paint_chart(QPainter& painter, Pages& pages, const clinic_report::Report& report) {
+    QPalette light;
+    light.setColor(QPalette::Window, Qt::white);
+    light.setColor(QPalette::Base, Qt::white);
+    light.setColor(QPalette::WindowText, kInk);
+    light.setColor(QPalette::Text, kInk);
+    light.setColor(QPalette::Mid, QColor(0xd0, 0xd0, 0xd0));
+    history_chart::Chart chart;
+    chart.setLook(light, dialog_controls::system_font());
+    chart.setData(
+        {report.chart_days, report.samples, report.target, report.unit, report.chart.title});
+    const QSizeF size = chart.layOut(QSize(760, 340), 798);
+    const qreal height = pages.width() * size.height() / size.width();
+    pages.need(height);
+    chart.paint(painter, QRectF(0, pages.y(), pages.width(), height));
+    pages.skip(height);
+}
+
 }  // namespace
 
 ReportDialog::ReportDialog(Purpose purpose, QWidget* parent) : QDialog(parent), purpose_(purpose) {
@@ -524,17 +445,8 @@ QString paint(QPagedPaintDevice& device, const clinic_report::Report& report) {
     pages.line(report.made_text, report_font(8), kQuiet);
 
     pages.heading(QStringLiteral("Leucine per day"));
-    {
-        HistoryPicture chart(report);
-        if (!chart.failure().isEmpty()) {
-            painter.end();
-            return chart.failure();
-        }
-        const qreal height = chart.heightFor(pages.width());
-        pages.need(height);
-        chart.paint(painter, QPointF(0, pages.y()), pages.width());
-        pages.skip(height + 2 * mm);
-    }
+    paint_chart(painter, pages, report);
+    pages.skip(2 * mm);
     if (!report.chart.whole) pages.line(report.chart.text, report_font(9), kQuiet);
     for (const QString& text : report.summary_lines) pages.line(text, report_font(10));
 

@@ -17,7 +17,7 @@ class QPushButton;
 
 // File > Clinic Report… and File > Print…: the clinic report painted onto pages, as a PDF file
 // or through the system's print dialog. The texts and figures come from clinic_report; the
-// chart is the History window's own, drawn for the report's days.
+// chart is a history_chart::Chart of its own, handed the report's days.
 namespace report_window {
 
 struct Request {
@@ -83,8 +83,8 @@ QPageSize locale_page_size();
 QString paint(QPagedPaintDevice& device, const clinic_report::Report& report);
 
 // Reads the report for `range`, paints it as a PDF and writes it to `file`, readable by its
-// owner only. Null on success, else the one message. Needs a QApplication (the chart is a
-// widget's), but no window is shown.
+// owner only. Null on success, else the one message. Needs a QApplication (Qt Charts draws the
+// chart), but makes no window.
 QString write_report(const QString& file, const clinic_report::Range& range);
 
 // Writes the report `request` asks for and shows the one message; true when it was written.

@@ -316,6 +316,27 @@ class TestReportWindow : public QObject, protected MainWindowFixture {
             qPrintable(text));
     }
 
+    // The report draws its chart itself: no window is shown for it, not even off the screen.
+    void theChartNeedsNoWindow() {
+        startMainWindow("1500", seed());
+        struct Shown : QObject {
+            QStringList windows;
+            bool eventFilter(QObject* watched, QEvent* event) override {
+                if (event->type() == QEvent::Show && watched->isWidgetType()) {
+                    windows << watched->objectName() + "/" + watched->metaObject()->className();
+                }
+                return false;
+            }
+        } shown;
+        qApp->installEventFilter(&shown);
+        const QString file = home_->root() + "/report.pdf";
+        const QString written = report_window::write_report(file, kDecember);
+        qApp->removeEventFilter(&shown);
+        QCOMPARE(written, QString());
+        QCOMPARE(shown.windows, QStringList());
+        QVERIFY(pdf_text::text(file).contains("Blood leucine above the target range"));
+    }
+
     // In a diary younger than three months the days offered start with its first day.
     void theDialogStartsWhereTheDiaryDoes() {
         startMainWindow("1500", tables_of(diary::kDiarySchema) +
