@@ -44,6 +44,9 @@ namespace {
 constexpr const char* kInsertSample =
     "INSERT INTO blood_samples (ID, day, time, leucine, isoleucine, valine, alloisoleucine, note) "
     "VALUES (?, ?, ?, ?, ?, ?, ?, ?)";
+constexpr const char* kUpdateSample =
+    "UPDATE blood_samples SET day = ?, time = ?, leucine = ?, isoleucine = ?, valine = ?, "
+    "alloisoleucine = ?, note = ? WHERE ID = ?";
 // The settings row is made by the first change of a setting; each change then sets its columns.
 constexpr const char* kSettingsRow = "INSERT OR IGNORE INTO blood_settings (ID) VALUES (1)";
 
@@ -64,22 +67,9 @@ Sample read_sample(const Statement& stmt) {
 }
 
 std::vector<Binding> sample_values(const Sample& s, Binding id) {
-    return {id,
-            s.day,
-            s.time,
-            s.leucine,
-            store::figure(s.isoleucine),
-            store::figure(s.valine),
-            store::figure(s.alloisoleucine),
-            s.note};
-}
-
-// Runs a write of blood levels: the tables first when they are missing, then `make`'s steps
-// (see store::write).
-Result blood_write(const std::function<std::vector<WriteStep>()>& make, qint64* last_id = nullptr) {
-    return store::write(
-        kBloodSchema, [&](Connection&) { return std::optional<std::vector<WriteStep>>(make()); },
-        last_id);
+    using store::figure;
+    return store::values(id, s.day, s.time, s.leucine, figure(s.isoleucine), figure(s.valine),
+                         figure(s.alloisoleucine), s.note);
 }
 
 // A level as typed: nothing for empty text when that is allowed, otherwise a finite number of
@@ -113,15 +103,15 @@ std::optional<QString> checked_time(const QString& text) {
     return time.toString(QStringLiteral("HH:mm"));
 }
 
-std::optional<double>& slot(Sample& s, Acid acid) {
-    switch (acid) {
-        case Acid::Isoleucine:
-            return s.isoleucine;
-        case Acid::Valine:
-            return s.valine;
-        default:
-            return s.alloisoleucine;
-    }
+// The level of an acid other than leucine (alloisoleucine for leucine), in a sample or in a
+// sample being made.
+template <class S>
+auto& slot(S& s, Acid acid) {
+    // In the order of Acid, after leucine.
+    static constexpr std::optional<double> Sample::*kSlots[] = {
+        &Sample::isoleucine, &Sample::valine, &Sample::alloisoleucine};
+    const int i = int(acid) - 1;
+    return s.*kSlots[i >= 0 && i < 3 ? i : 2];
 }
 
 // Whether the stored sample is the one a window read (or wrote), level for level.
@@ -161,17 +151,9 @@ SamplesRead read_query(const char* sql, std::initializer_list<Binding> values) {
 }  // namespace
 
 QString acid_name(Acid acid) {
-    switch (acid) {
-        case Acid::Leucine:
-            return QStringLiteral("Leucine");
-        case Acid::Isoleucine:
-            return QStringLiteral("Isoleucine");
-        case Acid::Valine:
-            return QStringLiteral("Valine");
-        case Acid::Alloisoleucine:
-            return QStringLiteral("Alloisoleucine");
-    }
-    return {};
+    // In the order of Acid.
+    static const char* const kNames[] = {"Leucine", "Isoleucine", "Valine", "Alloisoleucine"};
+    return QString::fromLatin1(kNames[int(acid)]);
 }
 
 QString unit_text(Unit unit) {
@@ -205,17 +187,8 @@ QString level_text(double umol, Acid acid, Unit unit) {
 }
 
 std::optional<double> level(const Sample& sample, Acid acid) {
-    switch (acid) {
-        case Acid::Leucine:
-            return sample.leucine;
-        case Acid::Isoleucine:
-            return sample.isoleucine;
-        case Acid::Valine:
-            return sample.valine;
-        case Acid::Alloisoleucine:
-            return sample.alloisoleucine;
-    }
-    return std::nullopt;
+    if (acid == Acid::Leucine) return sample.leucine;
+    return slot(sample, acid);
 }
 
 SamplesRead read_samples(const QString& first, const QString& last) {
@@ -270,17 +243,10 @@ Standing standing(double leucine_umol, const Target& target) {
 }
 
 QString standing_text(Standing s) {
-    switch (s) {
-        case Standing::NoTarget:
-            return QString();
-        case Standing::Below:
-            return QStringLiteral("below the target range");
-        case Standing::Within:
-            return QStringLiteral("within the target range");
-        case Standing::Above:
-            return QStringLiteral("above the target range");
-    }
-    return QString();
+    // In the order of Standing.
+    static const char* const kTexts[] = {"", "below the target range", "within the target range",
+                                         "above the target range"};
+    return s == Standing::NoTarget ? QString() : QString::fromLatin1(kTexts[int(s)]);
 }
 
 SampleCheck make_sample(const SampleInput& in) {
@@ -312,12 +278,7 @@ SampleCheck make_sample(const SampleInput& in) {
 Result add_sample(const SampleInput& input, qint64* id) {
     const SampleCheck check = make_sample(input);
     if (!check.sample) return {Outcome::Rejected, check.message};
-    const Sample& s = *check.sample;
-    return blood_write(
-        [&] {
-            return std::vector<WriteStep>{{kInsertSample, sample_values(s, nullptr)}};
-        },
-        id);
+    return store::write(kBloodSchema, {{kInsertSample, sample_values(*check.sample, nullptr)}}, id);
 }
 
 QString field_text(const Sample& s, Field field, Unit unit) {
@@ -378,34 +339,27 @@ SampleCheck edited_sample(const Sample& before, Field field, const QString& text
 }
 
 Result update_sample(const Sample& before, const Sample& s, const data_identity::Identity& seen) {
-    if (s.id != before.id) return {Outcome::Changed, data_identity::kRowChanged};
-    return store::row_write(kSamples, seen, before.id, before, [&] {
-        return std::vector<WriteStep>{
-            {"UPDATE blood_samples SET day = ?, time = ?, leucine = ?, isoleucine = ?, valine = ?, "
-             "alloisoleucine = ?, note = ? WHERE ID = ?",
-             {s.day, s.time, s.leucine, store::figure(s.isoleucine), store::figure(s.valine),
-              store::figure(s.alloisoleucine), s.note, s.id}}};
-    });
+    using store::figure;
+    return store::update(
+        kSamples, seen, before, s,
+        {{kUpdateSample, store::values(s.day, s.time, s.leucine, figure(s.isoleucine),
+                                       figure(s.valine), figure(s.alloisoleucine), s.note, s.id)}});
 }
 
 Result remove_sample(const Sample& s, const data_identity::Identity& seen) {
-    return store::row_write(kSamples, seen, s.id, s, [&] {
-        return std::vector<WriteStep>{{"DELETE FROM blood_samples WHERE ID = ?", {s.id}}};
-    });
+    return store::row_write(kSamples, seen, s.id, s,
+                            {{"DELETE FROM blood_samples WHERE ID = ?", {s.id}}});
 }
 
 Result restore_sample(const Sample& s, const data_identity::Identity& seen) {
-    return store::row_write(kSamples, seen, s.id, std::nullopt, [&] {
-        return std::vector<WriteStep>{{kInsertSample, sample_values(s, s.id)}};
-    });
+    return store::row_write(kSamples, seen, s.id, std::nullopt,
+                            {{kInsertSample, sample_values(s, s.id)}});
 }
 
 Result save_unit(Unit unit) {
     const QString key = QString::fromLatin1(kUnitKeys[unit == Unit::MicromolPerLitre ? 0 : 1]);
-    return blood_write([&] {
-        return std::vector<WriteStep>{{kSettingsRow, {}},
-                                      {"UPDATE blood_settings SET unit = ? WHERE ID = 1", {key}}};
-    });
+    return store::write(kBloodSchema, {{kSettingsRow, {}},
+                                       {"UPDATE blood_settings SET unit = ? WHERE ID = 1", {key}}});
 }
 
 Result save_target(const QString& low, const QString& high, Unit unit) {
@@ -414,17 +368,10 @@ Result save_target(const QString& low, const QString& high, Unit unit) {
     if (!l.ok || !h.ok) return {Outcome::Rejected, kBadTarget};
     if (!finite(l.umol) || !finite(h.umol)) return {Outcome::Rejected, kTooLarge};
     if (l.umol && h.umol && *l.umol > *h.umol) return {Outcome::Rejected, kTargetReversed};
-    return blood_write([&] {
-        // Moved in one by one: copied out of a braced list, GCC 12's optimiser takes the
-        // bindings' string for uninitialised and warns.
-        std::vector<Binding> range;
-        range.push_back(store::figure(l.umol));
-        range.push_back(store::figure(h.umol));
-        return std::vector<WriteStep>{
-            {kSettingsRow, {}},
-            {"UPDATE blood_settings SET target_low = ?, target_high = ? WHERE ID = 1",
-             std::move(range)}};
-    });
+    return store::write(kBloodSchema,
+                        {{kSettingsRow, {}},
+                         {"UPDATE blood_settings SET target_low = ?, target_high = ? WHERE ID = 1",
+                          store::values(store::figure(l.umol), store::figure(h.umol))}});
 }
 
 }  // namespace blood

@@ -80,10 +80,16 @@ Result write(const schema::Feature& feature, const brevanto::WritePlan& make, qi
     return {};
 }
 
+Result write(const schema::Feature& feature, const std::vector<WriteStep>& steps, qint64* last_id) {
+    return write(
+        feature, [&](Connection&) { return std::optional<std::vector<WriteStep>>(steps); },
+        last_id);
+}
+
 Result row_write(const schema::Feature& feature, const char* prefix,
                  const data_identity::Identity& seen, const char* by_id, qint64 id,
                  const std::function<bool(const Statement&)>& same,
-                 const std::function<std::vector<WriteStep>()>& make) {
+                 const std::vector<WriteStep>& steps) {
     Outcome found = Outcome::Done;
     const Result result =
         write(feature, [&](Connection& c) -> std::optional<std::vector<WriteStep>> {
@@ -106,7 +112,7 @@ Result row_write(const schema::Feature& feature, const char* prefix,
                 found = Outcome::Changed;
                 return std::vector<WriteStep>{};
             }
-            return make();
+            return steps;
         });
     if (!result) return result;
     if (found == Outcome::Replaced) return {found, data_identity::kReplaced};

@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <optional>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 // What every feature's storage does alike: the outcome of a write, stepping through a query's
@@ -33,6 +34,15 @@ struct Result {
 brevanto::Binding figure(const std::optional<double>& value);
 std::optional<double> column_number(const brevanto::Statement& stmt, int column);
 brevanto::Binding id_binding(const std::optional<qint64>& id);
+
+// A statement's values, in the order of its parameters.
+template <class... Values>
+std::vector<brevanto::Binding> values(Values&&... each) {
+    std::vector<brevanto::Binding> all;
+    all.reserve(sizeof...(each));
+    (all.emplace_back(std::forward<Values>(each)), ...);
+    return all;
+}
 
 // A text as the file keeps it: a lone surrogate, which has no UTF-8 form, is stored as U+FFFD.
 QString as_stored(const QString& text);
@@ -69,6 +79,10 @@ Rows each_row(brevanto::Connection& conn, const char* sql,
 Result write(const schema::Feature& feature, const brevanto::WritePlan& make,
              qint64* last_id = nullptr);
 
+// The same for steps that need nothing read from the file first.
+Result write(const schema::Feature& feature, const std::vector<brevanto::WriteStep>& steps,
+             qint64* last_id = nullptr);
+
 // A feature's table of rows that windows list, edit and remove by ID.
 template <class Row>
 struct Table {
@@ -85,24 +99,32 @@ struct Table {
 // with `expected` empty, no row there (a removed row put back under its own ID). Once the write
 // holds the lock, the data path must still name that file (otherwise Replaced with
 // data_identity::kReplaced) and the row must be as expected (otherwise Changed with
-// data_identity::kRowChanged); only then does `make` give the steps. A row deleted in another
+// data_identity::kRowChanged); only then are `steps` written. A row deleted in another
 // copy of the program, whose ID came back with another row after a restore, is never touched.
 Result row_write(const schema::Feature& feature, const char* prefix,
                  const data_identity::Identity& seen, const char* by_id, qint64 id,
                  const std::function<bool(const brevanto::Statement&)>& same,
-                 const std::function<std::vector<brevanto::WriteStep>()>& make);
+                 const std::vector<brevanto::WriteStep>& steps);
 
 template <class Row>
 Result row_write(const Table<Row>& table, const data_identity::Identity& seen, qint64 id,
                  const std::optional<std::type_identity_t<Row>>& expected,
-                 const std::function<std::vector<brevanto::WriteStep>()>& make) {
+                 const std::vector<brevanto::WriteStep>& steps) {
     std::function<bool(const brevanto::Statement&)> same;
     if (expected) {
         same = [&](const brevanto::Statement& row) {
             return table.same(table.read(row), *expected);
         };
     }
-    return row_write(table.feature, table.prefix, seen, table.by_id, id, same, make);
+    return row_write(table.feature, table.prefix, seen, table.by_id, id, same, steps);
+}
+
+// Stores `after` in place of `before` with `steps`; never under another ID than before's.
+template <class Row>
+Result update(const Table<Row>& table, const data_identity::Identity& seen, const Row& before,
+              const Row& after, const std::vector<brevanto::WriteStep>& steps) {
+    if (after.id != before.id) return {Outcome::Changed, data_identity::kRowChanged};
+    return row_write(table, seen, before.id, before, steps);
 }
 
 }  // namespace store

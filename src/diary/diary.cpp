@@ -45,6 +45,9 @@ namespace {
 constexpr const char* kInsertEntry =
     "INSERT INTO diary_entries (ID, day, time, meal, food_nm, servings, protein, leucine, "
     "exchanges, food_id) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+constexpr const char* kUpdateEntry =
+    "UPDATE diary_entries SET time = ?, meal = ?, food_nm = ?, servings = ?, protein = "
+    "?, leucine = ?, exchanges = ? WHERE ID = ?";
 // The day's first entry records the allowance in force; a day that has one keeps it.
 constexpr const char* kRecordDay =
     "INSERT OR IGNORE INTO diary_days (day, rec_daily_leuc) VALUES (?, (SELECT rec_daily_leuc "
@@ -74,20 +77,9 @@ std::optional<double> allowance_value(const std::optional<QString>& text) {
 }
 
 std::vector<Binding> entry_values(const Entry& e, Binding id) {
-    return {id,
-            e.day,
-            e.time,
-            e.meal,
-            e.food,
-            store::figure(e.servings),
-            store::figure(e.protein),
-            store::figure(e.leucine),
-            store::figure(e.exchanges),
-            store::id_binding(e.food_id)};
-}
-
-Result diary_write(const brevanto::WritePlan& make, qint64* last_id = nullptr) {
-    return store::write(kDiarySchema, make, last_id);
+    using store::figure;
+    return store::values(id, e.day, e.time, e.meal, e.food, figure(e.servings), figure(e.protein),
+                         figure(e.leucine), figure(e.exchanges), store::id_binding(e.food_id));
 }
 
 // Whether the stored entry is the one a window read (or wrote), figure for figure.
@@ -323,12 +315,8 @@ Result log_entry(const LogInput& input, qint64* id) {
     const EntryCheck check = make_entry(input);
     if (!check.entry) return {Outcome::Rejected, check.message};
     const Entry& e = *check.entry;
-    return diary_write(
-        [&](Connection&) -> std::optional<std::vector<WriteStep>> {
-            return std::vector<WriteStep>{{kRecordDay, {e.day}},
-                                          {kInsertEntry, entry_values(e, nullptr)}};
-        },
-        id);
+    return store::write(kDiarySchema,
+                        {{kRecordDay, {e.day}}, {kInsertEntry, entry_values(e, nullptr)}}, id);
 }
 
 Result log_foods(const std::vector<FoodCells>& foods, const QString& day, const QString& time) {
@@ -359,11 +347,9 @@ Result log_foods(const std::vector<FoodCells>& foods, const QString& day, const 
         if (whole) e.food_id = food_id;
         entries.push_back(e);
     }
-    return diary_write([&](Connection&) -> std::optional<std::vector<WriteStep>> {
-        std::vector<WriteStep> steps{{kRecordDay, {day}}};
-        for (const Entry& e : entries) steps.push_back({kInsertEntry, entry_values(e, nullptr)});
-        return steps;
-    });
+    std::vector<WriteStep> steps{{kRecordDay, {day}}};
+    for (const Entry& e : entries) steps.push_back({kInsertEntry, entry_values(e, nullptr)});
+    return store::write(kDiarySchema, steps);
 }
 
 QString shown(double figure) {
@@ -402,26 +388,21 @@ EntryCheck edited_entry(const Entry& before, const EntryTexts& t) {
 }
 
 Result update_entry(const Entry& before, const Entry& e, const data_identity::Identity& seen) {
-    if (e.id != before.id) return {Outcome::Changed, data_identity::kRowChanged};
-    return store::row_write(kEntries, seen, before.id, before, [&] {
-        return std::vector<WriteStep>{
-            {"UPDATE diary_entries SET time = ?, meal = ?, food_nm = ?, servings = ?, protein = "
-             "?, leucine = ?, exchanges = ? WHERE ID = ?",
-             {e.time, e.meal, e.food, store::figure(e.servings), store::figure(e.protein),
-              store::figure(e.leucine), store::figure(e.exchanges), e.id}}};
-    });
+    using store::figure;
+    return store::update(
+        kEntries, seen, before, e,
+        {{kUpdateEntry, store::values(e.time, e.meal, e.food, figure(e.servings), figure(e.protein),
+                                      figure(e.leucine), figure(e.exchanges), e.id)}});
 }
 
 Result remove_entry(const Entry& e, const data_identity::Identity& seen) {
-    return store::row_write(kEntries, seen, e.id, e, [&] {
-        return std::vector<WriteStep>{{"DELETE FROM diary_entries WHERE ID = ?", {e.id}}};
-    });
+    return store::row_write(kEntries, seen, e.id, e,
+                            {{"DELETE FROM diary_entries WHERE ID = ?", {e.id}}});
 }
 
 Result restore_entry(const Entry& e, const data_identity::Identity& seen) {
-    return store::row_write(kEntries, seen, e.id, std::nullopt, [&] {
-        return std::vector<WriteStep>{{kRecordDay, {e.day}}, {kInsertEntry, entry_values(e, e.id)}};
-    });
+    return store::row_write(kEntries, seen, e.id, std::nullopt,
+                            {{kRecordDay, {e.day}}, {kInsertEntry, entry_values(e, e.id)}});
 }
 
 PanelFigures figures_from_calculation(const Calculation& calc) {
