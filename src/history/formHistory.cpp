@@ -7,6 +7,7 @@
 #include "diary/formDiary.h"
 #include "ui/data_events.h"
 #include "ui/message.h"
+#include "ui/shared_window.h"
 #include "ui/text_fit.h"
 
 #include <QAbstractItemView>
@@ -26,7 +27,6 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QPainter>
-#include <QPointer>
 #include <QScatterSeries>
 #include <QStackedBarSeries>
 #include <QToolTip>
@@ -40,7 +40,7 @@
 
 namespace {
 
-QPointer<class formHistory> g_instance;
+SharedWindow<class formHistory> g_instance;
 QByteArray g_geometry;
 
 constexpr QSize kDefaultSize{820, 560};
@@ -934,15 +934,11 @@ void formHistory::closeEvent(QCloseEvent* event) {
 }
 
 class formHistory* formHistory() {
-    if (!g_instance) {
-        g_instance = new class formHistory();
-        g_instance->show();
-    }
-    return g_instance;
+    return g_instance.get([] { return new class formHistory(); });
 }
 
 class formHistory* openFormHistory() {
-    return g_instance;
+    return g_instance.open();
 }
 
 namespace history_menu {

@@ -21,6 +21,7 @@
 #include "ui/formAbout.h"
 #include "ui/message.h"
 #include "ui/shapes.h"
+#include "ui/shared_window.h"
 #include "ui/text_fit.h"
 
 #include <QCloseEvent>
@@ -28,7 +29,6 @@
 #include <QLayout>
 #include <QMenu>
 #include <QPainter>
-#include <QPointer>
 #include <QScreen>
 
 #include <algorithm>
@@ -87,7 +87,7 @@ QPushButton* make_button(const QString& caption, QWidget* parent) {
     return button;
 }
 
-QPointer<class mainWin> g_instance;
+SharedWindow<class mainWin> g_instance;
 
 }  // namespace
 
@@ -492,6 +492,5 @@ void mainWin::closeEvent(QCloseEvent* event) {
 }
 
 class mainWin* mainWin() {
-    if (!g_instance) g_instance = new class mainWin();
-    return g_instance;
+    return g_instance.made([] { return new class mainWin(); });
 }
