@@ -7,10 +7,7 @@
 
 #include <QDate>
 #include <QLocale>
-#include <QStringEncoder>
 #include <QTime>
-
-#include <sqlite3.h>
 
 #include <charconv>
 #include <cmath>
@@ -47,76 +44,32 @@ namespace {
 constexpr const char* kInsertSample =
     "INSERT INTO blood_samples (ID, day, time, leucine, isoleucine, valine, alloisoleucine, note) "
     "VALUES (?, ?, ?, ?, ?, ?, ?, ?)";
+constexpr const char* kUpdateSample =
+    "UPDATE blood_samples SET day = ?, time = ?, leucine = ?, isoleucine = ?, valine = ?, "
+    "alloisoleucine = ?, note = ? WHERE ID = ?";
 // The settings row is made by the first change of a setting; each change then sets its columns.
 constexpr const char* kSettingsRow = "INSERT OR IGNORE INTO blood_settings (ID) VALUES (1)";
 
 // How the unit is written in the settings row.
 constexpr const char* kUnitKeys[] = {"umol/L", "mg/dL"};
 
-Binding figure(const std::optional<double>& value) {
-    if (!value) return nullptr;
-    return *value;
-}
-
-bool missing_blood(const QString& sqlite_text) {
-    return sqlite_text.startsWith(QLatin1String("no such table: blood_"));
-}
-
-std::optional<double> column_number(const Statement& stmt, int column) {
-    if (stmt.column_is_null(column)) return std::nullopt;
-    return stmt.column_double(column);
-}
-
 Sample read_sample(const Statement& stmt) {
     Sample s;
     s.id = stmt.column_text(0).toLongLong();
     s.day = stmt.column_text(1);
     s.time = stmt.column_text(2);
-    s.leucine = column_number(stmt, 3).value_or(0.0);
-    s.isoleucine = column_number(stmt, 4);
-    s.valine = column_number(stmt, 5);
-    s.alloisoleucine = column_number(stmt, 6);
+    s.leucine = store::column_number(stmt, 3).value_or(0.0);
+    s.isoleucine = store::column_number(stmt, 4);
+    s.valine = store::column_number(stmt, 5);
+    s.alloisoleucine = store::column_number(stmt, 6);
     s.note = stmt.column_text(7);
     return s;
 }
 
 std::vector<Binding> sample_values(const Sample& s, Binding id) {
-    return {id,
-            s.day,
-            s.time,
-            s.leucine,
-            figure(s.isoleucine),
-            figure(s.valine),
-            figure(s.alloisoleucine),
-            s.note};
-}
-
-// Runs a write of blood levels: the tables first when they are missing, then `make`'s steps.
-// As a diary write, it goes ahead only when the data path still names the file it opened once
-// it holds the lock (another copy may have restored a backup meanwhile), and is Replaced
-// otherwise.
-Result blood_write(const std::function<std::vector<WriteStep>()>& make, qint64* last_id = nullptr) {
-    QString message;
-    const data_identity::Reading opening;
-    auto conn = db_routines::open_db(message);
-    if (!conn) return {Outcome::CannotOpen, message};
-    const data_identity::Identity opened = opening.settle();
-    bool replaced = false;
-    const brevanto::DbOutcome written =
-        conn->write([&](Connection& c) -> std::optional<std::vector<WriteStep>> {
-            if (!data_identity::still(opened)) {
-                replaced = true;
-                return std::vector<WriteStep>{};
-            }
-            auto steps = schema::ensure_schema(c, kBloodSchema);
-            if (!steps) return std::nullopt;
-            for (auto& step : make()) steps->push_back(std::move(step));
-            return steps;
-        });
-    if (!written) return {Outcome::Failed, written.message};
-    if (replaced) return {Outcome::Replaced, data_identity::kReplaced};
-    if (last_id) *last_id = sqlite3_last_insert_rowid(conn->handle());
-    return {};
+    using store::figure;
+    return store::values(id, s.day, s.time, s.leucine, figure(s.isoleucine), figure(s.valine),
+                         figure(s.alloisoleucine), s.note);
 }
 
 // A level as typed: nothing for empty text when that is allowed, otherwise a finite number of
@@ -150,34 +103,39 @@ std::optional<QString> checked_time(const QString& text) {
     return time.toString(QStringLiteral("HH:mm"));
 }
 
-std::optional<double>& slot(Sample& s, Acid acid) {
-    switch (acid) {
-        case Acid::Isoleucine:
-            return s.isoleucine;
-        case Acid::Valine:
-            return s.valine;
-        default:
-            return s.alloisoleucine;
-    }
+// The level of an acid other than leucine (alloisoleucine for leucine), in a sample or in a
+// sample being made.
+template <class S>
+auto& slot(S& s, Acid acid) {
+    // In the order of Acid, after leucine.
+    static constexpr std::optional<double> Sample::*kSlots[] = {
+        &Sample::isoleucine, &Sample::valine, &Sample::alloisoleucine};
+    const int i = int(acid) - 1;
+    return s.*kSlots[i >= 0 && i < 3 ? i : 2];
 }
+
+// Whether the stored sample is the one a window read (or wrote), level for level.
+bool same_sample(const Sample& stored, const Sample& s) {
+    using store::as_stored;
+    return stored.id == s.id && stored.day == as_stored(s.day) &&
+           stored.time == as_stored(s.time) && stored.leucine == s.leucine &&
+           stored.isoleucine == s.isoleucine && stored.valine == s.valine &&
+           stored.alloisoleucine == s.alloisoleucine && stored.note == as_stored(s.note);
+}
+
+const store::Table<Sample> kSamples{
+    kBloodSchema, "blood_",
+    "SELECT ID, day, time, leucine, isoleucine, valine, alloisoleucine, note FROM blood_samples "
+    "WHERE ID = ?",
+    read_sample, same_sample};
 
 SamplesRead read_query(Connection& conn, const char* sql, std::initializer_list<Binding> values) {
     SamplesRead read;
-    Statement stmt(conn, sql);
-    stmt.bind_all(values);
-    for (;;) {
-        const auto step = stmt.step();
-        if (step == Statement::Step::Done) break;
-        if (step == Statement::Step::Row) {
-            read.samples.push_back(read_sample(stmt));
-            continue;
-        }
-        const QString error = conn.error_text();
-        if (!missing_blood(error) || !read.samples.empty()) {
-            read.message = brevanto::error_message(error);
-        }
-        break;
-    }
+    read.message = store::each_row(
+                       conn, sql, values,
+                       [&](const Statement& row) { read.samples.push_back(read_sample(row)); },
+                       kSamples.prefix)
+                       .message;
     return read;
 }
 
@@ -190,89 +148,12 @@ SamplesRead read_query(const char* sql, std::initializer_list<Binding> values) {
     return read;
 }
 
-// A text as the file keeps it: a lone surrogate, which has no UTF-8 form, is stored as U+FFFD.
-QString as_stored(const QString& text) {
-    QStringEncoder encoder(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
-    return QString::fromUtf8(encoder(text));
-}
-
-// Whether the stored sample is the one a window read (or wrote), level for level.
-bool same_sample(const Sample& stored, const Sample& s) {
-    return stored.id == s.id && stored.day == as_stored(s.day) &&
-           stored.time == as_stored(s.time) && stored.leucine == s.leucine &&
-           stored.isoleucine == s.isoleucine && stored.valine == s.valine &&
-           stored.alloisoleucine == s.alloisoleucine && stored.note == as_stored(s.note);
-}
-
-// The sample stored under `id` now: nothing inside when there is none (or no blood tables);
-// nothing at all when reading fails.
-std::optional<std::optional<Sample>> stored_sample(Connection& conn, qint64 id) {
-    Statement stmt(conn,
-                   "SELECT ID, day, time, leucine, isoleucine, valine, alloisoleucine, note FROM "
-                   "blood_samples WHERE ID = ?");
-    stmt.bind_all({id});
-    switch (stmt.step()) {
-        case Statement::Step::Row:
-            return std::optional<Sample>(read_sample(stmt));
-        case Statement::Step::Done:
-            return std::optional<Sample>();
-        case Statement::Step::Error:
-            break;
-    }
-    if (missing_blood(conn.error_text())) return std::optional<Sample>();
-    return std::nullopt;
-}
-
-// A write to a sample a window read from the file `seen`. Once the write holds the lock, the
-// data path must still name that file and the sample stored under `id` must be `expected`
-// (or, with `expected` empty, there must be none); otherwise nothing is written. `make` gives
-// the steps when both hold.
-Result sample_write(const data_identity::Identity& seen, qint64 id,
-                    const std::optional<Sample>& expected,
-                    const std::function<std::vector<WriteStep>()>& make) {
-    QString message;
-    auto conn = db_routines::open_db(message);
-    if (!conn) return {Outcome::CannotOpen, message};
-    Outcome found = Outcome::Done;
-    const brevanto::DbOutcome written =
-        conn->write([&](Connection& c) -> std::optional<std::vector<WriteStep>> {
-            if (!data_identity::still(seen)) {
-                found = Outcome::Replaced;
-                return std::vector<WriteStep>{};
-            }
-            const auto stored = stored_sample(c, id);
-            if (!stored) return std::nullopt;
-            const bool as_expected =
-                expected ? *stored && same_sample(**stored, *expected) : !*stored;
-            if (!as_expected) {
-                found = Outcome::Changed;
-                return std::vector<WriteStep>{};
-            }
-            auto steps = schema::ensure_schema(c, kBloodSchema);
-            if (!steps) return std::nullopt;
-            for (auto& step : make()) steps->push_back(std::move(step));
-            return steps;
-        });
-    if (!written) return {Outcome::Failed, written.message};
-    if (found == Outcome::Replaced) return {found, data_identity::kReplaced};
-    if (found == Outcome::Changed) return {found, data_identity::kRowChanged};
-    return {};
-}
-
 }  // namespace
 
 QString acid_name(Acid acid) {
-    switch (acid) {
-        case Acid::Leucine:
-            return QStringLiteral("Leucine");
-        case Acid::Isoleucine:
-            return QStringLiteral("Isoleucine");
-        case Acid::Valine:
-            return QStringLiteral("Valine");
-        case Acid::Alloisoleucine:
-            return QStringLiteral("Alloisoleucine");
-    }
-    return {};
+    // In the order of Acid.
+    static const char* const kNames[] = {"Leucine", "Isoleucine", "Valine", "Alloisoleucine"};
+    return QString::fromLatin1(kNames[int(acid)]);
 }
 
 QString unit_text(Unit unit) {
@@ -306,17 +187,8 @@ QString level_text(double umol, Acid acid, Unit unit) {
 }
 
 std::optional<double> level(const Sample& sample, Acid acid) {
-    switch (acid) {
-        case Acid::Leucine:
-            return sample.leucine;
-        case Acid::Isoleucine:
-            return sample.isoleucine;
-        case Acid::Valine:
-            return sample.valine;
-        case Acid::Alloisoleucine:
-            return sample.alloisoleucine;
-    }
-    return std::nullopt;
+    if (acid == Acid::Leucine) return sample.leucine;
+    return slot(sample, acid);
 }
 
 SamplesRead read_samples(const QString& first, const QString& last) {
@@ -343,23 +215,18 @@ SettingsRead read_settings() {
 
 SettingsRead read_settings(Connection& conn) {
     SettingsRead read;
-    Statement stmt(conn, "SELECT unit, target_low, target_high FROM blood_settings WHERE ID = 1");
-    switch (stmt.step()) {
-        case Statement::Step::Row:
-            if (stmt.column_text(0) == QLatin1String(kUnitKeys[1])) {
-                read.unit = Unit::MilligramPerDecilitre;
-            }
-            read.target.low = column_number(stmt, 1);
-            read.target.high = column_number(stmt, 2);
-            break;
-        case Statement::Step::Done:
-            break;
-        case Statement::Step::Error:
-            if (!missing_blood(conn.error_text())) {
-                read.message = brevanto::error_message(conn.error_text());
-            }
-            break;
-    }
+    read.message =
+        store::each_row(
+            conn, "SELECT unit, target_low, target_high FROM blood_settings WHERE ID = 1", {},
+            [&](const Statement& row) {
+                if (row.column_text(0) == QLatin1String(kUnitKeys[1])) {
+                    read.unit = Unit::MilligramPerDecilitre;
+                }
+                read.target.low = store::column_number(row, 1);
+                read.target.high = store::column_number(row, 2);
+            },
+            kSamples.prefix)
+            .message;
     return read;
 }
 
@@ -376,17 +243,10 @@ Standing standing(double leucine_umol, const Target& target) {
 }
 
 QString standing_text(Standing s) {
-    switch (s) {
-        case Standing::NoTarget:
-            return QString();
-        case Standing::Below:
-            return QStringLiteral("below the target range");
-        case Standing::Within:
-            return QStringLiteral("within the target range");
-        case Standing::Above:
-            return QStringLiteral("above the target range");
-    }
-    return QString();
+    // In the order of Standing.
+    static const char* const kTexts[] = {"", "below the target range", "within the target range",
+                                         "above the target range"};
+    return s == Standing::NoTarget ? QString() : QString::fromLatin1(kTexts[int(s)]);
 }
 
 SampleCheck make_sample(const SampleInput& in) {
@@ -418,12 +278,7 @@ SampleCheck make_sample(const SampleInput& in) {
 Result add_sample(const SampleInput& input, qint64* id) {
     const SampleCheck check = make_sample(input);
     if (!check.sample) return {Outcome::Rejected, check.message};
-    const Sample& s = *check.sample;
-    return blood_write(
-        [&] {
-            return std::vector<WriteStep>{{kInsertSample, sample_values(s, nullptr)}};
-        },
-        id);
+    return store::write(kBloodSchema, {{kInsertSample, sample_values(*check.sample, nullptr)}}, id);
 }
 
 QString field_text(const Sample& s, Field field, Unit unit) {
@@ -484,34 +339,27 @@ SampleCheck edited_sample(const Sample& before, Field field, const QString& text
 }
 
 Result update_sample(const Sample& before, const Sample& s, const data_identity::Identity& seen) {
-    if (s.id != before.id) return {Outcome::Changed, data_identity::kRowChanged};
-    return sample_write(seen, before.id, before, [&] {
-        return std::vector<WriteStep>{
-            {"UPDATE blood_samples SET day = ?, time = ?, leucine = ?, isoleucine = ?, valine = ?, "
-             "alloisoleucine = ?, note = ? WHERE ID = ?",
-             {s.day, s.time, s.leucine, figure(s.isoleucine), figure(s.valine),
-              figure(s.alloisoleucine), s.note, s.id}}};
-    });
+    using store::figure;
+    return store::update(
+        kSamples, seen, before, s,
+        {{kUpdateSample, store::values(s.day, s.time, s.leucine, figure(s.isoleucine),
+                                       figure(s.valine), figure(s.alloisoleucine), s.note, s.id)}});
 }
 
 Result remove_sample(const Sample& s, const data_identity::Identity& seen) {
-    return sample_write(seen, s.id, s, [&] {
-        return std::vector<WriteStep>{{"DELETE FROM blood_samples WHERE ID = ?", {s.id}}};
-    });
+    return store::row_write(kSamples, seen, s.id, s,
+                            {{"DELETE FROM blood_samples WHERE ID = ?", {s.id}}});
 }
 
 Result restore_sample(const Sample& s, const data_identity::Identity& seen) {
-    return sample_write(seen, s.id, std::nullopt, [&] {
-        return std::vector<WriteStep>{{kInsertSample, sample_values(s, s.id)}};
-    });
+    return store::row_write(kSamples, seen, s.id, std::nullopt,
+                            {{kInsertSample, sample_values(s, s.id)}});
 }
 
 Result save_unit(Unit unit) {
     const QString key = QString::fromLatin1(kUnitKeys[unit == Unit::MicromolPerLitre ? 0 : 1]);
-    return blood_write([&] {
-        return std::vector<WriteStep>{{kSettingsRow, {}},
-                                      {"UPDATE blood_settings SET unit = ? WHERE ID = 1", {key}}};
-    });
+    return store::write(kBloodSchema, {{kSettingsRow, {}},
+                                       {"UPDATE blood_settings SET unit = ? WHERE ID = 1", {key}}});
 }
 
 Result save_target(const QString& low, const QString& high, Unit unit) {
@@ -520,17 +368,10 @@ Result save_target(const QString& low, const QString& high, Unit unit) {
     if (!l.ok || !h.ok) return {Outcome::Rejected, kBadTarget};
     if (!finite(l.umol) || !finite(h.umol)) return {Outcome::Rejected, kTooLarge};
     if (l.umol && h.umol && *l.umol > *h.umol) return {Outcome::Rejected, kTargetReversed};
-    return blood_write([&] {
-        // Moved in one by one: copied out of a braced list, GCC 12's optimiser takes the
-        // bindings' string for uninitialised and warns.
-        std::vector<Binding> range;
-        range.push_back(figure(l.umol));
-        range.push_back(figure(h.umol));
-        return std::vector<WriteStep>{
-            {kSettingsRow, {}},
-            {"UPDATE blood_settings SET target_low = ?, target_high = ? WHERE ID = 1",
-             std::move(range)}};
-    });
+    return store::write(kBloodSchema,
+                        {{kSettingsRow, {}},
+                         {"UPDATE blood_settings SET target_low = ?, target_high = ? WHERE ID = 1",
+                          store::values(store::figure(l.umol), store::figure(h.umol))}});
 }
 
 }  // namespace blood

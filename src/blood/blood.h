@@ -1,7 +1,7 @@
 #pragma once
 
 #include "db/data_identity.h"
-#include "diary/schema.h"
+#include "db/store.h"
 
 #include <QString>
 
@@ -100,15 +100,10 @@ QString standing_text(Standing);  // "below the target range", "within ...", "ab
 
 // ---- Writing ------------------------------------------------------------------------------
 
-// Replaced: the data file was replaced since the samples were read; Changed: the sample is no
-// longer as they showed it. Neither writes anything; the window reads its samples again.
-enum class Outcome { Done, Rejected, CannotOpen, Failed, Replaced, Changed };
-
-struct Result {
-    Outcome outcome = Outcome::Done;
-    QString message;  // null when Done
-    explicit operator bool() const { return outcome == Outcome::Done; }
-};
+// Every feature's write outcome (see db/store.h): Replaced when the data file was replaced
+// since the samples were read, Changed when the sample is no longer as they showed it.
+using Outcome = store::Outcome;
+using Result = store::Result;
 
 // The add panel's fields as typed; the levels in `unit`.
 struct SampleInput {

@@ -6,6 +6,7 @@
 #include "ui/data_events.h"
 #include "ui/done_command.h"
 #include "ui/message.h"
+#include "ui/shared_window.h"
 #include "ui/text_fit.h"
 
 #include <QAbstractItemView>
@@ -17,7 +18,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QPointer>
 #include <QUndoCommand>
 #include <QUndoStack>
 #include <QVBoxLayout>
@@ -27,7 +27,7 @@
 
 namespace {
 
-QPointer<class formBlood> g_instance;
+SharedWindow<class formBlood> g_instance;
 // Where and how large the window was when last closed, for the next opening.
 QByteArray g_geometry;
 
@@ -453,15 +453,11 @@ void formBlood::closeEvent(QCloseEvent* event) {
 }
 
 class formBlood* formBlood() {
-    if (!g_instance) {
-        g_instance = new class formBlood();
-        g_instance->show();
-    }
-    return g_instance;
+    return g_instance.get([] { return new class formBlood(); });
 }
 
 class formBlood* openFormBlood() {
-    return g_instance;
+    return g_instance.open();
 }
 
 namespace blood_menu {

@@ -1,5 +1,6 @@
 #include "dialogs/dialog_controls.h"
 
+#include "app/dates.h"
 #include "ui/text_fit.h"
 
 #include <QApplication>
@@ -100,6 +101,33 @@ void keep_in_order(QDateEdit* from, QDateEdit* to) {
     QObject::connect(to, &QDateEdit::dateChanged, from, &QDateEdit::setMaximumDate);
     to->setMinimumDate(from->date());
     from->setMaximumDate(to->date());
+}
+
+DateRange date_range(QWidget* dialog, QDate from, QDate to) {
+    const auto date_edit = [dialog](QDate date, const QString& name) {
+        auto* edit = new QDateEdit(date, dialog);
+        edit->setDisplayFormat(dates::short_format());
+        edit->setCalendarPopup(true);
+        edit->setObjectName(name);
+        return edit;
+    };
+    DateRange range;
+    range.allDays = new QCheckBox(QStringLiteral("Every day in the diary"), dialog);
+    range.allDays->setObjectName(QStringLiteral("allDays"));
+    range.from = date_edit(from, QStringLiteral("from"));
+    range.to = date_edit(to, QStringLiteral("to"));
+    QObject::connect(range.allDays, &QCheckBox::toggled, dialog, [range](bool every) {
+        range.from->setEnabled(!every);
+        range.to->setEnabled(!every);
+    });
+    keep_in_order(range.from, range.to);
+    return range;
+}
+
+void add_date_rows(QFormLayout* form, const DateRange& range) {
+    form->addRow(range.allDays);
+    form->addRow(QStringLiteral("F&rom:"), range.from);
+    form->addRow(QStringLiteral("&To:"), range.to);
 }
 
 QString suggested_folder() {

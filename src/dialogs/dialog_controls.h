@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QCheckBox>
 #include <QColor>
 #include <QDateEdit>
 #include <QFont>
+#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,6 +28,19 @@ void place_over_parent(QWidget* window);
 // Links the two ends of a date range so it cannot be turned around: each end holds the other
 // back.
 void keep_in_order(QDateEdit* from, QDateEdit* to);
+
+// The days a dialog asks for (Export…, Clinic Report…, Print…): "Every day in the diary"
+// (allDays) or From (from) to To (to), in the locale's short form with a calendar. The ends are
+// kept in order and are off while every day is chosen.
+struct DateRange {
+    QCheckBox* allDays = nullptr;
+    QDateEdit* from = nullptr;
+    QDateEdit* to = nullptr;
+};
+// Made in `dialog`, in this order (the keyboard's), showing `from` to `to`.
+DateRange date_range(QWidget* dialog, QDate from, QDate to);
+// The check box's row, then From and To.
+void add_date_rows(QFormLayout* form, const DateRange& range);
 
 // The folder a file dialog starts in: the desktop's documents folder where it exists (a new
 // account on a light desktop has none), else the home folder.

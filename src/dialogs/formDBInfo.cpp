@@ -7,11 +7,11 @@
 #include "ui/announce.h"
 #include "ui/mainWin.h"
 #include "ui/message.h"
+#include "ui/shared_window.h"
 #include "ui/text_fit.h"
 
 #include <QAbstractItemView>
 #include <QDate>
-#include <QPointer>
 
 namespace {
 
@@ -19,7 +19,7 @@ const QString kFoodNameTip = QStringLiteral(
     "Name your food. You can have the same food with different serving amounts, just "
     "recalculated and save with a identifying name; “potatoes two servings” for example.");
 
-QPointer<class formDBInfo> g_instance;
+SharedWindow<class formDBInfo> g_instance;
 
 }  // namespace
 
@@ -130,10 +130,6 @@ void formDBInfo::btnAddRec_Action() {
 void formDBInfo::PushButton2_Action() { close(); }
 
 class formDBInfo* formDBInfo() {
-    if (!g_instance) {
-        g_instance = new class formDBInfo(mainWin());
-        dialog_controls::place_over_parent(g_instance);
-        g_instance->show();
-    }
-    return g_instance;
+    return g_instance.get([] { return new class formDBInfo(mainWin()); },
+                          dialog_controls::place_over_parent);
 }

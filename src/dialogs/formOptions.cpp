@@ -6,12 +6,11 @@
 #include "ui/anchors.h"
 #include "ui/mainWin.h"
 #include "ui/message.h"
+#include "ui/shared_window.h"
 #include "ui/text_fit.h"
 
-#include <QPointer>
-
 namespace {
-QPointer<class formOptions> g_instance;
+SharedWindow<class formOptions> g_instance;
 }
 
 formOptions::formOptions(QWidget* parent) : QWidget(parent) {
@@ -88,10 +87,6 @@ void formOptions::PushButton2_Action() {
 }
 
 class formOptions* formOptions() {
-    if (!g_instance) {
-        g_instance = new class formOptions(mainWin());
-        dialog_controls::place_over_parent(g_instance);
-        g_instance->show();
-    }
-    return g_instance;
+    return g_instance.get([] { return new class formOptions(mainWin()); },
+                          dialog_controls::place_over_parent);
 }

@@ -5,9 +5,6 @@
 #include "dialogs/save_food.h"
 
 #include <QSet>
-#include <QStringEncoder>
-
-#include <sqlite3.h>
 
 #include <cmath>
 
@@ -48,29 +45,13 @@ namespace {
 constexpr const char* kInsertEntry =
     "INSERT INTO diary_entries (ID, day, time, meal, food_nm, servings, protein, leucine, "
     "exchanges, food_id) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+constexpr const char* kUpdateEntry =
+    "UPDATE diary_entries SET time = ?, meal = ?, food_nm = ?, servings = ?, protein = "
+    "?, leucine = ?, exchanges = ? WHERE ID = ?";
 // The day's first entry records the allowance in force; a day that has one keeps it.
 constexpr const char* kRecordDay =
     "INSERT OR IGNORE INTO diary_days (day, rec_daily_leuc) VALUES (?, (SELECT rec_daily_leuc "
     "FROM options WHERE ID = 1))";
-
-Binding figure(double value) { return value; }
-Binding figure(const std::optional<double>& value) {
-    if (!value) return nullptr;
-    return *value;
-}
-Binding id_binding(const std::optional<qint64>& id) {
-    if (!id) return nullptr;
-    return *id;
-}
-
-bool missing_diary(const QString& sqlite_text) {
-    return sqlite_text.startsWith(QLatin1String("no such table: diary_"));
-}
-
-std::optional<double> column_number(const Statement& stmt, int column) {
-    if (stmt.column_is_null(column)) return std::nullopt;
-    return stmt.column_double(column);
-}
 
 Entry read_entry(const Statement& stmt) {
     Entry e;
@@ -79,10 +60,10 @@ Entry read_entry(const Statement& stmt) {
     e.time = stmt.column_text(2);
     e.meal = stmt.column_text(3);
     e.food = stmt.column_text(4);
-    e.servings = column_number(stmt, 5);
-    e.protein = column_number(stmt, 6);
-    e.leucine = column_number(stmt, 7).value_or(0.0);
-    e.exchanges = column_number(stmt, 8).value_or(0.0);
+    e.servings = store::column_number(stmt, 5);
+    e.protein = store::column_number(stmt, 6);
+    e.leucine = store::column_number(stmt, 7).value_or(0.0);
+    e.exchanges = store::column_number(stmt, 8).value_or(0.0);
     if (!stmt.column_is_null(9)) e.food_id = stmt.column_text(9).toLongLong();
     return e;
 }
@@ -96,64 +77,14 @@ std::optional<double> allowance_value(const std::optional<QString>& text) {
 }
 
 std::vector<Binding> entry_values(const Entry& e, Binding id) {
-    return {id,
-            e.day,
-            e.time,
-            e.meal,
-            e.food,
-            figure(e.servings),
-            figure(e.protein),
-            figure(e.leucine),
-            figure(e.exchanges),
-            id_binding(e.food_id)};
-}
-
-Result failed(const QString& message) { return {Outcome::Failed, message}; }
-
-// Runs a diary write: the diary's tables first when they are missing, then `make`'s steps.
-// `last_id` receives the ID of the last row inserted.
-//
-// A connection keeps the file it opened. When another copy of the program restores a backup
-// while this write waits for the lock, the file it opened is no longer the data file once the
-// lock comes, and SQLite would refuse to write to it ("attempt to write a readonly database").
-// The write then writes nothing and is Replaced, which says why and has the windows read the
-// new file.
-Result diary_write(const std::function<std::optional<std::vector<WriteStep>>(Connection&)>& make,
-                   qint64* last_id = nullptr) {
-    QString message;
-    const data_identity::Reading opening;
-    auto conn = db_routines::open_db(message);
-    if (!conn) return {Outcome::CannotOpen, message};
-    const data_identity::Identity opened = opening.settle();
-    bool replaced = false;
-    const brevanto::DbOutcome written =
-        conn->write([&](Connection& c) -> std::optional<std::vector<WriteStep>> {
-            if (!data_identity::still(opened)) {
-                replaced = true;
-                return std::vector<WriteStep>{};
-            }
-            auto more = make(c);
-            // A write that found nothing to do makes no tables either.
-            if (!more || more->empty()) return more;
-            auto steps = schema::ensure_schema(c, kDiarySchema);
-            if (!steps) return std::nullopt;
-            for (auto& step : *more) steps->push_back(std::move(step));
-            return steps;
-        });
-    if (!written) return failed(written.message);
-    if (replaced) return {Outcome::Replaced, data_identity::kReplaced};
-    if (last_id) *last_id = sqlite3_last_insert_rowid(conn->handle());
-    return {};
-}
-
-// A text as the file keeps it: a lone surrogate, which has no UTF-8 form, is stored as U+FFFD.
-QString as_stored(const QString& text) {
-    QStringEncoder encoder(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
-    return QString::fromUtf8(encoder(text));
+    using store::figure;
+    return store::values(id, e.day, e.time, e.meal, e.food, figure(e.servings), figure(e.protein),
+                         figure(e.leucine), figure(e.exchanges), store::id_binding(e.food_id));
 }
 
 // Whether the stored entry is the one a window read (or wrote), figure for figure.
 bool same_entry(const Entry& stored, const Entry& e) {
+    using store::as_stored;
     return stored.id == e.id && stored.day == as_stored(e.day) &&
            stored.time == as_stored(e.time) && stored.meal == as_stored(e.meal) &&
            stored.food == as_stored(e.food) && stored.servings == e.servings &&
@@ -161,52 +92,11 @@ bool same_entry(const Entry& stored, const Entry& e) {
            stored.exchanges == e.exchanges && stored.food_id == e.food_id;
 }
 
-// The entry stored under `id` now: nothing inside when there is none (or no diary at all);
-// nothing at all when reading fails.
-std::optional<std::optional<Entry>> stored_entry(Connection& conn, qint64 id) {
-    Statement stmt(conn,
-                   "SELECT ID, day, time, meal, food_nm, servings, protein, leucine, exchanges, "
-                   "food_id FROM diary_entries WHERE ID = ?");
-    stmt.bind_all({id});
-    switch (stmt.step()) {
-        case Statement::Step::Row:
-            return std::optional<Entry>(read_entry(stmt));
-        case Statement::Step::Done:
-            return std::optional<Entry>();
-        case Statement::Step::Error:
-            break;
-    }
-    if (missing_diary(conn.error_text())) return std::optional<Entry>();
-    return std::nullopt;
-}
-
-// A write to an entry a window read from the file `seen`. Once the write holds the lock, the
-// data path must still name that file and the entry stored under `id` must be `expected` (or,
-// with `expected` empty, there must be none); otherwise nothing is written. `make` gives the
-// steps when both hold.
-Result entry_write(const data_identity::Identity& seen, qint64 id,
-                   const std::optional<Entry>& expected,
-                   const std::function<std::vector<WriteStep>()>& make) {
-    Outcome found = Outcome::Done;
-    const Result result = diary_write([&](Connection& c) -> std::optional<std::vector<WriteStep>> {
-        if (!data_identity::still(seen)) {
-            found = Outcome::Replaced;
-            return std::vector<WriteStep>{};
-        }
-        const auto stored = stored_entry(c, id);
-        if (!stored) return std::nullopt;
-        const bool as_expected = expected ? *stored && same_entry(**stored, *expected) : !*stored;
-        if (!as_expected) {
-            found = Outcome::Changed;
-            return std::vector<WriteStep>{};
-        }
-        return make();
-    });
-    if (!result) return result;
-    if (found == Outcome::Replaced) return {found, data_identity::kReplaced};
-    if (found == Outcome::Changed) return {found, data_identity::kRowChanged};
-    return result;
-}
+const store::Table<Entry> kEntries{
+    kDiarySchema, "diary_",
+    "SELECT ID, day, time, meal, food_nm, servings, protein, leucine, exchanges, food_id "
+    "FROM diary_entries WHERE ID = ?",
+    read_entry, same_entry};
 
 // A figure as the user typed it: nothing for empty text when that is allowed, otherwise a
 // finite number of 0 or more.
@@ -242,40 +132,24 @@ DayRead read_day_from_file(const QString& day, const QString& today) {
     auto conn = db_routines::open_db(read.message);
     if (!conn) return read;
 
-    bool have_tables = true;
-    {
-        Statement stmt(*conn, kDayQuery);
-        stmt.bind_all({day});
-        for (;;) {
-            const auto step = stmt.step();
-            if (step == Statement::Step::Done) break;
-            if (step == Statement::Step::Row) {
-                read.entries.push_back(read_entry(stmt));
-                continue;
-            }
-            const QString error = conn->error_text();
-            if (missing_diary(error) && read.entries.empty()) {
-                have_tables = false;
-                break;
-            }
-            read.message = brevanto::error_message(error);
-            return read;
-        }
+    const store::Rows entries = store::each_row(
+        *conn, kDayQuery, {day},
+        [&](const Statement& row) { read.entries.push_back(read_entry(row)); }, kEntries.prefix);
+    if (entries.failed()) {
+        read.message = entries.message;
+        return read;
     }
-    if (have_tables) {
-        Statement stmt(*conn, "SELECT rec_daily_leuc FROM diary_days WHERE day = ?");
-        stmt.bind_all({day});
-        switch (stmt.step()) {
-            case Statement::Step::Row:
-                if (!stmt.column_is_null(0)) read.allowance = allowance_value(stmt.column_text(0));
-                return read;
-            case Statement::Step::Done:
-                break;
-            case Statement::Step::Error:
-                if (missing_diary(conn->error_text())) break;
-                read.message = brevanto::error_message(conn->error_text());
-                return read;
-        }
+    if (entries.end == store::Rows::End::Done) {
+        bool recorded = false;
+        const store::Rows days = store::each_row(
+            *conn, "SELECT rec_daily_leuc FROM diary_days WHERE day = ?", {day},
+            [&](const Statement& row) {
+                recorded = true;
+                if (!row.column_is_null(0)) read.allowance = allowance_value(row.column_text(0));
+            },
+            kEntries.prefix);
+        if (days.failed()) read.message = days.message;
+        if (recorded || days.failed()) return read;
     }
     // A day not begun yet will record the allowance in force; a past day without entries had
     // none recorded.
@@ -305,29 +179,24 @@ RangeRead read_totals(const QString& first, const QString& last) {
 
 RangeRead read_totals(Connection& conn, const QString& first, const QString& last) {
     RangeRead read;
-    Statement stmt(conn,
-                   "SELECT e.day, total(e.leucine), total(e.protein), total(e.exchanges), "
-                   "count(*), d.rec_daily_leuc FROM diary_entries e LEFT JOIN diary_days d "
-                   "ON d.day = e.day WHERE e.day BETWEEN ? AND ? GROUP BY e.day ORDER BY e.day");
-    stmt.bind_all({first, last});
-    for (;;) {
-        const auto step = stmt.step();
-        if (step == Statement::Step::Done) break;
-        if (step == Statement::Step::Error) {
-            if (!missing_diary(conn.error_text()) || !read.days.empty()) {
-                read.message = brevanto::error_message(conn.error_text());
-            }
-            break;
-        }
-        DayTotal t;
-        t.day = stmt.column_text(0);
-        t.leucine = stmt.column_double(1);
-        t.protein = stmt.column_double(2);
-        t.exchanges = stmt.column_double(3);
-        t.entries = stmt.column_text(4).toInt();
-        if (!stmt.column_is_null(5)) t.allowance = allowance_value(stmt.column_text(5));
-        read.days.push_back(t);
-    }
+    const store::Rows rows = store::each_row(
+        conn,
+        "SELECT e.day, total(e.leucine), total(e.protein), total(e.exchanges), count(*), "
+        "d.rec_daily_leuc FROM diary_entries e LEFT JOIN diary_days d ON d.day = e.day "
+        "WHERE e.day BETWEEN ? AND ? GROUP BY e.day ORDER BY e.day",
+        {first, last},
+        [&](const Statement& row) {
+            DayTotal t;
+            t.day = row.column_text(0);
+            t.leucine = row.column_double(1);
+            t.protein = row.column_double(2);
+            t.exchanges = row.column_double(3);
+            t.entries = row.column_text(4).toInt();
+            if (!row.column_is_null(5)) t.allowance = allowance_value(row.column_text(5));
+            read.days.push_back(t);
+        },
+        kEntries.prefix);
+    read.message = rows.message;
     return read;
 }
 
@@ -337,64 +206,56 @@ SuggestionsRead read_suggestions() {
     if (!conn) return read;
     QSet<QString> seen;
 
+    // Each name's last entry, most recent first.
     std::vector<Suggestion> logged;
-    {
-        // Each name's last entry, most recent first.
-        Statement stmt(*conn,
-                       "SELECT food_nm, meal, servings, leucine, protein, exchanges, food_id "
-                       "FROM diary_entries WHERE ID IN (SELECT max(ID) FROM diary_entries GROUP "
-                       "BY food_nm) ORDER BY ID DESC");
-        for (;;) {
-            const auto step = stmt.step();
-            if (step == Statement::Step::Done) break;
-            if (step == Statement::Step::Error) {
-                if (!missing_diary(conn->error_text())) {
-                    read.message = brevanto::error_message(conn->error_text());
-                    return read;
-                }
-                break;
-            }
+    const store::Rows entries = store::each_row(
+        *conn,
+        "SELECT food_nm, meal, servings, leucine, protein, exchanges, food_id FROM diary_entries "
+        "WHERE ID IN (SELECT max(ID) FROM diary_entries GROUP BY food_nm) ORDER BY ID DESC",
+        {},
+        [&](const Statement& row) {
             const auto text_of = [&](int column) {
-                const auto value = column_number(stmt, column);
+                const auto value = store::column_number(row, column);
                 return value ? number::text(*value) : QString();
             };
-            Suggestion s{stmt.column_text(0), stmt.column_text(1), text_of(2),  text_of(3),
-                         text_of(4),          text_of(5),          std::nullopt};
+            Suggestion s{row.column_text(0), row.column_text(1), text_of(2),  text_of(3),
+                         text_of(4),         text_of(5),         std::nullopt};
             seen.insert(s.food);
             logged.push_back(s);
-        }
+        },
+        kEntries.prefix);
+    if (entries.failed()) {
+        read.message = entries.message;
+        return read;
     }
 
     // Saved foods, most recently saved first; a name saved more than once offers its latest.
     std::vector<Suggestion> saved;
     {
-        Statement stmt(*conn,
-                       "SELECT ID, food_nm, food_ctg, food_srv, food_leu, food_pro, leuc_exc "
-                       "FROM foods ORDER BY ID DESC");
         QSet<QString> saved_names;
-        for (;;) {
-            const auto step = stmt.step();
-            if (step == Statement::Step::Done) break;
-            if (step == Statement::Step::Error) {
-                read.message = brevanto::error_message(conn->error_text());
-                break;
-            }
-            const QString name = stmt.column_text(1);
-            if (name.isEmpty() || saved_names.contains(name)) continue;
-            saved_names.insert(name);
-            Suggestion s;
-            s.food = name;
-            s.meal = stmt.column_text(2);
-            s.food_id = stmt.column_text(0).toLongLong();
-            const auto servings = number::parse(stmt.column_text(3));
-            const auto protein = number::parse(stmt.column_text(5));
-            s.servings = servings ? number::text(*servings) : QString();
-            s.leucine = stmt.column_text(4);
-            // The protein eaten in this food: its servings times the label's protein per serving.
-            s.protein = servings && protein ? number::text(*servings * *protein) : QString();
-            s.exchanges = stmt.column_text(6);
-            saved.push_back(s);
-        }
+        const store::Rows foods = store::each_row(
+            *conn,
+            "SELECT ID, food_nm, food_ctg, food_srv, food_leu, food_pro, leuc_exc "
+            "FROM foods ORDER BY ID DESC",
+            {}, [&](const Statement& row) {
+                const QString name = row.column_text(1);
+                if (name.isEmpty() || saved_names.contains(name)) return;
+                saved_names.insert(name);
+                Suggestion s;
+                s.food = name;
+                s.meal = row.column_text(2);
+                s.food_id = row.column_text(0).toLongLong();
+                const auto servings = number::parse(row.column_text(3));
+                const auto protein = number::parse(row.column_text(5));
+                s.servings = servings ? number::text(*servings) : QString();
+                s.leucine = row.column_text(4);
+                // The protein eaten in this food: its servings times the label's
+                // protein per serving.
+                s.protein = servings && protein ? number::text(*servings * *protein) : QString();
+                s.exchanges = row.column_text(6);
+                saved.push_back(s);
+            });
+        if (foods.failed()) read.message = foods.message;
         // A logged name that is a saved food offers the saved food's figures.
         for (Suggestion& s : logged) {
             if (!saved_names.contains(s.food)) continue;
@@ -454,12 +315,8 @@ Result log_entry(const LogInput& input, qint64* id) {
     const EntryCheck check = make_entry(input);
     if (!check.entry) return {Outcome::Rejected, check.message};
     const Entry& e = *check.entry;
-    return diary_write(
-        [&](Connection&) -> std::optional<std::vector<WriteStep>> {
-            return std::vector<WriteStep>{{kRecordDay, {e.day}},
-                                          {kInsertEntry, entry_values(e, nullptr)}};
-        },
-        id);
+    return store::write(kDiarySchema,
+                        {{kRecordDay, {e.day}}, {kInsertEntry, entry_values(e, nullptr)}}, id);
 }
 
 Result log_foods(const std::vector<FoodCells>& foods, const QString& day, const QString& time) {
@@ -490,11 +347,9 @@ Result log_foods(const std::vector<FoodCells>& foods, const QString& day, const 
         if (whole) e.food_id = food_id;
         entries.push_back(e);
     }
-    return diary_write([&](Connection&) -> std::optional<std::vector<WriteStep>> {
-        std::vector<WriteStep> steps{{kRecordDay, {day}}};
-        for (const Entry& e : entries) steps.push_back({kInsertEntry, entry_values(e, nullptr)});
-        return steps;
-    });
+    std::vector<WriteStep> steps{{kRecordDay, {day}}};
+    for (const Entry& e : entries) steps.push_back({kInsertEntry, entry_values(e, nullptr)});
+    return store::write(kDiarySchema, steps);
 }
 
 QString shown(double figure) {
@@ -533,26 +388,21 @@ EntryCheck edited_entry(const Entry& before, const EntryTexts& t) {
 }
 
 Result update_entry(const Entry& before, const Entry& e, const data_identity::Identity& seen) {
-    if (e.id != before.id) return {Outcome::Changed, data_identity::kRowChanged};
-    return entry_write(seen, before.id, before, [&] {
-        return std::vector<WriteStep>{
-            {"UPDATE diary_entries SET time = ?, meal = ?, food_nm = ?, servings = ?, protein = "
-             "?, leucine = ?, exchanges = ? WHERE ID = ?",
-             {e.time, e.meal, e.food, figure(e.servings), figure(e.protein), figure(e.leucine),
-              figure(e.exchanges), e.id}}};
-    });
+    using store::figure;
+    return store::update(
+        kEntries, seen, before, e,
+        {{kUpdateEntry, store::values(e.time, e.meal, e.food, figure(e.servings), figure(e.protein),
+                                      figure(e.leucine), figure(e.exchanges), e.id)}});
 }
 
 Result remove_entry(const Entry& e, const data_identity::Identity& seen) {
-    return entry_write(seen, e.id, e, [&] {
-        return std::vector<WriteStep>{{"DELETE FROM diary_entries WHERE ID = ?", {e.id}}};
-    });
+    return store::row_write(kEntries, seen, e.id, e,
+                            {{"DELETE FROM diary_entries WHERE ID = ?", {e.id}}});
 }
 
 Result restore_entry(const Entry& e, const data_identity::Identity& seen) {
-    return entry_write(seen, e.id, std::nullopt, [&] {
-        return std::vector<WriteStep>{{kRecordDay, {e.day}}, {kInsertEntry, entry_values(e, e.id)}};
-    });
+    return store::row_write(kEntries, seen, e.id, std::nullopt,
+                            {{kRecordDay, {e.day}}, {kInsertEntry, entry_values(e, e.id)}});
 }
 
 PanelFigures figures_from_calculation(const Calculation& calc) {
@@ -576,16 +426,12 @@ PanelFigures figures_from_calculation(const Calculation& calc) {
 
 std::optional<std::vector<WriteStep>> allowance_steps(Connection& conn, const QString& allowance,
                                                       const QString& today) {
-    Statement stmt(conn,
-                   "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'diary_days'");
-    switch (stmt.step()) {
-        case Statement::Step::Error:
-            return std::nullopt;
-        case Statement::Step::Done:
-            return std::vector<WriteStep>{};
-        case Statement::Step::Row:
-            break;
-    }
+    bool diary = false;
+    const store::Rows rows = store::each_row(
+        conn, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'diary_days'", {},
+        [&](const Statement&) { diary = true; });
+    if (rows.failed()) return std::nullopt;
+    if (!diary) return std::vector<WriteStep>{};
     return std::vector<WriteStep>{
         {"UPDATE diary_days SET rec_daily_leuc = ? WHERE day = ?", {allowance, today}}};
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "db/data_identity.h"
-#include "diary/schema.h"
+#include "db/store.h"
 
 #include <QDate>
 #include <QString>
@@ -52,15 +52,9 @@ struct Entry {
     std::optional<qint64> food_id;  // the saved food it was logged from, as a reference only
 };
 
-// Replaced: the data file was replaced since the rows were read; Changed: the row is no longer
-// as they showed it. Neither writes anything; the window reads its rows again.
-enum class Outcome { Done, Rejected, CannotOpen, Failed, Replaced, Changed };
-
-struct Result {
-    Outcome outcome = Outcome::Done;
-    QString message;  // null when Done
-    explicit operator bool() const { return outcome == Outcome::Done; }
-};
+// Every feature's write outcome (see db/store.h).
+using Outcome = store::Outcome;
+using Result = store::Result;
 
 // ---- Reading ------------------------------------------------------------------------------
 

@@ -9,6 +9,7 @@
 #include "ui/data_events.h"
 #include "ui/done_command.h"
 #include "ui/message.h"
+#include "ui/shared_window.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -32,7 +33,7 @@
 
 namespace {
 
-QPointer<class formDiary> g_instance;
+SharedWindow<class formDiary> g_instance;
 // Where and how large the window was when last closed, for the next opening.
 QByteArray g_geometry;
 
@@ -579,15 +580,11 @@ void formDiary::closeEvent(QCloseEvent* event) {
 }
 
 class formDiary* formDiary() {
-    if (!g_instance) {
-        g_instance = new class formDiary();
-        g_instance->show();
-    }
-    return g_instance;
+    return g_instance.get([] { return new class formDiary(); });
 }
 
 class formDiary* openFormDiary() {
-    return g_instance;
+    return g_instance.open();
 }
 
 namespace diary_clock {

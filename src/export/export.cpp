@@ -3,6 +3,7 @@
 #include "calc/number.h"
 #include "db/db_routines.h"
 #include "db/private_files.h"
+#include "db/store.h"
 #include "export/csv.h"
 
 #include <QDir>
@@ -25,10 +26,7 @@ namespace {
 using brevanto::Connection;
 using brevanto::Statement;
 
-std::optional<double> optional_figure(const Statement& stmt, int column) {
-    if (stmt.column_is_null(column)) return std::nullopt;
-    return stmt.column_double(column);
-}
+using store::column_number;
 
 bool has_table(Connection& conn, const char* table) {
     Statement stmt(conn, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1");
@@ -36,109 +34,130 @@ bool has_table(Connection& conn, const char* table) {
     return stmt.step() == Statement::Step::Row;
 }
 
-// Runs `sql` and gives each row to `add`; false when the query fails.
-bool each_row(Connection& conn, const char* sql, std::initializer_list<brevanto::Binding> values,
-              const std::function<void(const Statement&)>& add) {
-    Statement stmt(conn, sql);
-    if (!stmt.prepared() || !stmt.bind_all(values)) return false;
-    Statement::Step step;
-    while ((step = stmt.step()) == Statement::Step::Row) add(stmt);
-    return step == Statement::Step::Done;
-}
-
 struct File {
     QString name;
     QByteArray bytes;
 };
 
-// One file per export. A feature with dated records adds its file here: a header and one
-// query, with the range as ?1 and ?2.
-bool saved_foods(Connection& conn, const QString&, const QString&, File& file) {
-    csv::Writer out(
-        {"food", "category", "servings", "leucine_mg", "protein_g", "exchanges", "saved_on"});
-    const bool read = each_row(
-        conn,
-        "SELECT food_nm, food_ctg, food_srv, food_leu, food_pro, leuc_exc, entry_dt FROM foods "
-        "ORDER BY ID",
-        {}, [&](const Statement& row) {
-            out.row({csv::text(row.column_text(0)), csv::text(row.column_text(1)),
-                     csv::stored_figure(row.column_text(2)), csv::stored_figure(row.column_text(3)),
-                     csv::stored_figure(row.column_text(4)), csv::stored_figure(row.column_text(5)),
-                     csv::text(row.column_text(6))});
-        });
-    file = {kSavedFoods, out.bytes()};
-    return read;
+// How a column of a query becomes a cell of the file.
+csv::Cell text(const Statement& row, int i) { return csv::text(row.column_text(i)); }
+csv::Cell stored(const Statement& row, int i) { return csv::stored_figure(row.column_text(i)); }
+csv::Cell real(const Statement& row, int i) { return csv::figure(row.column_double(i)); }
+csv::Cell maybe(const Statement& row, int i) { return csv::figure(column_number(row, i)); }
+
+struct Column {
+    const char* name;
+    csv::Cell (*cell)(const Statement&, int);
+};
+
+// One file of an export: its one query and its columns, one to one with the query's. A feature
+// with records adds its file here. A query of dated records takes the range as ?1 and ?2 and
+// runs only where the file has every one of its tables: a file whose user never used the
+// feature exports the header alone.
+struct Query {
+    QString name;
+    std::vector<const char*> tables;  // none: not dated, always there
+    const char* sql;
+    std::vector<Column> columns;
+    // The cells of a row, where they are worked out rather than taken column by column.
+    QList<csv::Cell> (*cells)(const Statement&) = nullptr;
+};
+
+// A day's totals against its allowance: what remains of it and whether the day went over.
+QList<csv::Cell> day_cells(const Statement& row) {
+    const double leucine = row.column_double(1);
+    const std::optional<double> allowance = number::parse(row.column_text(2));
+    QList<csv::Cell> cells{text(row, 0), csv::figure(leucine), csv::figure(allowance)};
+    if (allowance) {
+        cells << csv::figure(*allowance - leucine)
+              << csv::text(leucine > *allowance ? "yes" : "no");
+    } else {
+        cells << csv::figure(std::nullopt) << csv::text({});
+    }
+    cells << maybe(row, 3) << real(row, 4) << real(row, 5);
+    return cells;
 }
 
-bool diary_entries(Connection& conn, const QString& from, const QString& to, File& file) {
-    csv::Writer out(
-        {"date", "time", "meal", "food", "servings", "protein_g", "leucine_mg", "exchanges"});
-    bool read = true;
-    if (has_table(conn, "diary_entries")) {
-        read = each_row(
-            conn,
-            "SELECT day, time, meal, food_nm, servings, protein, leucine, exchanges "
-            "FROM diary_entries WHERE day >= ?1 AND day <= ?2 ORDER BY day, time, ID",
-            {from, to}, [&](const Statement& row) {
-                out.row({csv::text(row.column_text(0)), csv::text(row.column_text(1)),
-                         csv::text(row.column_text(2)), csv::text(row.column_text(3)),
-                         csv::figure(optional_figure(row, 4)), csv::figure(optional_figure(row, 5)),
-                         csv::figure(row.column_double(6)), csv::figure(row.column_double(7))});
-            });
-    }
-    file = {kDiaryEntries, out.bytes()};
-    return read;
+const std::vector<Query>& queries() {
+    static const std::vector<Query> all = {
+        {kSavedFoods,
+         {},
+         "SELECT food_nm, food_ctg, food_srv, food_leu, food_pro, leuc_exc, entry_dt FROM foods "
+         "ORDER BY ID",
+         {{"food", text},
+          {"category", text},
+          {"servings", stored},
+          {"leucine_mg", stored},
+          {"protein_g", stored},
+          {"exchanges", stored},
+          {"saved_on", text}}},
+        {kDiaryEntries,
+         {"diary_entries"},
+         "SELECT day, time, meal, food_nm, servings, protein, leucine, exchanges "
+         "FROM diary_entries WHERE day >= ?1 AND day <= ?2 ORDER BY day, time, ID",
+         {{"date", text},
+          {"time", text},
+          {"meal", text},
+          {"food", text},
+          {"servings", maybe},
+          {"protein_g", maybe},
+          {"leucine_mg", real},
+          {"exchanges", real}}},
+        {kDailyTotals,
+         {"diary_entries", "diary_days"},
+         "SELECT e.day, sum(e.leucine), d.rec_daily_leuc, sum(e.protein), sum(e.exchanges), "
+         "count(*) FROM diary_entries e LEFT JOIN diary_days d ON d.day = e.day "
+         "WHERE e.day >= ?1 AND e.day <= ?2 GROUP BY e.day ORDER BY e.day",
+         {{"date", nullptr},
+          {"leucine_mg", nullptr},
+          {"allowance_mg", nullptr},
+          {"remaining_mg", nullptr},
+          {"over_allowance", nullptr},
+          {"protein_g", nullptr},
+          {"exchanges", nullptr},
+          {"entries", nullptr}},
+         day_cells},
+        // The levels as stored, in µmol/L: the unit the laboratory reports in and the one that
+        // keeps every stored digit; a clinic that wants mg/dL converts the whole column at once.
+        {kBloodLevels,
+         {"blood_samples"},
+         "SELECT day, time, leucine, isoleucine, valine, alloisoleucine, note "
+         "FROM blood_samples WHERE day >= ?1 AND day <= ?2 ORDER BY day, time, ID",
+         {{"date", text},
+          {"time", text},
+          {"leucine_umol_l", real},
+          {"isoleucine_umol_l", maybe},
+          {"valine_umol_l", maybe},
+          {"alloisoleucine_umol_l", maybe},
+          {"note", text}}},
+    };
+    return all;
 }
 
-bool daily_totals(Connection& conn, const QString& from, const QString& to, File& file) {
-    csv::Writer out({"date", "leucine_mg", "allowance_mg", "remaining_mg", "over_allowance",
-                     "protein_g", "exchanges", "entries"});
+// Reads one file of the export; false when its query fails.
+bool read_file(Connection& conn, const Query& query, const QString& from, const QString& to,
+               File& file) {
+    QStringList header;
+    for (const Column& column : query.columns) header << QString::fromLatin1(column.name);
+    csv::Writer out(header);
     bool read = true;
-    if (has_table(conn, "diary_entries") && has_table(conn, "diary_days")) {
-        read = each_row(
-            conn,
-            "SELECT e.day, sum(e.leucine), d.rec_daily_leuc, sum(e.protein), sum(e.exchanges), "
-            "count(*) FROM diary_entries e LEFT JOIN diary_days d ON d.day = e.day "
-            "WHERE e.day >= ?1 AND e.day <= ?2 GROUP BY e.day ORDER BY e.day",
-            {from, to}, [&](const Statement& row) {
-                const double leucine = row.column_double(1);
-                const std::optional<double> allowance = number::parse(row.column_text(2));
-                QList<csv::Cell> cells{csv::text(row.column_text(0)), csv::figure(leucine),
-                                       csv::figure(allowance)};
-                if (allowance) {
-                    cells << csv::figure(*allowance - leucine)
-                          << csv::text(leucine > *allowance ? "yes" : "no");
-                } else {
-                    cells << csv::figure(std::nullopt) << csv::text({});
-                }
-                cells << csv::figure(optional_figure(row, 3)) << csv::figure(row.column_double(4))
-                      << csv::figure(row.column_double(5));
-                out.row(cells);
-            });
+    bool present = true;
+    for (const char* table : query.tables) present = present && has_table(conn, table);
+    if (present) {
+        const auto add = [&](const Statement& row) {
+            if (query.cells) return out.row(query.cells(row));
+            QList<csv::Cell> cells;
+            for (int i = 0; i < int(query.columns.size()); ++i) {
+                cells << query.columns[std::size_t(i)].cell(row, i);
+            }
+            out.row(cells);
+        };
+        const store::Rows rows = query.tables.empty()
+                                     ? store::each_row(conn, query.sql, {}, add)
+                                     : store::each_row(conn, query.sql, {from, to}, add);
+        read = !rows.failed();
     }
-    file = {kDailyTotals, out.bytes()};
-    return read;
-}
-
-// The levels as stored, in µmol/L: the unit the laboratory reports in and the one that keeps
-// every stored digit; a clinic that wants mg/dL converts the whole column at once.
-bool blood_levels(Connection& conn, const QString& from, const QString& to, File& file) {
-    csv::Writer out({"date", "time", "leucine_umol_l", "isoleucine_umol_l", "valine_umol_l",
-                     "alloisoleucine_umol_l", "note"});
-    bool read = true;
-    if (has_table(conn, "blood_samples")) {
-        read = each_row(
-            conn,
-            "SELECT day, time, leucine, isoleucine, valine, alloisoleucine, note "
-            "FROM blood_samples WHERE day >= ?1 AND day <= ?2 ORDER BY day, time, ID",
-            {from, to}, [&](const Statement& row) {
-                out.row({csv::text(row.column_text(0)), csv::text(row.column_text(1)),
-                         csv::figure(row.column_double(2)), csv::figure(optional_figure(row, 3)),
-                         csv::figure(optional_figure(row, 4)), csv::figure(optional_figure(row, 5)),
-                         csv::text(row.column_text(6))});
-            });
-    }
-    file = {kBloodLevels, out.bytes()};
+    file = {query.name, out.bytes()};
     return read;
 }
 
@@ -272,10 +291,11 @@ Outcome export_csv(const QString& folder, const Range& range) {
 
     // One read transaction: the files are one state of the data.
     if (!conn->exec("BEGIN")) return {false, brevanto::error_message(conn->error_text()), {}};
-    std::vector<File> files(4);
-    const bool read =
-        saved_foods(*conn, from, to, files[0]) && diary_entries(*conn, from, to, files[1]) &&
-        daily_totals(*conn, from, to, files[2]) && blood_levels(*conn, from, to, files[3]);
+    std::vector<File> files(queries().size());
+    bool read = true;
+    for (std::size_t i = 0; read && i < files.size(); ++i) {
+        read = read_file(*conn, queries()[i], from, to, files[i]);
+    }
     const QString failure = read ? QString() : brevanto::error_message(conn->error_text());
     conn->exec("COMMIT");
     if (!read) return {false, failure, {}};

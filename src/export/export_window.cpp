@@ -1,6 +1,5 @@
 #include "export/export_window.h"
 
-#include "app/dates.h"
 #include "dialogs/dialog_controls.h"
 #include "ui/message.h"
 
@@ -18,13 +17,6 @@
 namespace export_window {
 
 namespace {
-
-QDateEdit* date_edit(const QDate& date, QWidget* parent) {
-    auto* edit = new QDateEdit(date, parent);
-    edit->setDisplayFormat(dates::short_format());
-    edit->setCalendarPopup(true);
-    return edit;
-}
 
 Asker& asker() {
     static Asker current;
@@ -44,13 +36,12 @@ ExportDialog::ExportDialog(QWidget* parent) : QDialog(parent) {
     folder_->setText(QDir::toNativeSeparators(dialog_controls::suggested_folder()));
     choose_ = new QPushButton(QStringLiteral("Choose…"), this);
     choose_->setObjectName(QStringLiteral("choose"));
-    allDays_ = new QCheckBox(QStringLiteral("Every day in the diary"), this);
-    allDays_->setObjectName(QStringLiteral("allDays"));
     // The last three months: the usual time between two clinic visits.
-    from_ = date_edit(today.addMonths(-3), this);
-    from_->setObjectName(QStringLiteral("from"));
-    to_ = date_edit(today, this);
-    to_->setObjectName(QStringLiteral("to"));
+    const dialog_controls::DateRange days =
+        dialog_controls::date_range(this, today.addMonths(-3), today);
+    allDays_ = days.allDays;
+    from_ = days.from;
+    to_ = days.to;
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
     export_ = buttons->addButton(QStringLiteral("Export"), QDialogButtonBox::AcceptRole);
@@ -65,9 +56,7 @@ ExportDialog::ExportDialog(QWidget* parent) : QDialog(parent) {
     auto* folderLabel = new QLabel(QStringLiteral("&Folder:"), this);
     folderLabel->setBuddy(folder_);
     form->addRow(folderLabel, folderRow);
-    form->addRow(allDays_);
-    form->addRow(QStringLiteral("F&rom:"), from_);
-    form->addRow(QStringLiteral("&To:"), to_);
+    dialog_controls::add_date_rows(form, days);
     form->addRow(buttons);
 
     connect(choose_, &QPushButton::clicked, this, [this] {
@@ -81,16 +70,10 @@ ExportDialog::ExportDialog(QWidget* parent) : QDialog(parent) {
     });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(folder_, &QLineEdit::textChanged, this, &ExportDialog::update);
-    connect(allDays_, &QCheckBox::toggled, this, &ExportDialog::update);
-    dialog_controls::keep_in_order(from_, to_);
     update();
 }
 
-void ExportDialog::update() {
-    from_->setEnabled(!allDays_->isChecked());
-    to_->setEnabled(!allDays_->isChecked());
-    export_->setEnabled(!folder_->text().trimmed().isEmpty());
-}
+void ExportDialog::update() { export_->setEnabled(!folder_->text().trimmed().isEmpty()); }
 
 std::optional<Request> ExportDialog::request() const {
     const QString folder = folder_->text().trimmed();

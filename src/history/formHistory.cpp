@@ -6,6 +6,7 @@
 #include "dialogs/dialog_controls.h"
 #include "ui/data_events.h"
 #include "ui/message.h"
+#include "ui/shared_window.h"
 #include "ui/text_fit.h"
 
 #include <QAbstractItemView>
@@ -20,7 +21,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPointer>
 #include <QToolTip>
 #include <QVBoxLayout>
 
@@ -29,7 +29,7 @@
 
 namespace {
 
-QPointer<class formHistory> g_instance;
+SharedWindow<class formHistory> g_instance;
 QByteArray g_geometry;
 
 constexpr QSize kDefaultSize{820, 560};
@@ -437,15 +437,11 @@ void formHistory::closeEvent(QCloseEvent* event) {
 }
 
 class formHistory* formHistory() {
-    if (!g_instance) {
-        g_instance = new class formHistory();
-        g_instance->show();
-    }
-    return g_instance;
+    return g_instance.get([] { return new class formHistory(); });
 }
 
 class formHistory* openFormHistory() {
-    return g_instance;
+    return g_instance.open();
 }
 
 namespace history_menu {

@@ -57,13 +57,6 @@ bool ask_printer(QPrinter& printer, QWidget* parent) {
     return dialog.exec() == QDialog::Accepted;
 }
 
-QDateEdit* date_edit(const QDate& date, QWidget* parent) {
-    auto* edit = new QDateEdit(date, parent);
-    edit->setDisplayFormat(dates::short_format());
-    edit->setCalendarPopup(true);
-    return edit;
-}
-
 // ---- Painting -----------------------------------------------------------------------------
 
 const QColor kInk(0x20, 0x20, 0x20);
@@ -336,14 +329,13 @@ ReportDialog::ReportDialog(Purpose purpose, QWidget* parent) : QDialog(parent), 
                                             : QStringLiteral("Print"));
     const QDate today = QDate::currentDate();
 
-    allDays_ = new QCheckBox(QStringLiteral("Every day in the diary"), this);
-    allDays_->setObjectName(QStringLiteral("allDays"));
     // The last three months, the usual time between two clinic visits, or since the diary
     // began when it is younger.
-    from_ = date_edit(clinic_report::default_from(today), this);
-    from_->setObjectName(QStringLiteral("from"));
-    to_ = date_edit(today, this);
-    to_->setObjectName(QStringLiteral("to"));
+    const dialog_controls::DateRange days =
+        dialog_controls::date_range(this, clinic_report::default_from(today), today);
+    allDays_ = days.allDays;
+    from_ = days.from;
+    to_ = days.to;
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
     ok_ = buttons->addButton(
@@ -382,9 +374,7 @@ ReportDialog::ReportDialog(Purpose purpose, QWidget* parent) : QDialog(parent), 
         });
         connect(file_, &QLineEdit::textChanged, this, &ReportDialog::update);
     }
-    form->addRow(allDays_);
-    form->addRow(QStringLiteral("F&rom:"), from_);
-    form->addRow(QStringLiteral("&To:"), to_);
+    dialog_controls::add_date_rows(form, days);
     form->addRow(buttons);
 
     connect(buttons, &QDialogButtonBox::accepted, this, [this] {
@@ -392,16 +382,10 @@ ReportDialog::ReportDialog(Purpose purpose, QWidget* parent) : QDialog(parent), 
         if (asked && (!attempt_ || attempt_(*asked))) accept();
     });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(allDays_, &QCheckBox::toggled, this, &ReportDialog::update);
-    dialog_controls::keep_in_order(from_, to_);
     update();
 }
 
-void ReportDialog::update() {
-    from_->setEnabled(!allDays_->isChecked());
-    to_->setEnabled(!allDays_->isChecked());
-    ok_->setEnabled(!file_ || !file_->text().trimmed().isEmpty());
-}
+void ReportDialog::update() { ok_->setEnabled(!file_ || !file_->text().trimmed().isEmpty()); }
 
 std::optional<Request> ReportDialog::request() const {
     Request request;

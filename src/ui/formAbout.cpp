@@ -4,12 +4,11 @@
 #include "ui/MainMenuBar.h"
 #include "ui/anchors.h"
 #include "ui/legal_text.h"
+#include "ui/shared_window.h"
 #include "ui/text_fit.h"
 
-#include <QPointer>
-
 namespace {
-QPointer<class formAbout> g_instance;
+SharedWindow<class formAbout> g_instance;
 }
 
 formAbout::formAbout(QWidget* parent) : QWidget(parent) {
@@ -71,12 +70,8 @@ void formAbout::CreateControls() {
 void formAbout::PushButton1_Action() { close(); }
 
 class formAbout* formAbout() {
-    if (!g_instance) {
-        // It belongs to the window that carries the menu bar, the main window, and stays in
-        // front of it.
-        g_instance = new class formAbout(MainMenuBar()->parentWidget());
-        dialog_controls::place_over_parent(g_instance);
-        g_instance->show();
-    }
-    return g_instance;
+    // It belongs to the window that carries the menu bar, the main window, and stays in front of
+    // it.
+    return g_instance.get([] { return new class formAbout(MainMenuBar()->parentWidget()); },
+                          dialog_controls::place_over_parent);
 }

@@ -23,6 +23,7 @@
 #include "ui/formAbout.h"
 #include "ui/message.h"
 #include "ui/shapes.h"
+#include "ui/shared_window.h"
 #include "ui/text_fit.h"
 
 #include <QCloseEvent>
@@ -30,7 +31,6 @@
 #include <QLayout>
 #include <QMenu>
 #include <QPainter>
-#include <QPointer>
 #include <QScreen>
 
 #include <algorithm>
@@ -90,7 +90,7 @@ QPushButton* make_button(const QString& caption, QWidget* parent) {
     return button;
 }
 
-QPointer<class mainWin> g_instance;
+SharedWindow<class mainWin> g_instance;
 
 // The meals page's ticked foods, as the list shows them, for the Diary.
 std::vector<diary::FoodCells> ticked_foods(const meals::FoodModel& model) {
@@ -522,6 +522,5 @@ void mainWin::closeEvent(QCloseEvent* event) {
 }
 
 class mainWin* mainWin() {
-    if (!g_instance) g_instance = new class mainWin();
-    return g_instance;
+    return g_instance.made([] { return new class mainWin(); });
 }

@@ -1,4 +1,4 @@
-#include "diary/schema.h"
+#include "db/schema.h"
 
 #include <QSet>
 
