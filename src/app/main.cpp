@@ -1,6 +1,6 @@
-#include "app/App.h"
 #include "app/command_line.h"
-#include "report/report_window.h"
+#include "app/ui/App.h"
+#include "report/ui/report_window.h"
 #include "ui/mainWin.h"
 
 #include <QApplication>

@@ -3,4 +3,4 @@ list(APPEND CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/command_line.cpp
     ${CMAKE_CURRENT_LIST_DIR}/dates.cpp)
 list(APPEND UI_SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/App.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/ui/App.cpp)

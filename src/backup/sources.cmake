@@ -2,4 +2,4 @@ list(APPEND CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/file_steps.cpp
     ${CMAKE_CURRENT_LIST_DIR}/backup.cpp)
 list(APPEND UI_SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/data_commands.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/ui/data_commands.cpp)

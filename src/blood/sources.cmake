@@ -1,5 +1,5 @@
 list(APPEND CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/blood.cpp)
 list(APPEND UI_SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/blood_model.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/formBlood.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/ui/blood_model.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ui/formBlood.cpp)

@@ -3,4 +3,4 @@ list(APPEND CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/day_totals.cpp
     ${CMAKE_CURRENT_LIST_DIR}/diary_model.cpp)
 list(APPEND UI_SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/formDiary.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/ui/formDiary.cpp)

@@ -5,4 +5,4 @@ list(APPEND CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/row_order.cpp
     ${CMAKE_CURRENT_LIST_DIR}/food_model.cpp)
 list(APPEND UI_SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/food_view.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/ui/food_view.cpp)

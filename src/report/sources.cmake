@@ -1,4 +1,4 @@
 list(APPEND CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/clinic_report.cpp)
 list(APPEND UI_SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/report_window.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/ui/report_window.cpp)

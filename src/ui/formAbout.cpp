@@ -1,6 +1,6 @@
 #include "ui/formAbout.h"
 
-#include "dialogs/dialog_controls.h"
+#include "dialogs/ui/dialog_controls.h"
 #include "ui/MainMenuBar.h"
 #include "ui/anchors.h"
 #include "ui/legal_text.h"

@@ -99,7 +99,7 @@ class TestIncludeRings : public QObject {
         for (const QString& source : QStringLiteral(BREVANTO_UI_SOURCES).split(u'|')) {
             windows.insert(unit_of(root, source));
         }
-        const QStringList mainRing{"app/App", "dialogs/formDBInfo", "dialogs/formOptions",
+        const QStringList mainRing{"app/ui/App", "dialogs/ui/formDBInfo", "dialogs/ui/formOptions",
                                    "ui/mainWin"};
         for (const QStringList& ring : rings(graph)) {
             if (ring.contains(QStringLiteral("ui/mainWin"))) {

@@ -1,5 +1,5 @@
-#include "app/App.h"
-#include "dialogs/formDBInfo.h"
+#include "app/ui/App.h"
+#include "dialogs/ui/formDBInfo.h"
 #include "support/gui_support.h"
 #include "ui/mainWin.h"
 

@@ -1,5 +1,5 @@
-#include "app/App.h"
-#include "dialogs/formOptions.h"
+#include "app/ui/App.h"
+#include "dialogs/ui/formOptions.h"
 #include "support/gui_support.h"
 #include "ui/MainMenuBar.h"
 #include "ui/mainWin.h"

@@ -1,5 +1,5 @@
-#include "app/App.h"
-#include "export/export_window.h"
+#include "app/ui/App.h"
+#include "export/ui/export_window.h"
 #include "support/gui_support.h"
 #include "ui/MainMenuBar.h"
 #include "ui/mainWin.h"

@@ -1,6 +1,6 @@
-#include "app/App.h"
+#include "app/ui/App.h"
 #include "db/data_identity.h"
-#include "meals/food_view.h"
+#include "meals/ui/food_view.h"
 #include "support/gui_support.h"
 #include "ui/Toolbar1.h"
 #include "ui/data_events.h"

@@ -1,7 +1,7 @@
 #include "backup/backup.h"
 #include "db/db_routines.h"
 #include "export/export.h"
-#include "report/report_window.h"
+#include "report/ui/report_window.h"
 #include "support/test_support.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "app/App.h"
+#include "app/ui/App.h"
 #include "blood/blood.h"
 #include "calc/allowance.h"
 #include "db/db_routines.h"

@@ -1,9 +1,9 @@
-#include "app/App.h"
 #include "app/dates.h"
+#include "app/ui/App.h"
 #include "blood/blood.h"
 #include "diary/diary.h"
 #include "report/pdf_text.h"
-#include "report/report_window.h"
+#include "report/ui/report_window.h"
 #include "support/gui_support.h"
 #include "ui/MainMenuBar.h"
 

@@ -1,6 +1,6 @@
 #include "support/gui_support.h"
 
-#include "app/App.h"
+#include "app/ui/App.h"
 #include "ui/mainWin.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "app/App.h"
+#include "app/ui/App.h"
 #include "support/gui_support.h"
 #include "ui/MainMenuBar.h"
 #include "ui/Toolbar1.h"

@@ -1,4 +1,4 @@
-#include "app/App.h"
+#include "app/ui/App.h"
 #include "ui/Toolbar1.h"
 #include "ui/pictures.h"
 

@@ -1,9 +1,9 @@
-#include "history/formHistory.h"
+#include "history/ui/formHistory.h"
 
 #include "app/dates.h"
-#include "history/history_chart.h"
+#include "history/ui/history_chart.h"
 
-#include "dialogs/dialog_controls.h"
+#include "dialogs/ui/dialog_controls.h"
 #include "ui/data_events.h"
 #include "ui/message.h"
 #include "ui/shared_window.h"

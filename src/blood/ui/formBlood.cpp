@@ -1,8 +1,8 @@
-#include "blood/formBlood.h"
+#include "blood/ui/formBlood.h"
 
 #include "app/dates.h"
-#include "blood/blood_model.h"
-#include "dialogs/dialog_controls.h"
+#include "blood/ui/blood_model.h"
+#include "dialogs/ui/dialog_controls.h"
 #include "ui/data_events.h"
 #include "ui/done_command.h"
 #include "ui/message.h"

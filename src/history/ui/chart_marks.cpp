@@ -1,4 +1,4 @@
-#include "history/chart_marks.h"
+#include "history/ui/chart_marks.h"
 
 #include <QBarSet>
 #include <QChart>

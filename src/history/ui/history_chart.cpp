@@ -1,6 +1,6 @@
-#include "history/history_chart.h"
+#include "history/ui/history_chart.h"
 
-#include "history/chart_marks.h"
+#include "history/ui/chart_marks.h"
 #include "ui/text_fit.h"
 
 #include <QAreaSeries>

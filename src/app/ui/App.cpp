@@ -1,4 +1,4 @@
-#include "app/App.h"
+#include "app/ui/App.h"
 
 #include "db/db_routines.h"
 #include "ui/MainMenuBar.h"

@@ -1,4 +1,4 @@
-#include "meals/food_view.h"
+#include "meals/ui/food_view.h"
 
 #include <QApplication>
 #include <QHeaderView>

@@ -1,8 +1,8 @@
-#include "dialogs/formOptions.h"
+#include "dialogs/ui/formOptions.h"
 
-#include "app/App.h"
-#include "dialogs/dialog_controls.h"
+#include "app/ui/App.h"
 #include "dialogs/save_options.h"
+#include "dialogs/ui/dialog_controls.h"
 #include "ui/anchors.h"
 #include "ui/mainWin.h"
 #include "ui/message.h"

@@ -1,4 +1,4 @@
-#include "dialogs/dialog_controls.h"
+#include "dialogs/ui/dialog_controls.h"
 
 #include "app/dates.h"
 #include "ui/text_fit.h"

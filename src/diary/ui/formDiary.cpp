@@ -1,8 +1,8 @@
-#include "diary/formDiary.h"
+#include "diary/ui/formDiary.h"
 
 #include "app/dates.h"
 #include "calc/number.h"
-#include "dialogs/dialog_controls.h"
+#include "dialogs/ui/dialog_controls.h"
 #include "diary/day_totals.h"
 #include "diary/diary_model.h"
 #include "ui/announce.h"

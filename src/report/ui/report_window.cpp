@@ -1,8 +1,8 @@
-#include "report/report_window.h"
+#include "report/ui/report_window.h"
 
 #include "app/dates.h"
-#include "dialogs/dialog_controls.h"
-#include "history/history_chart.h"
+#include "dialogs/ui/dialog_controls.h"
+#include "history/ui/history_chart.h"
 #include "ui/message.h"
 
 #include <QBuffer>

@@ -1,4 +1,4 @@
-#include "blood/blood_model.h"
+#include "blood/ui/blood_model.h"
 
 #include <algorithm>
 

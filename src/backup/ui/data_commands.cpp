@@ -1,8 +1,8 @@
-#include "backup/data_commands.h"
+#include "backup/ui/data_commands.h"
 
 #include "backup/backup.h"
 #include "db/db_routines.h"
-#include "dialogs/dialog_controls.h"
+#include "dialogs/ui/dialog_controls.h"
 #include "ui/data_events.h"
 #include "ui/message.h"
 

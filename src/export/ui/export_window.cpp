@@ -1,6 +1,6 @@
-#include "export/export_window.h"
+#include "export/ui/export_window.h"
 
-#include "dialogs/dialog_controls.h"
+#include "dialogs/ui/dialog_controls.h"
 #include "ui/message.h"
 
 #include <QCheckBox>

@@ -1,8 +1,8 @@
-#include "dialogs/formDBInfo.h"
+#include "dialogs/ui/formDBInfo.h"
 
-#include "app/App.h"
-#include "dialogs/dialog_controls.h"
+#include "app/ui/App.h"
 #include "dialogs/save_food.h"
+#include "dialogs/ui/dialog_controls.h"
 #include "ui/anchors.h"
 #include "ui/announce.h"
 #include "ui/mainWin.h"
