@@ -2,14 +2,14 @@
 // Run without arguments it makes the data file, then runs each measurement in a fresh child
 // process of its own (itself, with a mode argument) and prints one line per figure.
 
-#include "app/App.h"
+#include "app/ui/App.h"
 #include "blood/blood.h"
 #include "db/db_routines.h"
 #include "diary/diary.h"
 #include "diary/diary_model.h"
-#include "diary/formDiary.h"
-#include "history/formHistory.h"
-#include "meals/food_view.h"
+#include "diary/ui/formDiary.h"
+#include "history/ui/formHistory.h"
+#include "meals/ui/food_view.h"
 #include "ui/Toolbar1.h"
 #include "ui/mainWin.h"
 

@@ -7,16 +7,16 @@
 // scripts/screenshots runs it on a virtual X display with only the fonts a fresh installation
 // has, so the pictures show what a new user sees.
 
-#include "app/App.h"
+#include "app/ui/App.h"
 #include "blood/blood.h"
-#include "blood/formBlood.h"
+#include "blood/ui/formBlood.h"
 #include "db/db_routines.h"
-#include "dialogs/formDBInfo.h"
-#include "dialogs/formOptions.h"
+#include "dialogs/ui/formDBInfo.h"
+#include "dialogs/ui/formOptions.h"
 #include "diary/diary.h"
-#include "diary/formDiary.h"
-#include "history/formHistory.h"
-#include "report/report_window.h"
+#include "diary/ui/formDiary.h"
+#include "history/ui/formHistory.h"
+#include "report/ui/report_window.h"
 #include "ui/Toolbar1.h"
 #include "ui/formAbout.h"
 #include "ui/mainWin.h"
