@@ -8,8 +8,8 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 #include <QLocale>
+#include <QProcess>
 #include <QTest>
 
 #include <sys/stat.h>

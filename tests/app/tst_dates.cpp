@@ -14,13 +14,19 @@ class TestDates : public QObject {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("longText");
         QTest::addColumn<QString>("shortText");
-        QTest::newRow("no locale (C)") << "C" << "Thursday, 17 December 2026" << "17 Dec 2026";
-        QTest::newRow("US: month first, two-digit year widened")
-            << "en_US" << "Thursday, December 17, 2026" << "12/17/2026";
-        QTest::newRow("German, two-digit year widened")
-            << "de_DE" << "Donnerstag, 17. Dezember 2026" << "17.12.2026";
+        QTest::newRow("no locale (C)") << "C"
+                                       << "Thursday, 17 December 2026"
+                                       << "17 Dec 2026";
+        QTest::newRow("US: month first, two-digit year widened") << "en_US"
+                                                                 << "Thursday, December 17, 2026"
+                                                                 << "12/17/2026";
+        QTest::newRow("German, two-digit year widened") << "de_DE"
+                                                        << "Donnerstag, 17. Dezember 2026"
+                                                        << "17.12.2026";
         QTest::newRow("Brazilian Portuguese, quoted words kept")
-            << "pt_BR" << "quinta-feira, 17 de dezembro de 2026" << "17/12/2026";
+            << "pt_BR"
+            << "quinta-feira, 17 de dezembro de 2026"
+            << "17/12/2026";
     }
     void forms() {
         QFETCH(QString, locale);
