@@ -57,3 +57,15 @@ void announceReplaced(const QString& message) {
         },
         Qt::QueuedConnection);
 }
+
+void tell(bool replaced, const QString& message) {
+    if (replaced) {
+        announceReplaced(message);
+    } else {
+        show_message(message);
+    }
+}
+
+void tell(const store::Result& result) {
+    tell(result.outcome == store::Outcome::Replaced, result.message);
+}

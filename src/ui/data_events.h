@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/data_identity.h"
+#include "db/store.h"
 
 #include <QObject>
 #include <QPointer>
@@ -40,3 +41,8 @@ DataEvents* dataEvents();
 // (and forgets what it could undo), then `message` is shown. Both wait for the event loop, so an
 // undo command may call this while its own stack is still running it.
 void announceReplaced(const QString& message);
+
+// Shows a write's one message, through announceReplaced() when the write was refused because the
+// data file had been replaced.
+void tell(bool replaced, const QString& message);
+void tell(const store::Result& result);

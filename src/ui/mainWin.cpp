@@ -454,11 +454,7 @@ bool mainWin::lstData_CellClick(int row, int /*column*/, const QPoint& global_po
         foodList_->text(target.row(), meals::ColId), foodList_->text(target.row(), meals::ColCtg),
         foodList_->model()->file());
     // A list read from a file that has since been replaced is read again.
-    if (result.outcome == meals::DeleteOutcome::Replaced) {
-        announceReplaced(result.message);
-    } else {
-        show_message(result.message);
-    }
+    tell(result.outcome == meals::DeleteOutcome::Replaced, result.message);
     // The row leaves the list whatever became of the stored food; if it is still stored, the
     // next opening of the meals page lists it again.
     if (target.isValid()) foodList_->model()->removeFood(foodList_->sourceRow(target.row()));

@@ -40,16 +40,6 @@ QLineEdit* field(QWidget* parent, const char* name) {
     return f;
 }
 
-// Shows a write's message. A write refused because the data file was replaced first has every
-// window read the new file.
-void tell(const blood::Result& result) {
-    if (result.outcome == blood::Outcome::Replaced) {
-        announceReplaced(result.message);
-    } else {
-        show_message(result.message);
-    }
-}
-
 // A caption for a level field in the chosen unit.
 QString level_caption(const QString& name, blood::Unit unit) {
     return QStringLiteral("%1 (%2)").arg(name, blood::unit_text(unit));

@@ -43,16 +43,6 @@ constexpr QSize kDefaultSize{760, 560};
 const QColor kNearColour(0x9a, 0x5b, 0x00);
 const QColor kOverColour(0xb0, 0x00, 0x20);
 
-// Shows a write's message. A write refused because the data file was replaced first has every
-// window read the new file.
-void tell(const diary::Result& result) {
-    if (result.outcome == diary::Outcome::Replaced) {
-        announceReplaced(result.message);
-    } else {
-        show_message(result.message);
-    }
-}
-
 diary_clock::Clock& the_clock() {
     static diary_clock::Clock clock;
     return clock;
