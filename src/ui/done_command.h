@@ -1,5 +1,8 @@
 #pragma once
 
+#include "db/store.h"
+#include "ui/data_events.h"
+
 #include <QString>
 #include <QUndoCommand>
 
@@ -24,3 +27,17 @@ class DoneCommand : public QUndoCommand {
     Step redo_;
     bool done_ = false;
 };
+
+// A change already written whose undo and redo are writes as well: after each, the window reads
+// the data again (`reread`) and the write's outcome is told.
+inline DoneCommand* written(const QString& text, std::function<store::Result()> undo,
+                            std::function<store::Result()> redo, std::function<void()> reread) {
+    const auto step = [reread](std::function<store::Result()> write) {
+        return [write = std::move(write), reread] {
+            const store::Result result = write();
+            reread();
+            tell(result);
+        };
+    };
+    return new DoneCommand(text, step(std::move(undo)), step(std::move(redo)));
+}

@@ -353,18 +353,11 @@ void formBlood::removeSample(int row) {
     const data_identity::Identity file = file_;
     const blood::Result result = blood::remove_sample(sample, file);
     if (result) {
-        undo_->push(new DoneCommand(
+        undo_->push(written(
             QStringLiteral("Delete Sample"),
-            [this, sample, file] {
-                const blood::Result back = blood::restore_sample(sample, file);
-                reloadSamples();
-                tell(back);
-            },
-            [this, sample, file] {
-                const blood::Result again = blood::remove_sample(sample, file);
-                reloadSamples();
-                tell(again);
-            }));
+            [sample, file] { return blood::restore_sample(sample, file); },
+            [sample, file] { return blood::remove_sample(sample, file); },
+            [this] { reloadSamples(); }));
     }
     reloadSamples();
     if (model_->rowCount() > 0) lstSamples_->selectRow(std::min(row, model_->rowCount() - 1));
@@ -384,14 +377,11 @@ void formBlood::editSample(int row, blood::Field field, const QString& text) {
     const data_identity::Identity file = file_;
     const blood::Result result = blood::update_sample(before, after, file);
     if (result) {
-        const auto put = [this, file](const blood::Sample& from, const blood::Sample& to) {
-            const blood::Result r = blood::update_sample(from, to, file);
-            reloadSamples();
-            tell(r);
-        };
-        undo_->push(new DoneCommand(
-            QStringLiteral("Edit Sample"), [put, before, after] { put(after, before); },
-            [put, before, after] { put(before, after); }));
+        undo_->push(written(
+            QStringLiteral("Edit Sample"),
+            [before, after, file] { return blood::update_sample(after, before, file); },
+            [before, after, file] { return blood::update_sample(before, after, file); },
+            [this] { reloadSamples(); }));
     }
     reloadSamples();
     // The edited sample stays selected, wherever its day now puts it.

@@ -497,20 +497,10 @@ void formDiary::removeEntry(int row) {
     const data_identity::Identity file = file_;
     const diary::Result result = diary::remove_entry(entry, file);
     if (result) {
-        undo_->push(new DoneCommand(
+        undo_->push(written(
             QStringLiteral("Delete Entry"),
-            [this, entry, file] {
-                const diary::Result back = diary::restore_entry(entry, file);
-                reload();
-                tell(back);
-                return bool(back);
-            },
-            [this, entry, file] {
-                const diary::Result again = diary::remove_entry(entry, file);
-                reload();
-                tell(again);
-                return bool(again);
-            }));
+            [entry, file] { return diary::restore_entry(entry, file); },
+            [entry, file] { return diary::remove_entry(entry, file); }, [this] { reload(); }));
     }
     reload();
     if (model_->rowCount() > 0) lstEntries_->selectRow(std::min(row, model_->rowCount() - 1));
@@ -530,15 +520,11 @@ void formDiary::editEntry(int row, const diary::EntryTexts& texts) {
     const data_identity::Identity file = file_;
     const diary::Result result = diary::update_entry(before, after, file);
     if (result) {
-        const auto put = [this, file](const diary::Entry& from, const diary::Entry& to) {
-            const diary::Result r = diary::update_entry(from, to, file);
-            reload();
-            tell(r);
-            return bool(r);
-        };
-        undo_->push(new DoneCommand(
-            QStringLiteral("Edit Entry"), [put, before, after] { return put(after, before); },
-            [put, before, after] { return put(before, after); }));
+        undo_->push(written(
+            QStringLiteral("Edit Entry"),
+            [before, after, file] { return diary::update_entry(after, before, file); },
+            [before, after, file] { return diary::update_entry(before, after, file); },
+            [this] { reload(); }));
     }
     reload();
     tell(result);
