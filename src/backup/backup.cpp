@@ -318,13 +318,6 @@ bool has_table(Connection& conn, const char* name, bool& failed) {
     return find.column_text(0).toInt() > 0;
 }
 
-bool same_file(const QString& a, const QString& b) {
-    const QFileInfo first(a);
-    const QFileInfo second(b);
-    return first.exists() && second.exists() &&
-           first.canonicalFilePath() == second.canonicalFilePath();
-}
-
 }  // namespace
 
 QString default_file_name(const QDate& day) {
@@ -451,7 +444,9 @@ QString summary_text(const DataSummary& summary) {
 RestoreOutcome restore(const QString& chosen, const QDateTime& now, const Confirm& confirm) {
     const QString name = db_routines::db_path();
     if (name.isEmpty()) return {false, kRestoreFailed.arg(QStringLiteral("no data folder")), {}};
-    if (same_file(chosen, name)) return {false, kIsDataFile, {}};
+    if (db_routines::data_file_part(chosen) == db_routines::DataFilePart::DataFile) {
+        return {false, kIsDataFile, {}};
+    }
     const QString data = real_data_file(name);
     const QString folder = QFileInfo(data).absolutePath();
     if (QString why = check_chosen(chosen, folder); !why.isNull()) return {false, why, {}};
