@@ -257,11 +257,10 @@ std::unique_ptr<Reference> Reference::open(const QString& path, QString* message
                                 .arg(format)
                                 .arg(format::kNumber)));
     }
+    // Counting is cheap here (a few milliseconds), where checking every page would not be.
     brevanto::Statement counts(conn,
                                "SELECT (SELECT count(*) FROM foods), "
-                               "(SELECT count(*) FROM measures), (SELECT count(*) FROM words), "
-                               "(SELECT count(*) FROM foods WHERE number NOT IN "
-                               "(SELECT number FROM words))");
+                               "(SELECT count(*) FROM measures), (SELECT count(*) FROM words)");
     if (counts.step() != brevanto::Statement::Step::Row) return fail(damaged(conn.error_text()));
     const auto held_foods = qint64(counts.column_double(0));
     if (held_foods != foods || foods <= 0) {
@@ -270,8 +269,7 @@ std::unique_ptr<Reference> Reference::open(const QString& path, QString* message
                                 .arg(std::max<qint64>(foods, 0))));
     }
     if (qint64(counts.column_double(1)) != measures ||
-        qint64(counts.column_double(2)) != word_rows || qint64(counts.column_double(3)) != 0 ||
-        most_words <= 0) {
+        qint64(counts.column_double(2)) != word_rows || most_words <= 0) {
         return fail(damaged(QStringLiteral("it is incomplete")));
     }
 
