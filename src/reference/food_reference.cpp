@@ -118,9 +118,8 @@ Query make_query(const QString& typed, int most_words_in_a_name) {
 
     // In sorted order the words a word starts follow it at once, so a word is implied by
     // another exactly when the next different word starts with it.
-    QStringList sorted = typed_words;
+    QStringList sorted = QSet<QString>(typed_words.begin(), typed_words.end()).values();
     std::sort(sorted.begin(), sorted.end());
-    sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
     QSet<QString> implied;
     for (qsizetype i = 0; i + 1 < sorted.size(); ++i) {
         if (sorted[i + 1].startsWith(sorted[i])) implied.insert(sorted[i]);

@@ -169,16 +169,16 @@ const char* const kSchema[] = {
     "CREATE TABLE meta (key TEXT PRIMARY KEY, value NOT NULL) WITHOUT ROWID",
     // first_word and rank order a search's matches: the tier comes from the first word, the
     // rest from rank.
-    "CREATE TABLE foods (number INTEGER PRIMARY KEY, name TEXT NOT NULL, "
-    "food_group TEXT NOT NULL, protein_g REAL, leucine_mg REAL NOT NULL, isoleucine_mg REAL, "
-    "valine_mg REAL, first_word TEXT NOT NULL, rank INTEGER NOT NULL)",
-    "CREATE TABLE measures (number INTEGER NOT NULL, position INTEGER NOT NULL, "
-    "amount REAL NOT NULL, name TEXT NOT NULL, grams REAL NOT NULL, "
-    "PRIMARY KEY (number, position)) WITHOUT ROWID",
+    ("CREATE TABLE foods (number INTEGER PRIMARY KEY, name TEXT NOT NULL, "
+     "food_group TEXT NOT NULL, protein_g REAL, leucine_mg REAL NOT NULL, isoleucine_mg REAL, "
+     "valine_mg REAL, first_word TEXT NOT NULL, rank INTEGER NOT NULL)"),
+    ("CREATE TABLE measures (number INTEGER NOT NULL, position INTEGER NOT NULL, "
+     "amount REAL NOT NULL, name TEXT NOT NULL, grams REAL NOT NULL, "
+     "PRIMARY KEY (number, position)) WITHOUT ROWID"),
     // Each distinct word of each name: a search reads the range of the words a typed word
     // starts, straight from this table's key.
-    "CREATE TABLE words (word TEXT NOT NULL, number INTEGER NOT NULL, "
-    "PRIMARY KEY (word, number)) WITHOUT ROWID",
+    ("CREATE TABLE words (word TEXT NOT NULL, number INTEGER NOT NULL, "
+     "PRIMARY KEY (word, number)) WITHOUT ROWID"),
 };
 
 brevanto::Binding optional(const std::optional<double>& value) {

@@ -36,7 +36,8 @@ const char kFoods[] =
     "01123\tDairy and Egg Products\tEgg, whole, raw, fresh\t12.56\t1086\t671\t858\n"
     "01057\tDairy and Egg Products\tEggnog\t4.55\t433\t255\t319\n"
     "11209\tVegetables and Vegetable Products\tEggplant, raw\t0.98\t64\t45\t53\n"
-    "20000\t\tCr\xc3\xa8me br\xc3\xbbl\xc3\xa9" "e (NEAR \"OR\" 100%)\t4\t300\t\t\n"
+    "20000\t\tCr\xc3\xa8me br\xc3\xbbl\xc3\xa9"
+    "e (NEAR \"OR\" 100%)\t4\t300\t\t\n"
     "20001\t\tA b c d e f g h i j k l m n o p q r s t\t1\t10\t5\t5\n";
 const char kMeasures[] =
     "number\tamount\tmeasure\tgrams\n"
@@ -112,16 +113,17 @@ void check_search(const QString& text) {
     require(result.message.isNull(), "the search failed", result.message);
     const QStringList typed = food_reference::words(text);
     QSet<qint64> expected;
-    for (const auto& [number, name_words] : s.names) {
-        const bool all = !typed.isEmpty() && std::all_of(typed.begin(), typed.end(), [&](const QString& w) {
-            return std::any_of(name_words.begin(), name_words.end(),
-                               [&w](const QString& n) { return n.startsWith(w); });
-        });
-        if (all) expected.insert(number);
+    for (const auto& food : s.names) {
+        const QStringList& name_words = food.second;
+        const bool all =
+            !typed.isEmpty() && std::all_of(typed.begin(), typed.end(), [&](const QString& w) {
+                return std::any_of(name_words.begin(), name_words.end(),
+                                   [&w](const QString& n) { return n.startsWith(w); });
+            });
+        if (all) expected.insert(food.first);
     }
     QSet<qint64> found;
-    for (const food_reference::Found& f : result.foods)
-        found.insert(f.number);
+    for (const food_reference::Found& f : result.foods) found.insert(f.number);
     require(found == expected && int(result.foods.size()) == result.total,
             "the search answers other foods than the words ask for", text);
 }
