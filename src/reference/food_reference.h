@@ -99,7 +99,8 @@ std::optional<double> leucine_share(const Food& food);
 
 // The name a logged or saved portion carries: the food's name, the amount when it is not 1,
 // and the measure: "Bananas, raw, medium (118 g)", "Bananas, raw, 2 x medium (236 g)",
-// "Bananas, raw, 150 g".
+// "Bananas, raw, 150 g". `measure_label` is measure_label()'s text, whose grams are replaced
+// by the portion's `grams`; an empty one means the amount is in grams.
 QString portion_name(const QString& food, double amount, const QString& measure_label,
                      double grams);
 
