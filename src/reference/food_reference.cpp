@@ -11,6 +11,7 @@
 
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -67,6 +68,18 @@ QString amount_prefix(double amount) {
 }
 
 QString damaged(const QString& why) { return kDamaged.arg(why); }
+
+// What is wrong, in words, after SQLite refused the file.
+QString reason(const brevanto::Connection& conn) {
+    switch (sqlite3_errcode(conn.handle()) & 0xff) {
+        case SQLITE_NOTADB:
+            return QStringLiteral("it is not a database");
+        case SQLITE_CORRUPT:
+            return QStringLiteral("it is damaged or cut short");
+        default:
+            return conn.error_text();
+    }
+}
 
 }  // namespace
 
@@ -204,6 +217,10 @@ std::unique_ptr<Reference> Reference::open(const QString& path, QString* message
     // A named pipe or a device would block or never end.
     if (!S_ISREG(st.st_mode)) return fail(damaged(QStringLiteral("it is not a plain file")));
     if (st.st_size == 0) return fail(damaged(QStringLiteral("the file is empty")));
+    if (::access(encoded.constData(), R_OK) != 0) {
+        return fail(damaged(QStringLiteral("it cannot be read: %1")
+                                .arg(QString::fromLocal8Bit(std::strerror(errno)))));
+    }
 
     // Read-only, so SQLite makes no journal and takes no write lock; the installed file is
     // root's and its folder not writable.
@@ -222,12 +239,7 @@ std::unique_ptr<Reference> Reference::open(const QString& path, QString* message
 
     {
         brevanto::Statement id(conn, "PRAGMA application_id");
-        if (id.step() != brevanto::Statement::Step::Row) {
-            if ((sqlite3_errcode(raw) & 0xff) == SQLITE_NOTADB) {
-                return fail(damaged(QStringLiteral("it is not a database")));
-            }
-            return fail(damaged(conn.error_text()));
-        }
+        if (id.step() != brevanto::Statement::Step::Row) return fail(damaged(reason(conn)));
         if (qint64(id.column_double(0)) != format::kApplicationId) {
             return fail(damaged(QStringLiteral("it is a database of another kind")));
         }
@@ -248,7 +260,7 @@ std::unique_ptr<Reference> Reference::open(const QString& path, QString* message
             if (key == QLatin1String("words")) word_rows = value;
             if (key == QLatin1String("most_words")) most_words = value;
         }
-        if (step == brevanto::Statement::Step::Error) return fail(damaged(conn.error_text()));
+        if (step == brevanto::Statement::Step::Error) return fail(damaged(reason(conn)));
     }
     if (format != format::kNumber) {
         return fail(damaged(QStringLiteral("it is of format %1, and this version of Brevanto "
@@ -260,7 +272,7 @@ std::unique_ptr<Reference> Reference::open(const QString& path, QString* message
     brevanto::Statement counts(conn,
                                "SELECT (SELECT count(*) FROM foods), "
                                "(SELECT count(*) FROM measures), (SELECT count(*) FROM words)");
-    if (counts.step() != brevanto::Statement::Step::Row) return fail(damaged(conn.error_text()));
+    if (counts.step() != brevanto::Statement::Step::Row) return fail(damaged(reason(conn)));
     const auto held_foods = qint64(counts.column_double(0));
     if (held_foods != foods || foods <= 0) {
         return fail(damaged(QStringLiteral("it holds %1 foods of the %2 it should")
@@ -312,7 +324,7 @@ SearchResult Reference::search(const QString& typed, int limit) const {
                 stmt.bind(int(7 + 2 * i), upper_bound(query.needed[i]));
     }
     if (!bound) {
-        result.message = damaged(conn_.error_text());
+        result.message = damaged(reason(conn_));
         return result;
     }
     brevanto::Statement::Step step;
@@ -327,7 +339,7 @@ SearchResult Reference::search(const QString& typed, int limit) const {
     }
     if (step == brevanto::Statement::Step::Error) {
         result = {};
-        result.message = damaged(conn_.error_text());
+        result.message = damaged(reason(conn_));
     }
     return result;
 }

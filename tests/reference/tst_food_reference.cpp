@@ -366,7 +366,7 @@ class TestFoodReference : public QObject {
         QTest::newRow("a named pipe") << "pipe" << damaged("it is not a plain file");
         QTest::newRow("empty") << "empty" << damaged("the file is empty");
         QTest::newRow("a text file") << "text" << damaged("it is not a database");
-        QTest::newRow("cut short") << "truncated" << QString();
+        QTest::newRow("cut short") << "truncated" << damaged("it is damaged or cut short");
         QTest::newRow("the data file")
             << "data file" << damaged("it is a database of another kind");
         QTest::newRow("another format") << "format 2"
@@ -418,6 +418,23 @@ class TestFoodReference : public QObject {
         } else {
             QCOMPARE(got, message);
         }
+    }
+
+    // A reference cut short while open (a disk error, a careless copy over it): searches say
+    // so in words and find nothing, rather than failing silently or crashing.
+    void damagedWhileOpen() {
+        QTemporaryDir dir;
+        const QString file = dir.filePath("food-reference.sqlite");
+        QVERIFY(QFile::copy(kBuilt, file));
+        QString message;
+        const std::unique_ptr<Reference> reference = Reference::open(file, &message);
+        QVERIFY2(reference, qPrintable(message));
+        QVERIFY(!reference->search(QStringLiteral("b"), 10).foods.empty());
+        QVERIFY(::truncate(QFile::encodeName(file).constData(), 64 * 1024) == 0);
+        const SearchResult result = reference->search(QStringLiteral("b"), 10);
+        QCOMPARE(result.message, kDamaged.arg("it is damaged or cut short"));
+        QVERIFY(result.foods.empty());
+        QCOMPARE(result.total, 0);
     }
 
     // The installed reference is root's, read-only, in a folder no one may write: it opens and
