@@ -132,7 +132,11 @@ class Reference {
     std::vector<Measure> measures(qint64 number) const;  // in the USDA's order
     int food_count() const { return food_count_; }
 
-    // The query a search runs for `needed` words; the benchmark's floor runs the same.
+    // The query a search runs for `needed` words; the benchmark's floor runs the same. Its
+    // parameters: ?1 the first typed word, ?2 and ?3 it with "s" and "es" added, ?4 it with
+    // U+10FFFF added, ?5 the limit; then for each needed word i (from 0) ?(6 + 2i) the word and
+    // ?(7 + 2i) it with U+10FFFF added. Its columns: number, name, leucine_mg, protein_g and
+    // the count of all matches.
     static QByteArray search_sql(int needed_words);
 
   private:
