@@ -17,3 +17,5 @@ add_custom_command(OUTPUT ${BREVANTO_FOOD_REFERENCE}
     VERBATIM)
 add_custom_target(food_reference ALL DEPENDS ${BREVANTO_FOOD_REFERENCE})
 install(FILES ${BREVANTO_FOOD_REFERENCE} DESTINATION share/brevanto)
+# The program run from the build tree finds its reference beside it, whichever target was built.
+add_dependencies(brevanto food_reference)
