@@ -1,0 +1,3 @@
+list(APPEND CORE_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/food_reference.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/reference_build.cpp)
