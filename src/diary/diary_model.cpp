@@ -5,7 +5,9 @@ namespace diary {
 namespace {
 
 const char* const kHeadings[DiaryModel::ColumnCount] = {
-    "Time", "Meal", "Food", "Servings", "Protein (g)", "Leucine (mg)", "Exchanges"};
+    "Time",        "Meal",         "Food",      "Servings",
+    "Protein (g)", "Leucine (mg)", "Exchanges", "Isoleucine (mg)",
+    "Valine (mg)"};
 
 QString& field(EntryTexts& texts, int column) {
     switch (column) {
@@ -21,6 +23,10 @@ QString& field(EntryTexts& texts, int column) {
             return texts.protein;
         case DiaryModel::Leucine:
             return texts.leucine;
+        case DiaryModel::Isoleucine:
+            return texts.isoleucine;
+        case DiaryModel::Valine:
+            return texts.valine;
         default:
             return texts.exchanges;
     }
