@@ -11,6 +11,8 @@
 
 #include <QAbstractItemModelTester>
 #include <QCompleter>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QUndoStack>
@@ -493,6 +495,13 @@ class TestDiaryWindow : public QObject, protected MainWindowFixture {
         };
         QVERIFY(!columnsShown());
         QVERIFY(d->lblIsoleucine()->isHidden());
+        QHeaderView* header = d->lstEntries()->horizontalHeader();
+        const auto widths = [header] {
+            QList<int> all;
+            for (int c = 0; c < header->count(); ++c) all << header->sectionSize(c);
+            return all;
+        };
+        const QList<int> ordinary = widths();
 
         type(d, "Apple", "20");
         d->txtIsoleucine()->setText("x");
@@ -513,6 +522,9 @@ class TestDiaryWindow : public QObject, protected MainWindowFixture {
                  QStringList{"Apple|20.0|24.0"});
         QCOMPARE(d->txtIsoleucine()->text(), QString());
         QVERIFY(columnsShown());
+        // Nine columns in the window as it opens, the food's name among them, without scrolling.
+        QCOMPARE(d->lstEntries()->horizontalScrollBar()->maximum(), 0);
+        QVERIFY(header->sectionSize(diary::DiaryModel::Food) >= header->sectionSize(0));
         QCOMPARE(d->model()->index(0, diary::DiaryModel::Valine).data().toString(), "24");
         QVERIFY(!d->lblIsoleucine()->isHidden());
         QCOMPARE(d->lblIsoleucine()->text(), QStringLiteral("Isoleucine 20 mg"));
@@ -537,6 +549,7 @@ class TestDiaryWindow : public QObject, protected MainWindowFixture {
         QVERIFY(!columnsShown());
         QVERIFY(d->lblIsoleucine()->isHidden());
         QVERIFY(d->lblValine()->isHidden());
+        QCOMPARE(widths(), ordinary);
     }
 
     // Another window logs a portion through the Diary: to the day it shows, else today; at the

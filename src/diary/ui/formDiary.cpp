@@ -228,15 +228,21 @@ QWidget* formDiary::CreateEntries() {
         header->setSectionResizeMode(QHeaderView::Interactive);
         const QFontMetrics metrics(lstEntries_->font());
         const QFontMetrics heading(header->font());
-        const int pad = 2 * metrics.height();
         const QString widest[] = {"00:00",   "Breakfast", {},        "10.25",  "100.25",
                                   "1500.25", "50.25",     "1500.25", "1500.25"};
+        // With isoleucine and valine the columns sit closer, so the food's name keeps its room.
+        for (const auto& [widths, pad] : {std::pair{&widths_, 2 * metrics.height()},
+                                          std::pair{&closeWidths_, metrics.height() * 3 / 4}}) {
+            for (int column = 0; column < diary::DiaryModel::ColumnCount; ++column) {
+                const QString title =
+                    model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+                widths->push_back(std::max(metrics.horizontalAdvance(widest[column]),
+                                           heading.size(0, title).width()) +
+                                  pad);
+            }
+        }
         for (int column = 0; column < diary::DiaryModel::ColumnCount; ++column) {
-            const QString title =
-                model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
-            header->resizeSection(column, std::max(metrics.horizontalAdvance(widest[column]),
-                                                   heading.horizontalAdvance(title)) +
-                                              pad);
+            header->resizeSection(column, widths_[size_t(column)]);
         }
         header->setSectionResizeMode(diary::DiaryModel::Food, QHeaderView::Stretch);
     }
@@ -360,8 +366,16 @@ void formDiary::reload() {
     allowance_ = read.allowance;
     const bool acids = std::any_of(read.entries.begin(), read.entries.end(),
                                    [](const diary::Entry& e) { return e.has_amino_acids(); });
-    lstEntries_->setColumnHidden(diary::DiaryModel::Isoleucine, !acids);
-    lstEntries_->setColumnHidden(diary::DiaryModel::Valine, !acids);
+    if (acids != aminoAcidsShown_) {
+        aminoAcidsShown_ = acids;
+        lstEntries_->setColumnHidden(diary::DiaryModel::Isoleucine, !acids);
+        lstEntries_->setColumnHidden(diary::DiaryModel::Valine, !acids);
+        const std::vector<int>& widths = acids ? closeWidths_ : widths_;
+        for (int column = 0; column < diary::DiaryModel::ColumnCount; ++column) {
+            if (column == diary::DiaryModel::Food) continue;
+            lstEntries_->horizontalHeader()->resizeSection(column, widths[size_t(column)]);
+        }
+    }
     showTotals();
 }
 

@@ -131,6 +131,10 @@ class formDiary : public QWidget {
     std::optional<double> allowance_;
     // The data file the entries shown were read from; writes to them carry it.
     data_identity::Identity file_;
+    // The columns' widths on an ordinary day, and on a day with isoleucine and valine.
+    std::vector<int> widths_;
+    std::vector<int> closeWidths_;
+    bool aminoAcidsShown_ = false;
     bool suggestionsLoaded_ = false;
     std::vector<diary::Suggestion> suggestions_;
     // What the chosen completion brought that has no field of its own.
