@@ -20,9 +20,15 @@
 //         return steps;
 //     });
 //
-// Features are independent: one may be used long before another, so a feature's tables are
-// looked up by name, not inferred from the version. PRAGMA user_version records the highest
-// version whose tables the file has held; it is only ever raised, never lowered, so a file
+// Columns added to a table that files of an earlier version hold come the same way: a feature
+// that lists them (Feature::columns) is written only by the writes that store into them, which
+// add them first; the table's other writes name only its earlier columns, and every read asks
+// has_columns on its connection before naming them. The diary's isoleucine and valine are the
+// first; a later feature's tables grow the same way.
+//
+// Features are independent: one may be used long before another, so a feature's tables and
+// columns are looked up by name, not inferred from the version. PRAGMA user_version records the
+// highest version whose tables the file has held; it is only ever raised, never lowered, so a file
 // written by a newer program keeps its number.
 namespace schema {
 
