@@ -85,6 +85,7 @@ constexpr const char* kUpdateEntryAminoAcids =
 std::optional<bool> has_amino_acids(Connection& conn) {
     return schema::has_columns(conn, kAminoAcidsSchema);
 }
+
 // The day's first entry records the allowance in force; a day that has one keeps it.
 constexpr const char* kRecordDay =
     "INSERT OR IGNORE INTO diary_days (day, rec_daily_leuc) VALUES (?, (SELECT rec_daily_leuc "
