@@ -80,6 +80,14 @@ struct Ingredient {
     bool has_amount() const { return amount.has_value(); }
 };
 
+// The measures that are not a household measure of the reference.
+inline const QString kGrams = QStringLiteral("g");
+inline const QString kServings = QStringLiteral("servings");
+
+// The amount and measure as the ingredients table shows them: "2 x medium (236 g)", "150 g",
+// "1.5 servings"; empty for typed figures.
+QString amount_text(const Ingredient& ingredient);
+
 struct Recipe {
     qint64 id = 0;
     QString name;
@@ -206,6 +214,8 @@ inline const QString kBadFood = QStringLiteral(
     "the food list.");
 inline const QString kNoSuchFood =
     QStringLiteral("That food is no longer in the food list. Nothing was added.");
+inline const QString kNoIngredients =
+    QStringLiteral("Add the recipe's ingredients first: it has none yet.");
 inline const QString kTypedAmount = QStringLiteral(
     "Typed figures are those of the whole ingredient: change its figures instead of its amount.");
 
@@ -272,15 +282,15 @@ Result move_ingredient(const Recipe& recipe, int index, int direction,
 // The Diary's add panel for `portions_eaten` portions of the recipe (for diary_menu's
 // log_portion): food is the recipe's name, the figures those of one portion, portion as given.
 // Protein, isoleucine and valine are given only when every ingredient has them (a partial sum
-// would understate them); day, time and meal are left for the Diary. Nothing, with kBadPortions
-// in `message`, when the recipe makes no portions.
+// would understate them); day, time and meal are left for the Diary. Nothing, with the message
+// in `message`, for a recipe without ingredients (kNoIngredients) or portions (kBadPortions).
 std::optional<diary::LogInput> log_input(const Recipe& recipe, const QString& portions_eaten,
                                          QString* message = nullptr);
 
 // One portion as a saved food for save_food: named for the recipe, in `category`, 1 serving,
 // its leucine, exchanges and protein (empty when an ingredient lacks it) as number::text writes
 // them, the calculation fields equal to servings and protein so it is accepted as it stands.
-// Nothing, with kBadPortions in `message`, when the recipe makes no portions.
+// Nothing, with the message in `message`, as for log_input.
 std::optional<FoodEntry> food_entry(const Recipe& recipe, const QString& category,
                                     const QString& today, QString* message = nullptr);
 
