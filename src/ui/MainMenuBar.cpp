@@ -63,6 +63,7 @@ void MainMenuBar::DiaryItems() {
         item("mnuLogTicked", QStringLiteral("Log Ticked Foods"), Qt::CTRL | Qt::SHIFT | Qt::Key_L);
     mnuHistory = item("mnuHistory", QStringLiteral("History"), Qt::CTRL | Qt::Key_H);
     mnuBloodLevels = item("mnuBloodLevels", QStringLiteral("Blood Levels"), {});
+    mnuRecipes = item("mnuRecipes", QStringLiteral("Recipes"), {});
 }
 
 void MainMenuBar::Untitled1() {

@@ -14,6 +14,7 @@
 #include "meals/food_delete.h"
 #include "meals/meal_totals.h"
 #include "meals/ui/food_view.h"
+#include "recipes/ui/formRecipes.h"
 #include "report/ui/report_window.h"
 #include "ui/MainMenuBar.h"
 #include "ui/Toolbar1.h"
@@ -335,6 +336,20 @@ void mainWin::AddMenuHandlers() {
     });
     connect(bar->mnuBloodLevels, &QAction::triggered, this,
             [] { blood_menu::open_blood_levels(); });
+    connect(bar->mnuRecipes, &QAction::triggered, this, [this] {
+        class formRecipes* recipes = recipes_menu::open_recipes();
+        // Wired once, whoever made the window.
+        disconnect(recipes, nullptr, this, nullptr);
+        connect(recipes, &formRecipes::logRequested, this, [recipes](const diary::LogInput& input) {
+            if (const std::optional<QDate> day = diary_menu::log_portion(input)) {
+                recipes->showLogged(*day);
+            }
+        });
+        // A portion saved as a food belongs in the list at once when the list is shown.
+        connect(recipes, &formRecipes::foodSaved, this, [this] {
+            if (PagePanel1_->currentIndex() == 1) mainToolbar_Action(mainToolbar_->viewMeals);
+        });
+    });
 }
 
 void mainWin::Event_DataReplaced() {
