@@ -167,22 +167,24 @@ QString Card::paint(QPagedPaintDevice& device) const {
                         totals.protein_known ? recipes::shown(totals.protein) : QString(),
                         totals.isoleucine_known ? recipes::shown(totals.isoleucine) : QString(),
                         totals.valine_known ? recipes::shown(totals.valine) : QString()});
-        // The figures' columns as wide as their widest cell or title; the name and amount share
-        // the rest, the name the larger part.
+        // The figures' columns as wide as their widest cell or title (a little over the measure,
+        // as the layout rounds its own way); the amount as wide as its widest, up to half of
+        // what they leave; the name the rest.
         QList<qreal> widths(header.size(), 0.0);
         const QFontMetricsF boldMetrics(bold, &device);
-        for (int c = 2; c < header.size(); ++c) {
-            widths[c] = boldMetrics.horizontalAdvance(header[c]);
-            for (const QStringList& row : rows) {
-                widths[c] = std::max(widths[c], metrics.horizontalAdvance(row[c]));
-            }
-            widths[c] += 2 * pad;
-        }
+        const auto widest = [&](int c) {
+            qreal w = boldMetrics.horizontalAdvance(header[c]);
+            for (const QStringList& row : rows) w = std::max(w, metrics.horizontalAdvance(row[c]));
+            return w * 1.05 + 2 * pad;
+        };
         qreal fixed = 0.0;
-        for (int c = 2; c < header.size(); ++c) fixed += widths[c];
+        for (int c = 2; c < header.size(); ++c) {
+            widths[c] = widest(c);
+            fixed += widths[c];
+        }
         const qreal rest = std::max(pages.width() - fixed, pages.width() / 3);
-        widths[0] = rest * 0.6;
-        widths[1] = rest * 0.4;
+        widths[1] = std::min(widest(1), rest / 2);
+        widths[0] = rest - widths[1];
         const qreal scale = pages.width() / (fixed + rest);
         QList<qreal> x{0.0};
         for (qreal w : widths) x << x.last() + w * scale;
