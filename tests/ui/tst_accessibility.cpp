@@ -3,6 +3,7 @@
 #include "dialogs/ui/formDBInfo.h"
 #include "dialogs/ui/formOptions.h"
 #include "history/ui/formHistory.h"
+#include "recipes/ui/formRecipes.h"
 #include "support/gui_support.h"
 #include "ui/Toolbar1.h"
 #include "ui/announce.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-enum class Window { Calculator, Meals, Add, Options, About, Blood, History };
+enum class Window { Calculator, Meals, Add, Options, About, Blood, History, Recipes };
 
 // The foods the windows open with.
 const char* const kFoods =
@@ -130,6 +131,8 @@ class TestAccessibility : public QObject, protected MainWindowFixture {
                 return formBlood();
             case Window::History:
                 return formHistory();
+            case Window::Recipes:
+                return formRecipes();
         }
         return nullptr;
     }
@@ -141,6 +144,7 @@ class TestAccessibility : public QObject, protected MainWindowFixture {
         g_events.clear();
         if (auto* blood = openFormBlood()) blood->close();
         if (auto* history = openFormHistory()) history->close();
+        if (auto* recipes = openFormRecipes()) recipes->close();
         closeMainWindow();
     }
 
@@ -194,6 +198,21 @@ class TestAccessibility : public QObject, protected MainWindowFixture {
                                  << QStringList{"chartView|Client|Leucine per day",
                                                 "dateFrom|SpinBox|From", "dateTo|SpinBox|To",
                                                 "popRange|ComboBox|14 days"};
+        QTest::newRow("Recipes") << Window::Recipes
+                                 << QStringList{"btnAdd|Button|Add",
+                                                "btnDelete|Button|Delete Recipe",
+                                                "btnDuplicate|Button|Duplicate Recipe",
+                                                "btnLog|Button|Log a Portion",
+                                                "btnNew|Button|New Recipe",
+                                                "btnPdf|Button|Save as PDF…",
+                                                "btnPrint|Button|Print…",
+                                                "btnSaveFood|Button|Save as Food…",
+                                                "lstIngredients|Table|Ingredients",
+                                                "lstRecipes|List|Recipes",
+                                                "txtAdd|EditableText|Add ingredient",
+                                                "txtMakes|EditableText|Makes",
+                                                "txtName|EditableText|Name",
+                                                "txtPortionsEaten|EditableText|Portions"};
     }
 
     void everyControlHasAName() {
@@ -215,6 +234,7 @@ class TestAccessibility : public QObject, protected MainWindowFixture {
         QTest::newRow("Legal and About") << Window::About;
         QTest::newRow("Blood Levels") << Window::Blood;
         QTest::newRow("History") << Window::History;
+        QTest::newRow("Recipes") << Window::Recipes;
     }
 
     void nothingIsNameless() {

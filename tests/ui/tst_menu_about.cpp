@@ -93,6 +93,8 @@ class TestMenuAbout : public QObject, protected MainWindowFixture {
                                     << "History" << QKeySequence("Ctrl+H");
         QTest::newRow("mnuBloodLevels") << "mnuBloodLevels"
                                         << "Blood Levels" << QKeySequence();
+        QTest::newRow("mnuRecipes") << "mnuRecipes"
+                                    << "Recipes" << QKeySequence();
     }
 
     // Alt and a menu's underlined letter open that menu.

@@ -5,6 +5,8 @@
 #include "diary/diary.h"
 #include "diary/ui/formDiary.h"
 #include "history/ui/formHistory.h"
+#include "recipes/recipes.h"
+#include "recipes/ui/formRecipes.h"
 #include "support/gui_support.h"
 #include "ui/MainMenuBar.h"
 #include "ui/Toolbar1.h"
@@ -30,7 +32,7 @@
 
 namespace {
 
-enum class Window { Calculator, Meals, Add, Options, About, Diary, Blood, History };
+enum class Window { Calculator, Meals, Add, Options, About, Diary, Blood, History, Recipes };
 
 int textWidth(const QFont& font, const QString& text) {
     return QFontMetrics(font).size(Qt::TextShowMnemonic, text).width();
@@ -199,6 +201,20 @@ class TestTextFits : public QObject, protected MainWindowFixture {
                                        {}});
                 }
                 return formHistory();
+            case Window::Recipes: {
+                // A recipe with a partial protein sum, so the figures take their longest words.
+                qint64 id = 0;
+                recipes::new_recipe(&id);
+                for (const recipes::TypedInput& typed :
+                     {recipes::TypedInput{"Low-protein flour mix", "41.5", "", "", ""},
+                      recipes::TypedInput{"Sunflower oil", "0", "0", "0", "0"}}) {
+                    const recipes::RecipeRead read = recipes::read_recipe(id);
+                    recipes::add_typed(*read.recipe, typed, read.file);
+                }
+                const recipes::RecipeRead read = recipes::read_recipe(id);
+                recipes::set_portions(*read.recipe, "12", read.file);
+                return formRecipes();
+            }
         }
         return nullptr;
     }
@@ -208,6 +224,7 @@ class TestTextFits : public QObject, protected MainWindowFixture {
         if (auto* diary = openFormDiary()) diary->close();
         if (auto* blood = openFormBlood()) blood->close();
         if (auto* history = openFormHistory()) history->close();
+        if (auto* recipes = openFormRecipes()) recipes->close();
         closeMainWindow();
     }
 
@@ -221,6 +238,7 @@ class TestTextFits : public QObject, protected MainWindowFixture {
         QTest::newRow("Diary") << Window::Diary;
         QTest::newRow("Blood Levels") << Window::Blood;
         QTest::newRow("History") << Window::History;
+        QTest::newRow("Recipes") << Window::Recipes;
     }
 
     void everyCaptionFits() {
