@@ -470,6 +470,45 @@ class TestRecipesWindow : public QObject, protected MainWindowFixture {
         QCOMPARE(home_->fileBytes(), before);
         recipes_menu::set_file_chooser(previous);
     }
+
+    // A recipe by keyboard alone: New, its name, an ingredient picked from the offered list with
+    // the arrow keys, its amount, Return to add; Tab goes from top to bottom.
+    void byKeyboard() {
+        auto* r = openRecipes();
+        r->btnNew()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(r->btnNew(), Qt::Key_Space);
+        QCOMPARE(r->focusWidget(), r->txtName());
+        QTest::keyClicks(r->txtName(), QStringLiteral("Banana bread"));
+        QTest::keyClick(r->txtName(), Qt::Key_Tab);
+        QCOMPARE(stored(), QStringList{"Banana bread|1.0"});
+
+        r->txtAdd()->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(r->txtAdd(), QStringLiteral("bananas raw"));
+        QAbstractItemView* offered = r->completer()->popup();
+        QTRY_VERIFY(offered->isVisible());
+        QCOMPARE(offered->model()->index(0, 0).data().toString(),
+                 QStringLiteral("Bananas, raw (food reference)"));
+        // Return takes the best match; the arrow keys mark another.
+        QVERIFY(!offered->currentIndex().isValid());
+        QTest::keyClick(offered, Qt::Key_Return);
+        QCOMPARE(r->pick(), formRecipes::Pick::Reference);
+        QCOMPARE(r->txtAdd()->text(), QStringLiteral("Bananas, raw"));
+        QCOMPARE(r->focusWidget(), r->txtAmount());
+        QTest::keyClicks(r->txtAmount(), QStringLiteral("3"));
+        QTest::keyClick(r->txtAmount(), Qt::Key_Return);
+        QCOMPARE(recorder_->messages, QStringList());
+        // The reference's first household measure, as the Food Reference offers it.
+        QCOMPARE(cell(r, 0, IngredientModel::ColAmount), QStringLiteral("3 x cup, mashed (675 g)"));
+
+        QStringList chain;
+        for (QWidget* w : tabChain(r->lstRecipes(), 20)) {
+            if (w->isVisible()) chain << describeControl(w);
+        }
+        QCOMPARE(chain.mid(0, 13),
+                 (QStringList{"btnNew", "btnDuplicate", "btnDelete", "txtName", "txtMakes",
+                              "lstIngredients", "txtAdd", "btnAdd", "txtPortionsEaten", "btnLog",
+                              "btnSaveFood", "btnPrint", "btnPdf"}));
+    }
 };
 
 QTEST_MAIN(TestRecipesWindow)

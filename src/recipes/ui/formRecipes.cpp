@@ -253,6 +253,8 @@ void formRecipes::CreateControls() {
              txtIsoleucine_, txtValine_, txtPortionsEaten_, lstIngredients_, lstRecipes_}) {
         w->installEventFilter(this);
     }
+    // After the completer's own filter, so this one sees Return first.
+    completer_->popup()->installEventFilter(this);
     connect(lstIngredients_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         const QModelIndex index = lstIngredients_->indexAt(at);
         if (!index.isValid()) return;
@@ -397,7 +399,9 @@ QWidget* formRecipes::CreateAddPanel() {
     completer_->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
     completer_->setCompletionRole(kNameRole);
     completer_->setMaxVisibleItems(12);
-    txtAdd_->setCompleter(completer_);
+    // Not the field's own completer: moving through the list leaves what was typed as it is,
+    // and choosing sets the name.
+    completer_->setWidget(txtAdd_);
     completer_->popup()->setAccessibleName(QStringLiteral("Ingredients offered"));
     lblPick_ = plain(panel, "lblPick");
     lblPick_->setWordWrap(true);
@@ -779,7 +783,12 @@ void formRecipes::suggest(const QString& typed) {
         }
     }
     add(QStringLiteral("%1 (type its figures)").arg(wanted), Pick::Typed, 0, wanted);
-    if (txtAdd_->hasFocus() && suggestions_->rowCount() > 1) completer_->complete();
+    if (txtAdd_->hasFocus() && suggestions_->rowCount() > 1) {
+        completer_->complete();
+        // Nothing is marked until the arrow keys mark it (the completer would mark the row
+        // spelled as typed, the typed figures' own); Return then takes the best match.
+        completer_->popup()->setCurrentIndex(QModelIndex());
+    }
 }
 
 void formRecipes::chooseSuggestion(int row) {
@@ -1069,6 +1078,16 @@ bool formRecipes::eventFilter(QObject* watched, QEvent* event) {
         }
         if (watched == lstRecipes_ && plainKey && key->key() == Qt::Key_Delete) {
             btnDelete_Action();
+            return true;
+        }
+        if (plainKey && enter && watched == completer_->popup()) {
+            const QModelIndex current = completer_->popup()->currentIndex();
+            const QModelIndex index =
+                current.isValid() ? current : completer_->completionModel()->index(0, 0);
+            if (index.isValid()) {
+                choose(Pick(index.data(kPickRole).toInt()), index.data(kIdRole).toLongLong(),
+                       index.data(kNameRole).toString());
+            }
             return true;
         }
         if (plainKey && enter) {
