@@ -309,6 +309,12 @@ class TestDiaryWindow : public QObject, protected MainWindowFixture {
             heard << list->child(i)->text(QAccessible::Name);
         QVERIFY2(heard.contains(firstFromReference + " — food reference"),
                  qPrintable(heard.join('\n')));
+        // The list is as wide as its rows, which run longer than the field.
+        QAbstractItemView* popup = d->completer()->popup();
+        for (const QString& row : shown) {
+            QVERIFY2(popup->fontMetrics().horizontalAdvance(row) < popup->viewport()->width(),
+                     qPrintable(row));
+        }
     }
 
     // A food of the reference chosen from the list, by the keyboard: the Measure shows its

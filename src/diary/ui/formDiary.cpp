@@ -12,6 +12,7 @@
 #include "ui/message.h"
 #include "ui/shared_window.h"
 
+#include <QAbstractItemView>
 #include <QAbstractListModel>
 #include <QAction>
 #include <QCloseEvent>
@@ -24,7 +25,9 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPointer>
+#include <QScreen>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTimer>
 #include <QUndoCommand>
 #include <QUndoStack>
@@ -590,6 +593,29 @@ void formDiary::offerCompletions(const QString& text) {
         }
     }
     completions_->setRows(std::move(rows));
+    fitList();
+}
+
+void formDiary::fitList() {
+    // The list opens as wide as the field; the reference's names run longer ("Beef, chuck, blade
+    // roast, ..., cooked, braised"), their end often tells two foods apart, and the mark follows
+    // it. So the list is as wide as its widest row, as far as the screen allows.
+    QAbstractItemView* list = completer_->popup();
+    const QFontMetrics metrics(list->font());
+    int widest = 0;
+    for (int row = 0; row < completions_->rowCount(); ++row) {
+        widest = std::max(widest, metrics.horizontalAdvance(
+                                      completions_->index(row).data(Qt::DisplayRole).toString()));
+    }
+    // The item's text margins, the list's frame and its scroll bar.
+    QStyle* style = list->style();
+    const int around = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1) +
+                       2 * list->frameWidth() +
+                       style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list) +
+                       metrics.averageCharWidth();
+    const int left = txtFood_->mapToGlobal(QPoint(0, 0)).x();
+    const int room = txtFood_->screen()->availableGeometry().right() + 1 - left;
+    list->setMinimumWidth(std::max(0, std::min(widest + around, room)));
 }
 
 void formDiary::setReferencePath(const QString& path) {

@@ -112,6 +112,7 @@ class formDiary : public QWidget {
     void clearPanel();
     void foodEdited(const QString& text);
     void offerCompletions(const QString& text);
+    void fitList();
     const food_reference::Reference* reference();
     void leaveReference();
     void fillMeasure();
