@@ -252,7 +252,7 @@ class TestHostileText : public QObject, protected MainWindowFixture {
     }
 
     // A name logged in the Diary is stored byte for byte as pasted and shown as stored; a name
-    // of spaces names nothing.
+    // of spaces names nothing. The food reference's search of it says nothing.
     void diaryName_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("stored");
@@ -264,6 +264,8 @@ class TestHostileText : public QObject, protected MainWindowFixture {
         auto* w = start();
         MainMenuBar()->mnuOpenDiary->trigger();
         auto* d = formDiary();
+        // The Food field searches the food reference with what is typed.
+        d->setReferencePath(QStringLiteral(BREVANTO_FOOD_REFERENCE));
         paste(d->txtFood(), text);
         paste(d->txtLeucine(), QStringLiteral("120"));
         QTest::mouseClick(d->btnLog(), Qt::LeftButton);
