@@ -235,8 +235,12 @@ std::optional<QStringList> other_names(Connection& c, qint64 except) {
     return names;
 }
 
+// Names are kept as typed; "Bread " is taken when "bread" is.
 bool name_taken(const QStringList& names, const QString& name) {
-    return names.contains(store::as_stored(name), Qt::CaseInsensitive);
+    const QString wanted = store::as_stored(name).trimmed();
+    return std::any_of(names.begin(), names.end(), [&](const QString& other) {
+        return other.trimmed().compare(wanted, Qt::CaseInsensitive) == 0;
+    });
 }
 
 // `base`, or `base` with " 2", " 3" and so on when another recipe has it.
@@ -508,8 +512,7 @@ Result new_recipe(qint64* id) {
 
 Result rename_recipe(const Recipe& recipe, const QString& name,
                      const data_identity::Identity& seen) {
-    const QString trimmed = name.trimmed();
-    if (trimmed.isEmpty()) return {Outcome::Rejected, kNoName};
+    if (name.trimmed().isEmpty()) return {Outcome::Rejected, kNoName};
     return guarded_write(
         seen, [&](Connection& c, Refusal& refusal) -> std::optional<std::vector<WriteStep>> {
             const std::optional<bool> as_read = header_as_read(c, recipe);
@@ -520,12 +523,12 @@ Result rename_recipe(const Recipe& recipe, const QString& name,
             }
             const std::optional<QStringList> names = other_names(c, recipe.id);
             if (!names) return std::nullopt;
-            if (name_taken(*names, trimmed)) {
-                refusal.rejected(kNameTaken.arg(trimmed));
+            if (name_taken(*names, name)) {
+                refusal.rejected(kNameTaken.arg(name.trimmed()));
                 return std::vector<WriteStep>{};
             }
             return std::vector<WriteStep>{
-                {"UPDATE recipes SET name = ? WHERE ID = ?", {trimmed, recipe.id}}};
+                {"UPDATE recipes SET name = ? WHERE ID = ?", {name, recipe.id}}};
         });
 }
 
@@ -704,7 +707,7 @@ QString read_typed(const TypedInput& in, Ingredient& i) {
     if (!isoleucine.ok) return kBadIsoleucine;
     const Typed valine = read_figure(in.valine, true);
     if (!valine.ok) return kBadValine;
-    i.name = in.name.trimmed();
+    i.name = in.name;
     i.leucine = *leucine.value;
     i.protein = protein.value;
     i.isoleucine = isoleucine.value;
@@ -761,7 +764,7 @@ IngredientCheck edited_ingredient(const Ingredient& before, Field field, const Q
     switch (field) {
         case Field::Name:
             if (text.trimmed().isEmpty()) return {std::nullopt, kNoIngredientName};
-            after.name = text.trimmed();
+            after.name = text;
             break;
         case Field::Amount: {
             if (!before.amount) return {std::nullopt, kTypedAmount};

@@ -171,8 +171,9 @@ PortionsCheck check_portions(const QString& text);
 // A new empty recipe named kNewRecipeName, or "New recipe 2" and so on when that name is taken;
 // it makes 1 portion. The tables are made with the first recipe of all. Gives its ID in `id`.
 Result new_recipe(qint64* id = nullptr);
-// Renames a recipe as read (`recipe`'s ID, name and portions are checked); the name is trimmed;
-// refused (Rejected) when empty or another recipe's name (case-insensitively).
+// Renames a recipe as read (`recipe`'s ID, name and portions are checked); the name is stored as
+// typed; refused (Rejected) when it is only spaces or another recipe's name (case and the spaces
+// around it aside).
 Result rename_recipe(const Recipe& recipe, const QString& name,
                      const data_identity::Identity& seen);
 // Sets what a recipe makes; refused (Rejected, kBadPortions) unless a number above 0.

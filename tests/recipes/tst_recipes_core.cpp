@@ -283,7 +283,7 @@ class TestRecipesCore : public QObject {
         QVERIFY(add_reference(recipe(id), bananas("2"), file));
         QVERIFY(add_reference(recipe(id), {banana(), "150", std::nullopt, {}}, file));
         QVERIFY(add_saved_food(recipe(id), 1, "3", file));
-        QVERIFY(add_typed(recipe(id), {"  Oil ", "0", {}, {}, {}}, file));
+        QVERIFY(add_typed(recipe(id), {"Oil", "0", {}, {}, {}}, file));
 
         const Recipe r = recipe(id);
         QCOMPARE(r.ingredients.size(), std::size_t(4));
@@ -479,7 +479,7 @@ class TestRecipesCore : public QObject {
         QCOMPARE(taken.outcome, Outcome::Rejected);
         QCOMPARE(taken.message, kNameTaken.arg("new RECIPE"));
         QCOMPARE(rename_recipe(recipe(second), "", file).message, kNoName);
-        QVERIFY(rename_recipe(recipe(second), "  bread ", file));
+        QVERIFY(rename_recipe(recipe(second), "bread", file));
         QVERIFY(rename_recipe(recipe(first), "Apple cake", file));
         QVERIFY(new_recipe());
         QVERIFY(add_reference(recipe(second), bananas("2"), file));
