@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 
 namespace recipes {
 
@@ -936,6 +937,49 @@ std::optional<diary::LogInput> log_input(const Recipe& recipe, const QString& po
     input.isoleucine = text_or_empty(portion->whole_isoleucine());
     input.valine = text_or_empty(portion->whole_valine());
     return input;
+}
+
+SuggestionsRead suggestions() {
+    SuggestionsRead read;
+    const ListRead list = list_from_file();
+    if (!list.message.isNull()) {
+        read.message = list.message;
+        return read;
+    }
+    if (list.recipes.empty()) return read;
+    auto conn = db_routines::open_db(read.message);
+    if (!conn) return read;
+    // Every ingredient at once, in each recipe's order.
+    std::map<qint64, std::vector<Ingredient>> by_recipe;
+    const store::Rows rows = store::each_row(
+        *conn,
+        select(kIngredientColumns, "FROM recipe_ingredients ORDER BY recipe_id, position, ID")
+            .constData(),
+        {},
+        [&](const Statement& row) {
+            Ingredient i = read_ingredient(row);
+            by_recipe[i.recipe_id].push_back(std::move(i));
+        },
+        kPrefix);
+    if (rows.failed()) {
+        read.message = rows.message;
+        return read;
+    }
+    for (const Summary& s : list.recipes) {
+        Recipe recipe{s.id, s.name, s.portions, std::move(by_recipe[s.id])};
+        const std::optional<diary::LogInput> one = log_input(recipe, QStringLiteral("1"));
+        if (!one) continue;
+        diary::Suggestion suggestion;
+        suggestion.food = recipe.name;
+        suggestion.servings = one->servings;
+        suggestion.leucine = one->leucine;
+        suggestion.protein = one->protein;
+        suggestion.exchanges = one->exchanges;
+        suggestion.isoleucine = one->isoleucine;
+        suggestion.valine = one->valine;
+        read.suggestions.push_back(std::move(suggestion));
+    }
+    return read;
 }
 
 std::optional<FoodEntry> food_entry(const Recipe& recipe, const QString& category,

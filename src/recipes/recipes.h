@@ -288,6 +288,15 @@ Result move_ingredient(const Recipe& recipe, int index, int direction,
 std::optional<diary::LogInput> log_input(const Recipe& recipe, const QString& portions_eaten,
                                          QString* message = nullptr);
 
+// What the Diary's Food field offers for recipes: one portion of each recipe that has
+// ingredients, with the figures log_input gives for one portion (servings "1", no meal), ordered
+// as list_recipes orders them. A file without recipes offers none, with no message.
+struct SuggestionsRead {
+    std::vector<diary::Suggestion> suggestions;
+    QString message;
+};
+SuggestionsRead suggestions();
+
 // One portion as a saved food for save_food: named for the recipe, in `category`, 1 serving,
 // its leucine, exchanges and protein (empty when an ingredient lacks it) as number::text writes
 // them, the calculation fields equal to servings and protein so it is accepted as it stands.

@@ -141,6 +141,9 @@ class TestRecipesCore : public QObject {
         const RecipeRead one = read_recipe(1);
         QVERIFY(one.message.isNull());
         QVERIFY(!one.recipe);
+        const SuggestionsRead offered = suggestions();
+        QVERIFY(offered.message.isNull());
+        QVERIFY(offered.suggestions.empty());
         Recipe ghost;
         ghost.id = 1;
         ghost.name = "Bread";
@@ -754,13 +757,23 @@ class TestRecipesCore : public QObject {
                            "leuc_exc FROM foods WHERE food_nm = 'Bread'"),
                  QStringList{"2024-05-02|Bread|Lunch|1|150|3|5"});
 
+        // The Diary's Food field offers one portion of each recipe with ingredients.
+        qint64 empty = 0;
+        QVERIFY(new_recipe(&empty));
+        const SuggestionsRead offered = suggestions();
+        QVERIFY(offered.message.isNull());
+        QCOMPARE(offered.suggestions.size(), std::size_t(1));
+        const diary::Suggestion& bread = offered.suggestions[0];
+        QCOMPARE((QStringList{bread.food, bread.servings, bread.leucine, bread.protein,
+                              bread.exchanges, bread.isoleucine}),
+                 (QStringList{"Bread", "1", "150", "3", "5", ""}));
+        QVERIFY(!bread.food_id);
+
         // An ingredient without protein: the portion's protein is not known.
         QVERIFY(add_typed(r, {"Oil", "0", {}, {}, {}}, list_recipes().file));
         QCOMPARE(log_input(recipe(id), "1")->protein, QString());
         QCOMPARE(food_entry(recipe(id), "Lunch", "2024-05-02")->protein, QString());
 
-        qint64 empty = 0;
-        QVERIFY(new_recipe(&empty));
         QVERIFY(!log_input(recipe(empty), "1", &message));
         QCOMPARE(message, kNoIngredients);
         Recipe none = r;
