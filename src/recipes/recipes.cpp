@@ -413,6 +413,11 @@ std::optional<Figures> per_portion(const Figures& totals, double portions) {
     f.protein /= portions;
     f.isoleucine /= portions;
     f.valine /= portions;
+    // A portion too small for its figures to be numbers has none (never an "inf" shown as 0).
+    if (!std::isfinite(f.leucine) || !std::isfinite(f.protein) || !std::isfinite(f.isoleucine) ||
+        !std::isfinite(f.valine)) {
+        return std::nullopt;
+    }
     return f;
 }
 
@@ -537,6 +542,7 @@ Result set_portions(const Recipe& recipe, const QString& portions,
                     const data_identity::Identity& seen) {
     const PortionsCheck check = check_portions(portions);
     if (!check.portions) return {Outcome::Rejected, check.message};
+    if (!per_portion(totals(recipe), *check.portions)) return {Outcome::Rejected, kTooLarge};
     return guarded_write(
         seen, [&](Connection& c, Refusal& refusal) -> std::optional<std::vector<WriteStep>> {
             const std::optional<bool> as_read = header_as_read(c, recipe);
@@ -758,7 +764,8 @@ IngredientCheck edited_ingredient(const Ingredient& before, Field field, const Q
         const Typed typed = read_figure(text, may_be_empty);
         if (!typed.ok) return bad;
         figure = typed.value;
-        if (after.amount) per_unit = times(typed.value, 1.0 / *after.amount);
+        per_unit.reset();
+        if (after.amount && typed.value) per_unit = *typed.value / *after.amount;
         return {};
     };
     QString message;
@@ -911,9 +918,9 @@ std::optional<Figures> one_portion(const Recipe& recipe, QString* message) {
         return std::nullopt;
     };
     if (recipe.ingredients.empty()) return fail(kNoIngredients);
+    if (!(recipe.portions > 0.0) || !std::isfinite(recipe.portions)) return fail(kBadPortions);
     const std::optional<Figures> portion = per_portion(totals(recipe), recipe.portions);
-    if (!portion) return fail(kBadPortions);
-    if (!std::isfinite(portion->leucine)) return fail(kTooLarge);
+    if (!portion) return fail(kTooLarge);
     return portion;
 }
 

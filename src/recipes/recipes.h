@@ -120,7 +120,7 @@ struct Figures {
 // The whole recipe's figures. They never change with "Makes".
 Figures totals(const Recipe& recipe);
 // One portion's: each sum divided by `portions`, the counts kept. Nothing when `portions` is not
-// above 0 (or not finite).
+// above 0 (or not finite), or so small that a portion's figures are beyond a double.
 std::optional<Figures> per_portion(const Figures& totals, double portions);
 
 // A figure's text for reading, to two decimals at most, as the Diary shows figures.
@@ -176,7 +176,8 @@ Result new_recipe(qint64* id = nullptr);
 // around it aside).
 Result rename_recipe(const Recipe& recipe, const QString& name,
                      const data_identity::Identity& seen);
-// Sets what a recipe makes; refused (Rejected, kBadPortions) unless a number above 0.
+// Sets what a recipe makes; refused (Rejected) with kBadPortions unless a number above 0, and
+// with kTooLarge when it is so small that a portion's figures would be beyond a double.
 Result set_portions(const Recipe& recipe, const QString& portions,
                     const data_identity::Identity& seen);
 // A copy of the recipe as stored, with its ingredients, named "… (copy)" (made unique like a new
@@ -284,7 +285,8 @@ Result move_ingredient(const Recipe& recipe, int index, int direction,
 // log_portion): food is the recipe's name, the figures those of one portion, portion as given.
 // Protein, isoleucine and valine are given only when every ingredient has them (a partial sum
 // would understate them); day, time and meal are left for the Diary. Nothing, with the message
-// in `message`, for a recipe without ingredients (kNoIngredients) or portions (kBadPortions).
+// in `message`, for a recipe without ingredients (kNoIngredients) or portions (kBadPortions), or
+// whose portion's figures are beyond a double (kTooLarge).
 std::optional<diary::LogInput> log_input(const Recipe& recipe, const QString& portions_eaten,
                                          QString* message = nullptr);
 

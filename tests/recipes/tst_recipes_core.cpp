@@ -204,6 +204,9 @@ class TestRecipesCore : public QObject {
             << loaf << 2.5 << 120.0 << some(4) << 2 << some(48) << 1.6 << some(36);
         QTest::newRow("no ingredients")
             << std::vector<Ingredient>{} << 4.0 << 0.0 << some(0) << 0 << some(0) << 0.0 << some(0);
+        QTest::newRow("a portion too small for its figures")
+            << loaf << 1e-307 << 120.0 << some(4) << 2 << std::optional<double>() << 0.0
+            << std::optional<double>();
         std::vector<Ingredient> large(40, figures(37.5, 0.625, 20, 25));
         QTest::newRow("large recipe, 40 ingredients")
             << large << 24.0 << 1500.0 << some(25) << 40 << some(62.5) << 25.0 / 24.0
@@ -271,6 +274,7 @@ class TestRecipesCore : public QObject {
         QCOMPARE(refused.outcome, Outcome::Rejected);
         QCOMPARE(refused.message, kBadPortions);
         QCOMPARE(recipe(id).portions, 2.0);
+        QCOMPARE(set_portions(recipe(id), "1e-307", file).message, kTooLarge);
         QVERIFY(set_portions(recipe(id), "0.3", file));
         const Recipe after = recipe(id);
         QCOMPARE(after.portions, 0.3);  // bit for bit
