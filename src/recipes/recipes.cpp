@@ -813,8 +813,10 @@ std::optional<bool> ingredient_as_read(Connection& c, const Ingredient& shown) {
     return stored && same_ingredient(*stored, shown);
 }
 
+// A write to the ingredient as read; with `replacement`, only when the recipe's totals stay
+// numbers with it in the ingredient's place.
 Result ingredient_write(const Ingredient& shown, const data_identity::Identity& seen,
-                        std::vector<WriteStep> steps) {
+                        std::vector<WriteStep> steps, const Ingredient* replacement = nullptr) {
     return guarded_write(
         seen, [&](Connection& c, Refusal& refusal) -> std::optional<std::vector<WriteStep>> {
             const std::optional<bool> as_read = ingredient_as_read(c, shown);
@@ -822,6 +824,15 @@ Result ingredient_write(const Ingredient& shown, const data_identity::Identity& 
             if (!*as_read) {
                 refusal.changed();
                 return std::vector<WriteStep>{};
+            }
+            if (replacement) {
+                Recipe stored;
+                if (!stored_ingredients(c, shown.recipe_id, stored.ingredients))
+                    return std::nullopt;
+                if (!totals_finite(stored, *replacement, shown.id)) {
+                    refusal.rejected(kTooLarge);
+                    return std::vector<WriteStep>{};
+                }
             }
             return steps;
         });
@@ -845,7 +856,8 @@ Result update_ingredient(const Ingredient& before, const Ingredient& after,
                         figure(after.valine), figure(after.grams_per_unit),
                         figure(after.leucine_per_unit), figure(after.protein_per_unit),
                         figure(after.isoleucine_per_unit), figure(after.valine_per_unit),
-                        after.id)}});
+                        after.id)}},
+        &after);
 }
 
 Result remove_ingredient(const Ingredient& ingredient, const data_identity::Identity& seen) {

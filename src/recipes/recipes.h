@@ -267,7 +267,8 @@ struct IngredientCheck {
 // parts keep their stored values exactly.
 IngredientCheck edited_ingredient(const Ingredient& before, Field field, const QString& text);
 
-// Stores `after` (of the same ID and recipe) in place of `before`.
+// Stores `after` (of the same ID and recipe) in place of `before`; refused with kTooLarge when
+// the recipe's totals would then be beyond a double.
 Result update_ingredient(const Ingredient& before, const Ingredient& after,
                          const data_identity::Identity& seen);
 Result remove_ingredient(const Ingredient& ingredient, const data_identity::Identity& seen);

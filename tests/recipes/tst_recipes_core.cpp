@@ -473,6 +473,26 @@ class TestRecipesCore : public QObject {
         }
     }
 
+    // Each figure is a double, but the recipe's total would not be: refused, nothing written.
+    void editBeyondADoubleRefused() {
+        qint64 id = 0;
+        QVERIFY(new_recipe(&id));
+        const data_identity::Identity file = list_recipes().file;
+        QVERIFY(add_typed(recipe(id), {"Sugar", "1.7e308", {}, {}, {}}, file));
+        QVERIFY(add_typed(recipe(id), {"Salt", "1", {}, {}, {}}, file));
+        const Ingredient salt = recipe(id).ingredients.at(1);
+        const IngredientCheck edited = edited_ingredient(salt, Field::Leucine, "1.7e308");
+        QVERIFY(edited.ingredient);
+        const QByteArray before = home_->fileBytes();
+        const Result result = update_ingredient(salt, *edited.ingredient, file);
+        QCOMPARE(result.outcome, Outcome::Rejected);
+        QCOMPARE(result.message, kTooLarge);
+        QCOMPARE(home_->fileBytes(), before);
+        // In its own place the figure may grow as far as the total stays a number.
+        QVERIFY(update_ingredient(
+            salt, *edited_ingredient(salt, Field::Leucine, "1e300").ingredient, file));
+    }
+
     // New recipes get names of their own; a rename may not take another's; the list is ordered
     // by name whatever the case; a copy carries every ingredient's figures.
     void namesListAndCopies() {
