@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 
 namespace recipes {
 
@@ -235,8 +236,12 @@ std::optional<QStringList> other_names(Connection& c, qint64 except) {
     return names;
 }
 
+// Names are kept as typed; "Bread " is taken when "bread" is.
 bool name_taken(const QStringList& names, const QString& name) {
-    return names.contains(store::as_stored(name), Qt::CaseInsensitive);
+    const QString wanted = store::as_stored(name).trimmed();
+    return std::any_of(names.begin(), names.end(), [&](const QString& other) {
+        return other.trimmed().compare(wanted, Qt::CaseInsensitive) == 0;
+    });
 }
 
 // `base`, or `base` with " 2", " 3" and so on when another recipe has it.
@@ -408,6 +413,11 @@ std::optional<Figures> per_portion(const Figures& totals, double portions) {
     f.protein /= portions;
     f.isoleucine /= portions;
     f.valine /= portions;
+    // A portion too small for its figures to be numbers has none (never an "inf" shown as 0).
+    if (!std::isfinite(f.leucine) || !std::isfinite(f.protein) || !std::isfinite(f.isoleucine) ||
+        !std::isfinite(f.valine)) {
+        return std::nullopt;
+    }
     return f;
 }
 
@@ -508,8 +518,7 @@ Result new_recipe(qint64* id) {
 
 Result rename_recipe(const Recipe& recipe, const QString& name,
                      const data_identity::Identity& seen) {
-    const QString trimmed = name.trimmed();
-    if (trimmed.isEmpty()) return {Outcome::Rejected, kNoName};
+    if (name.trimmed().isEmpty()) return {Outcome::Rejected, kNoName};
     return guarded_write(
         seen, [&](Connection& c, Refusal& refusal) -> std::optional<std::vector<WriteStep>> {
             const std::optional<bool> as_read = header_as_read(c, recipe);
@@ -520,12 +529,12 @@ Result rename_recipe(const Recipe& recipe, const QString& name,
             }
             const std::optional<QStringList> names = other_names(c, recipe.id);
             if (!names) return std::nullopt;
-            if (name_taken(*names, trimmed)) {
-                refusal.rejected(kNameTaken.arg(trimmed));
+            if (name_taken(*names, name)) {
+                refusal.rejected(kNameTaken.arg(name.trimmed()));
                 return std::vector<WriteStep>{};
             }
             return std::vector<WriteStep>{
-                {"UPDATE recipes SET name = ? WHERE ID = ?", {trimmed, recipe.id}}};
+                {"UPDATE recipes SET name = ? WHERE ID = ?", {name, recipe.id}}};
         });
 }
 
@@ -533,6 +542,7 @@ Result set_portions(const Recipe& recipe, const QString& portions,
                     const data_identity::Identity& seen) {
     const PortionsCheck check = check_portions(portions);
     if (!check.portions) return {Outcome::Rejected, check.message};
+    if (!per_portion(totals(recipe), *check.portions)) return {Outcome::Rejected, kTooLarge};
     return guarded_write(
         seen, [&](Connection& c, Refusal& refusal) -> std::optional<std::vector<WriteStep>> {
             const std::optional<bool> as_read = header_as_read(c, recipe);
@@ -704,7 +714,7 @@ QString read_typed(const TypedInput& in, Ingredient& i) {
     if (!isoleucine.ok) return kBadIsoleucine;
     const Typed valine = read_figure(in.valine, true);
     if (!valine.ok) return kBadValine;
-    i.name = in.name.trimmed();
+    i.name = in.name;
     i.leucine = *leucine.value;
     i.protein = protein.value;
     i.isoleucine = isoleucine.value;
@@ -754,14 +764,15 @@ IngredientCheck edited_ingredient(const Ingredient& before, Field field, const Q
         const Typed typed = read_figure(text, may_be_empty);
         if (!typed.ok) return bad;
         figure = typed.value;
-        if (after.amount) per_unit = times(typed.value, 1.0 / *after.amount);
+        per_unit.reset();
+        if (after.amount && typed.value) per_unit = *typed.value / *after.amount;
         return {};
     };
     QString message;
     switch (field) {
         case Field::Name:
             if (text.trimmed().isEmpty()) return {std::nullopt, kNoIngredientName};
-            after.name = text.trimmed();
+            after.name = text;
             break;
         case Field::Amount: {
             if (!before.amount) return {std::nullopt, kTypedAmount};
@@ -802,8 +813,10 @@ std::optional<bool> ingredient_as_read(Connection& c, const Ingredient& shown) {
     return stored && same_ingredient(*stored, shown);
 }
 
+// A write to the ingredient as read; with `replacement`, only when the recipe's totals stay
+// numbers with it in the ingredient's place.
 Result ingredient_write(const Ingredient& shown, const data_identity::Identity& seen,
-                        std::vector<WriteStep> steps) {
+                        std::vector<WriteStep> steps, const Ingredient* replacement = nullptr) {
     return guarded_write(
         seen, [&](Connection& c, Refusal& refusal) -> std::optional<std::vector<WriteStep>> {
             const std::optional<bool> as_read = ingredient_as_read(c, shown);
@@ -811,6 +824,15 @@ Result ingredient_write(const Ingredient& shown, const data_identity::Identity& 
             if (!*as_read) {
                 refusal.changed();
                 return std::vector<WriteStep>{};
+            }
+            if (replacement) {
+                Recipe stored;
+                if (!stored_ingredients(c, shown.recipe_id, stored.ingredients))
+                    return std::nullopt;
+                if (!totals_finite(stored, *replacement, shown.id)) {
+                    refusal.rejected(kTooLarge);
+                    return std::vector<WriteStep>{};
+                }
             }
             return steps;
         });
@@ -834,7 +856,8 @@ Result update_ingredient(const Ingredient& before, const Ingredient& after,
                         figure(after.valine), figure(after.grams_per_unit),
                         figure(after.leucine_per_unit), figure(after.protein_per_unit),
                         figure(after.isoleucine_per_unit), figure(after.valine_per_unit),
-                        after.id)}});
+                        after.id)}},
+        &after);
 }
 
 Result remove_ingredient(const Ingredient& ingredient, const data_identity::Identity& seen) {
@@ -907,9 +930,9 @@ std::optional<Figures> one_portion(const Recipe& recipe, QString* message) {
         return std::nullopt;
     };
     if (recipe.ingredients.empty()) return fail(kNoIngredients);
+    if (!(recipe.portions > 0.0) || !std::isfinite(recipe.portions)) return fail(kBadPortions);
     const std::optional<Figures> portion = per_portion(totals(recipe), recipe.portions);
-    if (!portion) return fail(kBadPortions);
-    if (!std::isfinite(portion->leucine)) return fail(kTooLarge);
+    if (!portion) return fail(kTooLarge);
     return portion;
 }
 
@@ -933,6 +956,49 @@ std::optional<diary::LogInput> log_input(const Recipe& recipe, const QString& po
     input.isoleucine = text_or_empty(portion->whole_isoleucine());
     input.valine = text_or_empty(portion->whole_valine());
     return input;
+}
+
+SuggestionsRead suggestions() {
+    SuggestionsRead read;
+    const ListRead list = list_from_file();
+    if (!list.message.isNull()) {
+        read.message = list.message;
+        return read;
+    }
+    if (list.recipes.empty()) return read;
+    auto conn = db_routines::open_db(read.message);
+    if (!conn) return read;
+    // Every ingredient at once, in each recipe's order.
+    std::map<qint64, std::vector<Ingredient>> by_recipe;
+    const store::Rows rows = store::each_row(
+        *conn,
+        select(kIngredientColumns, "FROM recipe_ingredients ORDER BY recipe_id, position, ID")
+            .constData(),
+        {},
+        [&](const Statement& row) {
+            Ingredient i = read_ingredient(row);
+            by_recipe[i.recipe_id].push_back(std::move(i));
+        },
+        kPrefix);
+    if (rows.failed()) {
+        read.message = rows.message;
+        return read;
+    }
+    for (const Summary& s : list.recipes) {
+        Recipe recipe{s.id, s.name, s.portions, std::move(by_recipe[s.id])};
+        const std::optional<diary::LogInput> one = log_input(recipe, QStringLiteral("1"));
+        if (!one) continue;
+        diary::Suggestion suggestion;
+        suggestion.food = recipe.name;
+        suggestion.servings = one->servings;
+        suggestion.leucine = one->leucine;
+        suggestion.protein = one->protein;
+        suggestion.exchanges = one->exchanges;
+        suggestion.isoleucine = one->isoleucine;
+        suggestion.valine = one->valine;
+        read.suggestions.push_back(std::move(suggestion));
+    }
+    return read;
 }
 
 std::optional<FoodEntry> food_entry(const Recipe& recipe, const QString& category,

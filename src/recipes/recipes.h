@@ -120,7 +120,7 @@ struct Figures {
 // The whole recipe's figures. They never change with "Makes".
 Figures totals(const Recipe& recipe);
 // One portion's: each sum divided by `portions`, the counts kept. Nothing when `portions` is not
-// above 0 (or not finite).
+// above 0 (or not finite), or so small that a portion's figures are beyond a double.
 std::optional<Figures> per_portion(const Figures& totals, double portions);
 
 // A figure's text for reading, to two decimals at most, as the Diary shows figures.
@@ -171,11 +171,13 @@ PortionsCheck check_portions(const QString& text);
 // A new empty recipe named kNewRecipeName, or "New recipe 2" and so on when that name is taken;
 // it makes 1 portion. The tables are made with the first recipe of all. Gives its ID in `id`.
 Result new_recipe(qint64* id = nullptr);
-// Renames a recipe as read (`recipe`'s ID, name and portions are checked); the name is trimmed;
-// refused (Rejected) when empty or another recipe's name (case-insensitively).
+// Renames a recipe as read (`recipe`'s ID, name and portions are checked); the name is stored as
+// typed; refused (Rejected) when it is only spaces or another recipe's name (case and the spaces
+// around it aside).
 Result rename_recipe(const Recipe& recipe, const QString& name,
                      const data_identity::Identity& seen);
-// Sets what a recipe makes; refused (Rejected, kBadPortions) unless a number above 0.
+// Sets what a recipe makes; refused (Rejected) with kBadPortions unless a number above 0, and
+// with kTooLarge when it is so small that a portion's figures would be beyond a double.
 Result set_portions(const Recipe& recipe, const QString& portions,
                     const data_identity::Identity& seen);
 // A copy of the recipe as stored, with its ingredients, named "… (copy)" (made unique like a new
@@ -265,7 +267,8 @@ struct IngredientCheck {
 // parts keep their stored values exactly.
 IngredientCheck edited_ingredient(const Ingredient& before, Field field, const QString& text);
 
-// Stores `after` (of the same ID and recipe) in place of `before`.
+// Stores `after` (of the same ID and recipe) in place of `before`; refused with kTooLarge when
+// the recipe's totals would then be beyond a double.
 Result update_ingredient(const Ingredient& before, const Ingredient& after,
                          const data_identity::Identity& seen);
 Result remove_ingredient(const Ingredient& ingredient, const data_identity::Identity& seen);
@@ -283,9 +286,19 @@ Result move_ingredient(const Recipe& recipe, int index, int direction,
 // log_portion): food is the recipe's name, the figures those of one portion, portion as given.
 // Protein, isoleucine and valine are given only when every ingredient has them (a partial sum
 // would understate them); day, time and meal are left for the Diary. Nothing, with the message
-// in `message`, for a recipe without ingredients (kNoIngredients) or portions (kBadPortions).
+// in `message`, for a recipe without ingredients (kNoIngredients) or portions (kBadPortions), or
+// whose portion's figures are beyond a double (kTooLarge).
 std::optional<diary::LogInput> log_input(const Recipe& recipe, const QString& portions_eaten,
                                          QString* message = nullptr);
+
+// What the Diary's Food field offers for recipes: one portion of each recipe that has
+// ingredients, with the figures log_input gives for one portion (servings "1", no meal), ordered
+// as list_recipes orders them. A file without recipes offers none, with no message.
+struct SuggestionsRead {
+    std::vector<diary::Suggestion> suggestions;
+    QString message;
+};
+SuggestionsRead suggestions();
 
 // One portion as a saved food for save_food: named for the recipe, in `category`, 1 serving,
 // its leucine, exchanges and protein (empty when an ingredient lacks it) as number::text writes

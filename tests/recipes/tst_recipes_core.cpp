@@ -141,6 +141,9 @@ class TestRecipesCore : public QObject {
         const RecipeRead one = read_recipe(1);
         QVERIFY(one.message.isNull());
         QVERIFY(!one.recipe);
+        const SuggestionsRead offered = suggestions();
+        QVERIFY(offered.message.isNull());
+        QVERIFY(offered.suggestions.empty());
         Recipe ghost;
         ghost.id = 1;
         ghost.name = "Bread";
@@ -201,6 +204,9 @@ class TestRecipesCore : public QObject {
             << loaf << 2.5 << 120.0 << some(4) << 2 << some(48) << 1.6 << some(36);
         QTest::newRow("no ingredients")
             << std::vector<Ingredient>{} << 4.0 << 0.0 << some(0) << 0 << some(0) << 0.0 << some(0);
+        QTest::newRow("a portion too small for its figures")
+            << loaf << 1e-307 << 120.0 << some(4) << 2 << std::optional<double>() << 0.0
+            << std::optional<double>();
         std::vector<Ingredient> large(40, figures(37.5, 0.625, 20, 25));
         QTest::newRow("large recipe, 40 ingredients")
             << large << 24.0 << 1500.0 << some(25) << 40 << some(62.5) << 25.0 / 24.0
@@ -268,6 +274,7 @@ class TestRecipesCore : public QObject {
         QCOMPARE(refused.outcome, Outcome::Rejected);
         QCOMPARE(refused.message, kBadPortions);
         QCOMPARE(recipe(id).portions, 2.0);
+        QCOMPARE(set_portions(recipe(id), "1e-307", file).message, kTooLarge);
         QVERIFY(set_portions(recipe(id), "0.3", file));
         const Recipe after = recipe(id);
         QCOMPARE(after.portions, 0.3);  // bit for bit
@@ -283,7 +290,7 @@ class TestRecipesCore : public QObject {
         QVERIFY(add_reference(recipe(id), bananas("2"), file));
         QVERIFY(add_reference(recipe(id), {banana(), "150", std::nullopt, {}}, file));
         QVERIFY(add_saved_food(recipe(id), 1, "3", file));
-        QVERIFY(add_typed(recipe(id), {"  Oil ", "0", {}, {}, {}}, file));
+        QVERIFY(add_typed(recipe(id), {"Oil", "0", {}, {}, {}}, file));
 
         const Recipe r = recipe(id);
         QCOMPARE(r.ingredients.size(), std::size_t(4));
@@ -466,6 +473,26 @@ class TestRecipesCore : public QObject {
         }
     }
 
+    // Each figure is a double, but the recipe's total would not be: refused, nothing written.
+    void editBeyondADoubleRefused() {
+        qint64 id = 0;
+        QVERIFY(new_recipe(&id));
+        const data_identity::Identity file = list_recipes().file;
+        QVERIFY(add_typed(recipe(id), {"Sugar", "1.7e308", {}, {}, {}}, file));
+        QVERIFY(add_typed(recipe(id), {"Salt", "1", {}, {}, {}}, file));
+        const Ingredient salt = recipe(id).ingredients.at(1);
+        const IngredientCheck edited = edited_ingredient(salt, Field::Leucine, "1.7e308");
+        QVERIFY(edited.ingredient);
+        const QByteArray before = home_->fileBytes();
+        const Result result = update_ingredient(salt, *edited.ingredient, file);
+        QCOMPARE(result.outcome, Outcome::Rejected);
+        QCOMPARE(result.message, kTooLarge);
+        QCOMPARE(home_->fileBytes(), before);
+        // In its own place the figure may grow as far as the total stays a number.
+        QVERIFY(update_ingredient(
+            salt, *edited_ingredient(salt, Field::Leucine, "1e300").ingredient, file));
+    }
+
     // New recipes get names of their own; a rename may not take another's; the list is ordered
     // by name whatever the case; a copy carries every ingredient's figures.
     void namesListAndCopies() {
@@ -479,7 +506,7 @@ class TestRecipesCore : public QObject {
         QCOMPARE(taken.outcome, Outcome::Rejected);
         QCOMPARE(taken.message, kNameTaken.arg("new RECIPE"));
         QCOMPARE(rename_recipe(recipe(second), "", file).message, kNoName);
-        QVERIFY(rename_recipe(recipe(second), "  bread ", file));
+        QVERIFY(rename_recipe(recipe(second), "bread", file));
         QVERIFY(rename_recipe(recipe(first), "Apple cake", file));
         QVERIFY(new_recipe());
         QVERIFY(add_reference(recipe(second), bananas("2"), file));
@@ -754,13 +781,23 @@ class TestRecipesCore : public QObject {
                            "leuc_exc FROM foods WHERE food_nm = 'Bread'"),
                  QStringList{"2024-05-02|Bread|Lunch|1|150|3|5"});
 
+        // The Diary's Food field offers one portion of each recipe with ingredients.
+        qint64 empty = 0;
+        QVERIFY(new_recipe(&empty));
+        const SuggestionsRead offered = suggestions();
+        QVERIFY(offered.message.isNull());
+        QCOMPARE(offered.suggestions.size(), std::size_t(1));
+        const diary::Suggestion& bread = offered.suggestions[0];
+        QCOMPARE((QStringList{bread.food, bread.servings, bread.leucine, bread.protein,
+                              bread.exchanges, bread.isoleucine}),
+                 (QStringList{"Bread", "1", "150", "3", "5", ""}));
+        QVERIFY(!bread.food_id);
+
         // An ingredient without protein: the portion's protein is not known.
         QVERIFY(add_typed(r, {"Oil", "0", {}, {}, {}}, list_recipes().file));
         QCOMPARE(log_input(recipe(id), "1")->protein, QString());
         QCOMPARE(food_entry(recipe(id), "Lunch", "2024-05-02")->protein, QString());
 
-        qint64 empty = 0;
-        QVERIFY(new_recipe(&empty));
         QVERIFY(!log_input(recipe(empty), "1", &message));
         QCOMPARE(message, kNoIngredients);
         Recipe none = r;
