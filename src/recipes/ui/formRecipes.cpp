@@ -782,7 +782,7 @@ void formRecipes::suggest(const QString& typed) {
                 f.name);
         }
     }
-    add(QStringLiteral("%1 (type its figures)").arg(wanted), Pick::Typed, 0, wanted);
+    add(QStringLiteral("%1 (type its figures)").arg(wanted), Pick::Typed, 0, typed);
     if (txtAdd_->hasFocus() && suggestions_->rowCount() > 1) {
         completer_->complete();
         // Nothing is marked until the arrow keys mark it (the completer would mark the row
@@ -799,7 +799,9 @@ void formRecipes::chooseSuggestion(int row) {
 }
 
 void formRecipes::chooseTyped() {
-    const QString name = txtAdd_->text().trimmed();
+    // A name is kept exactly as typed; only the matching ignores the spaces around it.
+    const QString typed = txtAdd_->text();
+    const QString name = typed.trimmed();
     if (name.isEmpty()) return;
     for (const SavedFood& f : foods_) {
         if (f.name.compare(name, Qt::CaseInsensitive) == 0) return choose(Pick::Food, f.id, f.name);
@@ -811,7 +813,7 @@ void formRecipes::chooseTyped() {
             }
         }
     }
-    choose(Pick::Typed, 0, name);
+    choose(Pick::Typed, 0, typed);
 }
 
 void formRecipes::clearPick() {
