@@ -190,7 +190,7 @@ class TestRecipesWindow : public QObject, protected MainWindowFixture {
     // above 0 is refused with its message and the stored portions stay.
     void makesChangesThePortionOnly_data() {
         QTest::addColumn<QString>("makes");
-        QTest::addColumn<QString>("portion");  // the portion's first line after "1 of …"
+        QTest::addColumn<QString>("portion");  // the portion's first line
         QTest::addColumn<QString>("message");
         QTest::newRow("three portions") << "3"
                                         << "Leucine 100 mg, 3.33 exchanges" << QString();

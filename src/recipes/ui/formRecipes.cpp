@@ -190,7 +190,7 @@ void formRecipes::CreateControls() {
     splitter->addWidget(CreateRecipeSide());
     splitter->setStretchFactor(0, 0);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({230, 730});
+    splitter->setSizes({200, 760});
     outer->addWidget(splitter);
 
     undo_ = new QUndoStack(this);
@@ -347,7 +347,7 @@ QWidget* formRecipes::CreateRecipeSide() {
     header->setSectionResizeMode(recipes::IngredientModel::ColAmount, QHeaderView::Interactive);
     header->resizeSection(
         recipes::IngredientModel::ColAmount,
-        header->fontMetrics().horizontalAdvance(QStringLiteral("2.5 x cup, sliced (375 g)")) + 16);
+        header->fontMetrics().horizontalAdvance(QStringLiteral("2 x tbsp (27.2 g)")) + 16);
     for (int c = recipes::IngredientModel::ColLeucine; c < recipes::IngredientModel::ColumnCount;
          ++c) {
         header->setSectionResizeMode(c, QHeaderView::Fixed);
@@ -365,6 +365,7 @@ QWidget* formRecipes::CreateRecipeSide() {
     auto* wholeBox = new QVBoxLayout(whole);
     lblTotals_ = plain(whole, "lblTotals");
     lblTotals_->setWordWrap(true);
+    lblTotals_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblTotals_->setAccessibleName(QStringLiteral("Whole recipe"));
     wholeBox->addWidget(lblTotals_);
     auto* portion = new QGroupBox(QStringLiteral("One portion"), recipeSide_);
@@ -372,6 +373,7 @@ QWidget* formRecipes::CreateRecipeSide() {
     auto* portionBox = new QVBoxLayout(portion);
     lblPortion_ = plain(portion, "lblPortion");
     lblPortion_->setWordWrap(true);
+    lblPortion_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblPortion_->setAccessibleName(QStringLiteral("One portion"));
     QFont bold = lblPortion_->font();
     bold.setBold(true);
@@ -408,7 +410,11 @@ QWidget* formRecipes::CreateAddPanel() {
 
     addPanel_ = new QStackedWidget(panel);
     addPanel_->setObjectName(QStringLiteral("stkAdd"));
-    addPanel_->addWidget(new QWidget(addPanel_));  // nothing chosen yet
+    // Nothing chosen yet: where the amount will be asked.
+    auto* hint = plain(addPanel_, "lblAddHint");
+    hint->setText(QStringLiteral("Choose the ingredient above; its amount is asked here."));
+    hint->setEnabled(false);
+    addPanel_->addWidget(hint);
 
     auto* referencePage = new QWidget(addPanel_);
     auto* referenceRow = new QHBoxLayout(referencePage);
@@ -600,9 +606,7 @@ void formRecipes::showFigures() {
         announce(lblPortion_, recipes::kBadPortions);
         return;
     }
-    QStringList lines = recipe_card::figure_lines(*portion);
-    lines.prepend(QStringLiteral("1 of %1").arg(recipes::shown(*makes.portions)));
-    announce(lblPortion_, lines.join(QLatin1Char('\n')));
+    announce(lblPortion_, recipe_card::figure_lines(*portion).join(QLatin1Char('\n')));
 }
 
 // ---- Recipes ------------------------------------------------------------------------------

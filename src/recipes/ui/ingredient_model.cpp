@@ -76,6 +76,8 @@ QVariant IngredientModel::data(const QModelIndex& index, int role) const {
             // An edit starts from the exact stored figure, not the rounded one shown.
             return field_text(i, fieldOf(index.column()));
         case Qt::ToolTipRole:
+            // A long name, cut short in its column, is read whole here.
+            if (index.column() == ColName) return i.name;
             if (index.column() == ColAmount && !i.has_amount()) {
                 return QStringLiteral("Typed figures are those of the whole ingredient.");
             }

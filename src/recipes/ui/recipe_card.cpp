@@ -37,10 +37,7 @@ QString partial(const QString& name, double sum, int known, int of, const char* 
     const QString text =
         QStringLiteral("%1 %2 %3").arg(name, recipes::shown(sum), QLatin1String(unit));
     if (known >= of) return text;
-    return QStringLiteral("%1 in %2 of %3 ingredients (not known for the others)")
-        .arg(text)
-        .arg(known)
-        .arg(of);
+    return QStringLiteral("%1 in %2 of %3 ingredients").arg(text).arg(known).arg(of);
 }
 
 QString figure(const std::optional<double>& value) {

@@ -27,8 +27,8 @@ inline const QString kCardIsJournal = QStringLiteral(
 
 // A recipe's figures for a person to read, a line each: leucine with its exchanges, then protein,
 // isoleucine and valine. A figure that only some ingredients have says so ("Protein 4.2 g in 3
-// of 5 ingredients"), one that none has says it is not known: a partial sum is never passed off
-// as the whole.
+// of 5 ingredients", as the Diary says "in 2 of 3 entries"), one that none has says it is not
+// known: a partial sum is never passed off as the whole.
 QStringList figure_lines(const recipes::Figures& figures);
 // What a recipe makes, in words: "Makes 1 portion", "Makes 12 portions".
 QString makes_text(double portions);
