@@ -12,6 +12,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <limits>
 
 namespace text_fit {
 
@@ -30,6 +31,20 @@ QString caption(const QWidget* widget) {
 // The font's size in pixels, for fonts given in points as well.
 int pixel_size(const QFont& font) {
     return font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+}
+
+// A word-wrapped label fits when its lines fit its box: no word wider than the box, and no
+// more lines than its height holds (its layout gives it the height its width needs).
+bool fits_in(const QWidget* widget, const QFont& font) {
+    const auto* label = qobject_cast<const QLabel*>(widget);
+    if (!label || !label->wordWrap()) return caption_width(widget, font) <= room(widget);
+    const QSize wrapped =
+        QFontMetrics(font)
+            .boundingRect(QRect(0, 0, room(widget), std::numeric_limits<int>::max() / 2),
+                          Qt::TextWordWrap, label->text())
+            .size();
+    return wrapped.width() <= room(widget) &&
+           wrapped.height() <= label->contentsRect().height() - 2 * label->margin();
 }
 
 class Fitter : public QObject {
@@ -53,9 +68,7 @@ class Fitter : public QObject {
         if (!widget->isVisible()) return;
         QFont font = aim_;
         if (caption(widget).isEmpty()) return apply(widget, font);
-        const int width = room(widget);
-        for (int px = pixel_size(aim_); px > kSmallestPixels && caption_width(widget, font) > width;
-             --px) {
+        for (int px = pixel_size(aim_); px > kSmallestPixels && !fits_in(widget, font); --px) {
             font.setPixelSize(px - 1);
         }
         apply(widget, font);
@@ -140,7 +153,7 @@ int caption_width(const QWidget* widget, const QFont& font) {
     return QFontMetrics(font).size(Qt::TextShowMnemonic, caption(widget)).width();
 }
 
-bool fits(const QWidget* widget) { return caption_width(widget, widget->font()) <= room(widget); }
+bool fits(const QWidget* widget) { return fits_in(widget, widget->font()); }
 
 void keep_fitting(QWidget* widget) {
     if (Fitter::of(widget)) return;
