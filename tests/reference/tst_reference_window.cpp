@@ -23,7 +23,7 @@
 
 namespace {
 
-const QString kReference = QStringLiteral(BREVANTO_REFERENCE_FILE);
+const QString kReference = builtReference();
 
 // The figures of a portion as the window shows them, one line each.
 QStringList figures(class formReference* r) {
@@ -61,10 +61,7 @@ class TestReferenceWindow : public QObject, protected MainWindowFixture {
     }
 
   private slots:
-    void initTestCase() {
-        QVERIFY2(QFile::exists(kReference), qPrintable(kReference));
-        reference_menu::use_path(kReference);
-    }
+    void initTestCase() { QVERIFY2(QFile::exists(kReference), qPrintable(kReference)); }
     void init() { startMainWindow("1500"); }
     void cleanup() {
         if (auto* r = openFormReference()) r->close();
@@ -409,7 +406,6 @@ class TestReferenceWindow : public QObject, protected MainWindowFixture {
         }
         reference_menu::use_path(path);
         auto* r = openReference();
-        reference_menu::use_path(kReference);
         QVERIFY(!r->readable());
         QVERIFY2(r->lblProblem()->text().startsWith(message), qPrintable(r->lblProblem()->text()));
         QVERIFY(r->lblProblem()->isVisible());

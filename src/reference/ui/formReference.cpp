@@ -90,9 +90,9 @@ formReferenceSave::formReferenceSave(QWidget* parent, const QString& name,
     form->addRow(nameLabel, txtName_);
     form->addRow(categoryLabel, popCategory_);
 
-    btnSave_ = new QPushButton(QStringLiteral("Save"), this);
+    btnSave_ = dialog_controls::button(QStringLiteral("Save"), this);
     btnSave_->setObjectName(QStringLiteral("btnSave"));
-    btnCancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+    btnCancel_ = dialog_controls::button(QStringLiteral("Cancel"), this);
     btnCancel_->setObjectName(QStringLiteral("btnCancel"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -105,6 +105,7 @@ formReferenceSave::formReferenceSave(QWidget* parent, const QString& name,
     setTabOrder(btnCancel_, btnSave_);
     connect(btnSave_, &QPushButton::clicked, this, &formReferenceSave::btnSave_Action);
     connect(btnCancel_, &QPushButton::clicked, this, &QWidget::close);
+    // Return on a button presses it, Return elsewhere saves, Escape closes.
     dialog_controls::dialog_keys(this, btnSave_, btnCancel_);
     txtName_->setFocus(Qt::OtherFocusReason);
     txtName_->selectAll();
@@ -299,12 +300,13 @@ QWidget* formReference::CreatePortionPanel() {
     return panel;
 }
 
+// Return on either button presses it, as in the dialogs.
 QLayout* formReference::CreateButtons() {
     auto* row = new QHBoxLayout;
     lblStatus_ = plain(this, "lblStatus");
-    btnLog_ = new QPushButton(QStringLiteral("Log to Diary"), this);
+    btnLog_ = dialog_controls::button(QStringLiteral("Log to Diary"), this);
     btnLog_->setObjectName(QStringLiteral("btnLog"));
-    btnSave_ = new QPushButton(QStringLiteral("Save as Food…"), this);
+    btnSave_ = dialog_controls::button(QStringLiteral("Save as Food…"), this);
     btnSave_->setObjectName(QStringLiteral("btnSave"));
     row->addWidget(lblStatus_, 1);
     row->addWidget(btnLog_);
