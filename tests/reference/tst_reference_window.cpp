@@ -409,8 +409,11 @@ class TestReferenceWindow : public QObject, protected MainWindowFixture {
         QVERIFY(!r->readable());
         QVERIFY2(r->lblProblem()->text().startsWith(message), qPrintable(r->lblProblem()->text()));
         QVERIFY(r->lblProblem()->isVisible());
-        QVERIFY(!r->lstFoods()->isVisible() && !r->txtSearch()->isVisible());
-        QVERIFY(!r->btnLog()->isEnabled() && !r->btnSave()->isEnabled());
+        for (QWidget* w : std::initializer_list<QWidget*>{
+                 r->txtSearch(), r->lstFoods(), r->txtAmount(), r->btnLog(), r->btnSave()}) {
+            QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+        }
+        QVERIFY(r->lblNote()->isVisible());
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(r->lblProblem()));
         QCOMPARE(recorder_->messages, QStringList());
 

@@ -156,10 +156,12 @@ formReference::formReference(std::optional<QString> path) : QWidget(nullptr) {
     } else {
         // The list and everything it leads to give way to the trouble, in words.
         lblProblem_->setText(problem);
-        for (QWidget* w : std::initializer_list<QWidget*>{txtSearch_, lstFoods_, lblCount_}) {
+        // Reachable from the keyboard, so a screen reader lands on the words.
+        lblProblem_->setFocusPolicy(Qt::StrongFocus);
+        for (QWidget* w : std::initializer_list<QWidget*>{txtSearch_, lstFoods_, lblCount_, panel_,
+                                                          btnLog_, btnSave_}) {
             w->hide();
         }
-        panel_->setEnabled(false);
         lblProblem_->setFocus(Qt::OtherFocusReason);
     }
     showFood();
@@ -176,7 +178,6 @@ void formReference::CreateControls() {
     txtSearch_ = field(this, "txtSearch");
     txtSearch_->setPlaceholderText(QStringLiteral("Type part of a food's name, e.g. banana raw"));
     txtSearch_->setAccessibleName(searchLabel->text());
-    txtSearch_->setClearButtonEnabled(true);
     searchLabel->setBuddy(txtSearch_);
     searchRow->addWidget(searchLabel);
     searchRow->addWidget(txtSearch_, 1);
@@ -211,9 +212,8 @@ void formReference::CreateControls() {
     lblProblem_ = plain(this, "lblProblem");
     lblProblem_->setWordWrap(true);
     lblProblem_->setAlignment(Qt::AlignCenter);
-    // Reachable from the keyboard, so a screen reader lands on the words.
     lblProblem_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-    lblProblem_->setFocusPolicy(Qt::StrongFocus);
+    lblProblem_->setFocusPolicy(Qt::NoFocus);
     outer->addWidget(lblProblem_, 1);
 
     lblCount_ = plain(this, "lblCount");
