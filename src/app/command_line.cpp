@@ -1,7 +1,9 @@
 #include "app/command_line.h"
 
 #include "backup/backup.h"
+#include "calc/number.h"
 #include "export/export.h"
+#include "reference/food_reference.h"
 
 #include <QCommandLineParser>
 #include <QFile>
@@ -30,6 +32,51 @@ std::optional<QDate> date_of(const QString& text) {
     return date;
 }
 
+// How many of the best matches --look-up prints.
+constexpr int kLookUpLines = 10;
+
+// A figure per 100 g as the look-up prints it.
+QString figure(const char* what, const std::optional<double>& value, const char* unit) {
+    const QString name = QString::fromLatin1(what);
+    if (!value) return name + QStringLiteral(" not measured");
+    return name + QLatin1Char(' ') + number::text(*value) + QLatin1Char(' ') +
+           QString::fromLatin1(unit);
+}
+
+// The best matches of the food reference, one a line with their figures per 100 g.
+int look_up(const QString& text, QTextStream& out, QTextStream& err) {
+    const auto failed = [&](const QString& message) {
+        err << message << '\n';
+        err.flush();
+        return kFailed;
+    };
+    QString message;
+    const std::unique_ptr<food_reference::Reference> reference = food_reference::Reference::open(
+        food_reference::default_path().value_or(QString()), &message);
+    if (!reference) return failed(message);
+    const food_reference::SearchResult found = reference->search(text, kLookUpLines);
+    if (!found.message.isNull()) return failed(found.message);
+    if (found.foods.empty()) {
+        return failed(
+            QStringLiteral("No food of the food reference matches '%1'.").arg(text.simplified()));
+    }
+    for (const food_reference::Found& match : found.foods) {
+        const std::optional<food_reference::Food> food = reference->food(match.number);
+        if (!food) return failed(food_reference::kDamaged.arg(QStringLiteral("a food is missing")));
+        out << food->name << QString::fromUtf8(" \u2014 per 100 g: ")
+            << figure("leucine", food->leucine_mg, "mg") << ", "
+            << figure("isoleucine", food->isoleucine_mg, "mg") << ", "
+            << figure("valine", food->valine_mg, "mg") << ", "
+            << figure("protein", food->protein_g, "g") << '\n';
+    }
+    const int more = found.total - int(found.foods.size());
+    if (more > 0) {
+        out << QStringLiteral("and %1 more; add words to narrow the search.").arg(more) << '\n';
+    }
+    out.flush();
+    return kDone;
+}
+
 }  // namespace
 
 bool wants_command(int argc, char** /*argv*/) { return argc > 1; }
@@ -45,7 +92,8 @@ Command parse(const QStringList& arguments) {
     const QCommandLineOption report(QStringLiteral("clinic-report"), {}, QStringLiteral("FILE"));
     const QCommandLineOption from(QStringLiteral("from"), {}, QStringLiteral("DATE"));
     const QCommandLineOption to(QStringLiteral("to"), {}, QStringLiteral("DATE"));
-    parser.addOptions({help, version, backUp, restore, exportTo, report, from, to});
+    const QCommandLineOption lookUp(QStringLiteral("look-up"), {}, QStringLiteral("TEXT"));
+    parser.addOptions({help, version, backUp, restore, exportTo, report, from, to, lookUp});
 
     // The parser takes the program's name first.
     if (!parser.parse(QStringList{QStringLiteral("brevanto")} + arguments)) {
@@ -61,7 +109,9 @@ Command parse(const QStringList& arguments) {
         command.mode = Mode::Version;
         return command;
     }
-    if (!parser.positionalArguments().isEmpty()) {
+    // "brevanto --look-up egg whole": the words after it are looked up with it.
+    const bool looking_up = parser.isSet(lookUp);
+    if (!looking_up && !parser.positionalArguments().isEmpty()) {
         return mistake(
             QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first()));
     }
@@ -69,7 +119,8 @@ Command parse(const QStringList& arguments) {
     int actions = 0;
     for (const auto& [option, mode] :
          {std::pair{&backUp, Mode::BackUp}, std::pair{&restore, Mode::Restore},
-          std::pair{&exportTo, Mode::Export}, std::pair{&report, Mode::ClinicReport}}) {
+          std::pair{&exportTo, Mode::Export}, std::pair{&report, Mode::ClinicReport},
+          std::pair{&lookUp, Mode::LookUp}}) {
         const QStringList values = parser.values(*option);
         actions += int(values.size());
         if (!values.isEmpty()) {
@@ -79,12 +130,26 @@ Command parse(const QStringList& arguments) {
     }
     if (actions == 0) {
         return mistake(
-            QStringLiteral("Say what to do: --back-up, --restore, --export or --clinic-report."));
+            QStringLiteral("Say what to do: --back-up, --restore, --export, --clinic-report or "
+                           "--look-up."));
     }
     if (actions > 1)
         return mistake(
-            QStringLiteral("Give only one of --back-up, --restore, --export and "
-                           "--clinic-report."));
+            QStringLiteral("Give only one of --back-up, --restore, --export, --clinic-report and "
+                           "--look-up."));
+    if (command.mode == Mode::LookUp) {
+        command.target = (QStringList{command.target} + parser.positionalArguments()).join(' ');
+        if (command.target.trimmed().isEmpty()) {
+            return mistake(QStringLiteral("Say what to look up: --look-up banana, say."));
+        }
+        for (const QCommandLineOption* option : {&from, &to}) {
+            if (parser.isSet(*option)) {
+                return mistake(QStringLiteral("--%1 does not apply to --look-up.")
+                                   .arg(option->names().first()));
+            }
+        }
+        return command;
+    }
     if (command.target.isEmpty()) {
         return mistake(command.mode == Mode::Restore
                            ? QStringLiteral("The file to restore cannot be empty.")
@@ -149,11 +214,15 @@ QString help_text() {
         "  --clinic-report FILE.pdf  Write the clinic report as a PDF file.\n"
         "  --from YYYY-MM-DD         With --export or --clinic-report: the first day to include.\n"
         "  --to YYYY-MM-DD           With --export or --clinic-report: the last day to include.\n"
+        "  --look-up TEXT            Print the foods of the food reference (USDA SR24) whose\n"
+        "                            names hold the words of TEXT, best first, with their\n"
+        "                            leucine, isoleucine, valine and protein per 100 g.\n"
         "  --version                 Print the version and end.\n"
         "  -h, --help                Show this text.\n"
         "\n"
         "Exit status: 0 when the work is done, 1 when it failed (the reason is printed on\n"
-        "standard error), 2 when the command line was not understood.\n");
+        "standard error) or --look-up found nothing, 2 when the command line was not\n"
+        "understood.\n");
 }
 
 int run(const Command& command, QTextStream& out, QTextStream& err, const ReportWriter& report) {
@@ -200,6 +269,8 @@ int run(const Command& command, QTextStream& out, QTextStream& err, const Report
             const QString failure = report(command.target, {command.from, command.to});
             return failure.isEmpty() ? kDone : failed(failure);
         }
+        case Mode::LookUp:
+            return look_up(command.target, out, err);
     }
     return kFailed;
 }

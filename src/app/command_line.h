@@ -16,13 +16,14 @@ class QTextStream;
 //   brevanto --restore FILE
 //   brevanto --export FOLDER [--from YYYY-MM-DD] [--to YYYY-MM-DD]
 //   brevanto --clinic-report FILE.pdf [--from YYYY-MM-DD] [--to YYYY-MM-DD]
+//   brevanto --look-up TEXT
 //   brevanto --help
 //   brevanto --version
 // Started with any argument at all, the program runs the command and ends; it starts its
 // windows only when given none, so a mistyped option never opens them.
 namespace command_line {
 
-enum class Mode { Windows, Help, Version, BackUp, Restore, Export, ClinicReport, Mistake };
+enum class Mode { Windows, Help, Version, BackUp, Restore, Export, ClinicReport, LookUp, Mistake };
 
 // Exit statuses: the work done, the work failed (its one message on standard error), the
 // command line not understood.
@@ -32,7 +33,8 @@ inline constexpr int kMistake = 2;
 
 struct Command {
     Mode mode = Mode::Windows;
-    QString target;  // the file or folder the command writes (for a restore, reads)
+    QString target;  // the file or folder the command writes (for a restore, reads; for a
+                     // look-up, the text to look up)
     std::optional<QDate> from;
     std::optional<QDate> to;
     QString message;  // what is wrong with a mistaken command line

@@ -99,7 +99,8 @@ std::optional<double> leucine_share(const Food& food);
 
 // The name a logged or saved portion carries: the food's name, the amount when it is not 1,
 // and the measure: "Bananas, raw, medium (118 g)", "Bananas, raw, 2 x medium (236 g)",
-// "Bananas, raw, 150 g".
+// "Bananas, raw, 150 g". `measure_label` is measure_label()'s text, whose grams are replaced
+// by the portion's `grams`; an empty one means the amount is in grams.
 QString portion_name(const QString& food, double amount, const QString& measure_label,
                      double grams);
 
@@ -131,7 +132,11 @@ class Reference {
     std::vector<Measure> measures(qint64 number) const;  // in the USDA's order
     int food_count() const { return food_count_; }
 
-    // The query a search runs for `needed` words; the benchmark's floor runs the same.
+    // The query a search runs for `needed` words; the benchmark's floor runs the same. Its
+    // parameters: ?1 the first typed word, ?2 and ?3 it with "s" and "es" added, ?4 it with
+    // U+10FFFF added, ?5 the limit; then for each needed word i (from 0) ?(6 + 2i) the word and
+    // ?(7 + 2i) it with U+10FFFF added. Its columns: number, name, leucine_mg, protein_g and
+    // the count of all matches.
     static QByteArray search_sql(int needed_words);
 
   private:

@@ -3,6 +3,7 @@
 #include "backup/backup.h"
 #include "blood/blood.h"
 #include "diary/diary.h"
+#include "reference/food_reference.h"
 #include "report/pdf_text.h"
 #include "support/test_support.h"
 
@@ -10,6 +11,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -30,7 +32,7 @@ class TestCommandLine : public QObject {
     // The program with `arguments`, in an environment with no display at all and no platform
     // chosen, over the data folder `home`.
     static Run run(const QStringList& arguments, const TempDataHome& home,
-                   const QString& locale = {}) {
+                   const QString& locale = {}, const QString& program_file = BREVANTO_EXE) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
             env.remove(QString::fromLatin1(name));
@@ -39,7 +41,7 @@ class TestCommandLine : public QObject {
         if (!locale.isEmpty()) env.insert(QStringLiteral("LC_ALL"), locale);
         QProcess program;
         program.setProcessEnvironment(env);
-        program.start(QStringLiteral(BREVANTO_EXE), arguments);
+        program.start(program_file, arguments);
         return finish(program);
     }
 
@@ -101,12 +103,22 @@ class TestCommandLine : public QObject {
             "The file or folder to write cannot be empty.");
         row("a stray word", {"backup.sqlite"}, M::Mistake, {}, {}, {},
             "Unexpected argument 'backup.sqlite'.");
-        row("two commands", {"--back-up", "a", "--export", "b"}, M::Mistake, {}, {}, {},
-            "Give only one of --back-up, --restore, --export and --clinic-report.");
+        const QString onlyOne =
+            "Give only one of --back-up, --restore, --export, --clinic-report and --look-up.";
+        row("two commands", {"--back-up", "a", "--export", "b"}, M::Mistake, {}, {}, {}, onlyOne);
         row("restore and back up", {"--restore", "a", "--back-up", "b"}, M::Mistake, {}, {}, {},
-            "Give only one of --back-up, --restore, --export and --clinic-report.");
+            onlyOne);
+        row("look up and export", {"--look-up", "egg", "--export", "b"}, M::Mistake, {}, {}, {},
+            onlyOne);
         row("range alone", {"--from", "2026-01-01"}, M::Mistake, {}, {}, {},
-            "Say what to do: --back-up, --restore, --export or --clinic-report.");
+            "Say what to do: --back-up, --restore, --export, --clinic-report or --look-up.");
+        row("look up", {"--look-up", "banana"}, M::LookUp, "banana");
+        row("look up, words after it", {"--look-up", "egg", "whole"}, M::LookUp, "egg whole");
+        row("look up, text like an option", {"--look-up", "-egg"}, M::LookUp, "-egg");
+        row("look up nothing", {"--look-up", " "}, M::Mistake, {}, {}, {},
+            "Say what to look up: --look-up banana, say.");
+        row("range on a look-up", {"--look-up", "egg", "--from", "2026-01-01"}, M::Mistake, {}, {},
+            {}, "--from does not apply to --look-up.");
         row("range on a backup", {"--back-up", "a", "--to", "2026-01-01"}, M::Mistake, {}, {}, {},
             "A backup holds every day; --to does not apply to it.");
         row("range on a restore", {"--restore", "a", "--from", "2026-01-01"}, M::Mistake, {}, {},
@@ -253,6 +265,7 @@ class TestCommandLine : public QObject {
         QVERIFY(help.out.contains("--restore FILE"));
         QVERIFY(help.out.contains("--export FOLDER"));
         QVERIFY(help.out.contains("--clinic-report FILE.pdf"));
+        QVERIFY(help.out.contains("--look-up TEXT"));
         QVERIFY(help.out.contains("--version"));
         QCOMPARE(help.err, QString());
 
@@ -287,6 +300,56 @@ class TestCommandLine : public QObject {
                  "brevanto: Unknown option 'bakc-up'.\n"
                  "Try 'brevanto --help' for more information.\n");
         QCOMPARE(mistyped.out, QString());
+    }
+
+    // --look-up prints the reference's best matches with their figures per 100 g; nothing found,
+    // or no reference to search, is one line on standard error and status 1.
+    void lookUpWithoutADisplay() {
+        TempDataHome home;
+        const Run banana = run({"--look-up", "BANANA"}, home);
+        QCOMPARE(banana.err, QString());
+        QCOMPARE(banana.status, 0);
+        const QStringList lines = banana.out.split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.value(0),
+                 QString::fromUtf8("Bananas, raw \u2014 per 100 g: leucine 68 mg, "
+                                   "isoleucine 28 mg, valine 47 mg, protein 1.09 g"));
+        QVERIFY(lines.size() >= 2 && lines.size() <= 11);
+
+        const Run wide = run({"--look-up", "b"}, home);
+        QCOMPARE(wide.status, 0);
+        const QStringList wideLines = wide.out.split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(wideLines.size(), 11);
+        QVERIFY2(wideLines.last().startsWith("and ") &&
+                     wideLines.last().endsWith(" more; add words to narrow the search."),
+                 qPrintable(wideLines.last()));
+
+        const Run seaLion = run({"--look-up", "sea", "lion", "steller"}, home);
+        QCOMPARE(seaLion.status, 0);
+        QCOMPARE(seaLion.out, QString::fromUtf8("Sea lion, Steller, meat with fat (Alaska Native) "
+                                                "\u2014 per 100 g: leucine 100 mg, isoleucine not "
+                                                "measured, valine not measured, protein 22.1 g\n"));
+
+        const Run none = run({"--look-up", "\"zzqx\" OR *"}, home);
+        QCOMPARE(none.status, 1);
+        QCOMPARE(none.out, QString());
+        QCOMPARE(none.err, "No food of the food reference matches '\"zzqx\" OR *'.\n");
+
+        // The program where no reference lies beside it, then beside a file that is none.
+        QTemporaryDir elsewhere(QFileInfo(BREVANTO_EXE).dir().filePath("lookup-XXXXXX"));
+        const QString program = elsewhere.filePath("brevanto");
+        QVERIFY(::link(BREVANTO_EXE, QFile::encodeName(program).constData()) == 0 ||
+                QFile::copy(BREVANTO_EXE, program));
+        const Run missing = run({"--look-up", "banana"}, home, {}, program);
+        QCOMPARE(missing.status, 1);
+        QCOMPARE(missing.out, QString());
+        QCOMPARE(missing.err, food_reference::kMissing + "\n");
+        QFile text(elsewhere.filePath(food_reference::kFileName));
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write(QByteArray("Bananas, raw\t68\n").repeated(100));
+        text.close();
+        const Run damaged = run({"--look-up", "banana"}, home, {}, program);
+        QCOMPARE(damaged.status, 1);
+        QCOMPARE(damaged.err, food_reference::kDamaged.arg("it is not a database") + "\n");
     }
 
     // The report without a window: the same PDF as the menu's, its page as the locale has it.
