@@ -47,6 +47,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -705,15 +706,27 @@ class FloorSearch {
 
     // The number of rows listed.
     int fill(QStandardItemModel& model, const QString& typed) {
-        const QStringList words = food_reference::words(typed);
-        const QByteArray sql = food_reference::Reference::search_sql(int(words.size()));
+        const food_reference::Query query =
+            food_reference::make_query(typed, std::numeric_limits<int>::max());
+        const QByteArray sql = food_reference::Reference::search_sql(int(query.needed.size()));
         sqlite3_stmt* stmt = nullptr;
         sqlite3_prepare_v2(db_, sql.constData(), int(sql.size()), &stmt, nullptr);
-        bind_search(stmt, words);
+        // The search's parameters, as its header lists them.
+        const QString last = QString::fromUcs4(U"\U0010FFFF", 1);
+        std::vector<QByteArray> texts{query.first.toUtf8(), (query.first + 's').toUtf8(),
+                                      (query.first + "es").toUtf8(), (query.first + last).toUtf8()};
+        for (const QString& word : query.needed) {
+            texts.push_back(word.toUtf8());
+            texts.push_back((word + last).toUtf8());
+        }
+        for (size_t i = 0; i < texts.size(); ++i) {
+            const int index = i < 4 ? int(i) + 1 : int(i) + 2;  // ?5 is the limit
+            sqlite3_bind_text(stmt, index, texts[i].constData(), int(texts[i].size()),
+                              SQLITE_STATIC);
+        }
+        sqlite3_bind_int(stmt, 5, formReference::kShown);
         model.removeRows(0, model.rowCount());
-        int rows = 0;
         while (sqlite3_step(stmt) == SQLITE_ROW) {
-            if (rows++ >= formReference::kShown) continue;  // counted, as the search counts
             QList<QStandardItem*> row;
             for (int c = 1; c < 4; ++c) {
                 row << new QStandardItem(
@@ -726,11 +739,8 @@ class FloorSearch {
     }
 
   private:
-    static void bind_search(sqlite3_stmt* stmt, const QStringList& words);
     sqlite3* db_ = nullptr;
 };
-
-void FloorSearch::bind_search(sqlite3_stmt*, const QStringList&) {}
 
 // Keystrokes in the Food Reference and in the floor in turn, each until painted; then opening
 // the window and the floor's bare window in turn, each until painted.

@@ -421,8 +421,10 @@ std::optional<food_reference::Portion> formReference::portion() const {
 QString formReference::portionName() const {
     const std::optional<food_reference::Portion> p = portion();
     if (!p) return {};
-    return food_reference::portion_name(food_->name, *number::parse(txtAmount_->text()),
-                                        popMeasure_->currentText(), p->grams);
+    // The first measure is grams, which the name gives without a label.
+    const QString label = popMeasure_->currentIndex() == 0 ? QString() : popMeasure_->currentText();
+    return food_reference::portion_name(food_->name, *number::parse(txtAmount_->text()), label,
+                                        p->grams);
 }
 
 void formReference::showPortion() {
