@@ -263,6 +263,30 @@ class TestReferenceWindow : public QObject, protected MainWindowFixture {
         QCOMPARE(r->lblShare()->text(), share);
     }
 
+    // A portion is named for its food, its amount when not 1 and its measure.
+    void portionName_data() {
+        QTest::addColumn<QString>("measure");
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("one medium") << "medium (118 g)"
+                                    << "1"
+                                    << "Bananas, raw, medium (118 g)";
+        QTest::newRow("two medium") << "medium (118 g)"
+                                    << "2"
+                                    << "Bananas, raw, 2 x medium (236 g)";
+        QTest::newRow("grams") << "g"
+                               << "150"
+                               << "Bananas, raw, 150 g";
+    }
+    void portionName() {
+        QFETCH(QString, measure);
+        QFETCH(QString, amount);
+        QFETCH(QString, name);
+        auto* r = openReference();
+        choose(r, QStringLiteral("banana"), QStringLiteral("Bananas, raw"), measure, amount);
+        QCOMPARE(r->portionName(), name);
+    }
+
     // Log to Diary logs the portion to today when the Diary is closed, and to the day it shows
     // when it is open, and the window says which day.
     void logsToTheDiary_data() {
