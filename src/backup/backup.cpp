@@ -35,7 +35,8 @@ using brevanto::Statement;
 
 // The tables a data file may hold, with their columns, as the program's own statements make
 // them. A table marked required must be there; the others are made the first time a feature is
-// used, so a file may lack them, but where one is present it must have every column.
+// used, so a file may lack them, but where one is present it must have every column. Columns a
+// later feature adds to a table (schema::Column) are not among them: a file may lack those too.
 struct KnownTable {
     QString name;
     QStringList columns;
@@ -44,7 +45,8 @@ struct KnownTable {
 
 // The tables features add when first used. A feature that adds tables lists them here, so a
 // restore checks them and knows the schema versions this program can read.
-const schema::Feature* const kFeatures[] = {&diary::kDiarySchema, &blood::kBloodSchema};
+const schema::Feature* const kFeatures[] = {&diary::kDiarySchema, &blood::kBloodSchema,
+                                            &diary::kAminoAcidsSchema};
 
 // The newest schema version this program knows; a file of a later version may hold data this
 // program would not keep.

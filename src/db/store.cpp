@@ -87,7 +87,7 @@ Result write(const schema::Feature& feature, const std::vector<WriteStep>& steps
 }
 
 Result row_write(const schema::Feature& feature, const char* prefix,
-                 const data_identity::Identity& seen, const char* by_id, qint64 id,
+                 const data_identity::Identity& seen, const ByIdQuery& by_id, qint64 id,
                  const std::function<bool(const Statement&)>& same,
                  const std::vector<WriteStep>& steps) {
     Outcome found = Outcome::Done;
@@ -99,8 +99,10 @@ Result row_write(const schema::Feature& feature, const char* prefix,
             }
             bool stored = false;
             bool as_shown = false;
+            const std::optional<QByteArray> query = by_id(c);
+            if (!query) return std::nullopt;
             const Rows rows = each_row(
-                c, by_id, {id},
+                c, query->constData(), {id},
                 [&](const Statement& row) {
                     stored = true;
                     as_shown = same && same(row);

@@ -93,7 +93,13 @@ struct Table {
     // Whether the stored row is the one a window read (or wrote): texts as the file keeps them
     // (as_stored), figures bit for bit.
     bool (*same)(const Row& stored, const Row& shown);
+    // For a table whose added columns a file may lack: by_id's query as the file the write holds
+    // needs it (nothing when the file cannot be read). Without it, by_id is the query.
+    std::optional<QByteArray> (*by_id_on)(brevanto::Connection&) = nullptr;
 };
+
+// The query that reads a row by its ID on the file a write holds; nothing when it cannot be made.
+using ByIdQuery = std::function<std::optional<QByteArray>(brevanto::Connection&)>;
 
 // A write to a row a window read from the file `seen`, that expects `expected` under `id` or,
 // with `expected` empty, no row there (a removed row put back under its own ID). Once the write
@@ -102,7 +108,7 @@ struct Table {
 // data_identity::kRowChanged); only then are `steps` written. A row deleted in another
 // copy of the program, whose ID came back with another row after a restore, is never touched.
 Result row_write(const schema::Feature& feature, const char* prefix,
-                 const data_identity::Identity& seen, const char* by_id, qint64 id,
+                 const data_identity::Identity& seen, const ByIdQuery& by_id, qint64 id,
                  const std::function<bool(const brevanto::Statement&)>& same,
                  const std::vector<brevanto::WriteStep>& steps);
 
@@ -116,7 +122,11 @@ Result row_write(const Table<Row>& table, const data_identity::Identity& seen, q
             return table.same(table.read(row), *expected);
         };
     }
-    return row_write(table.feature, table.prefix, seen, table.by_id, id, same, steps);
+    ByIdQuery by_id = [&table](brevanto::Connection& c) -> std::optional<QByteArray> {
+        if (table.by_id_on) return table.by_id_on(c);
+        return QByteArray(table.by_id);
+    };
+    return row_write(table.feature, table.prefix, seen, by_id, id, same, steps);
 }
 
 // Stores `after` in place of `before` with `steps`; never under another ID than before's.

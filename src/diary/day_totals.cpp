@@ -19,11 +19,26 @@ double tidy(double value) {
 
 DayTotals day_totals(const std::vector<Entry>& entries, std::optional<double> allowance) {
     DayTotals t;
+    double isoleucine = 0.0, valine = 0.0;
+    int with_isoleucine = 0, with_valine = 0;
     for (const Entry& e : entries) {
         t.leucine += e.leucine;
         t.protein += e.protein.value_or(0.0);
         t.exchanges += e.exchanges;
+        if (e.isoleucine) {
+            isoleucine += *e.isoleucine;
+            ++with_isoleucine;
+        }
+        if (e.valine) {
+            valine += *e.valine;
+            ++with_valine;
+        }
     }
+    const int count = int(entries.size());
+    const auto figure = [](double sum) { return shown(tidy(sum)); };
+    t.isoleucine_text =
+        amino_acid_text(QStringLiteral("Isoleucine"), isoleucine, with_isoleucine, count, figure);
+    t.valine_text = amino_acid_text(QStringLiteral("Valine"), valine, with_valine, count, figure);
     t.leucine = tidy(t.leucine);
     t.protein = tidy(t.protein);
     t.exchanges = tidy(t.exchanges);

@@ -29,6 +29,10 @@ struct DayTotals {
                              // "200 mg over the limit", or empty without an allowance
     QString protein_text;    // "Protein 5.75 g"
     QString exchanges_text;  // "Exchanges 11.5"
+    // Empty when no entry has the figure; "Isoleucine 120 mg", or "Isoleucine 120 mg in 2 of 3
+    // entries" when only some have it (see amino_acid_text).
+    QString isoleucine_text;
+    QString valine_text;
 };
 
 DayTotals day_totals(const std::vector<Entry>& entries, std::optional<double> allowance);

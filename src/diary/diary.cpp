@@ -15,9 +15,10 @@ using brevanto::Connection;
 using brevanto::Statement;
 using brevanto::WriteStep;
 
-const schema::Feature kDiarySchema{
-    kDiaryVersion,
-    {
+namespace {
+
+const std::vector<schema::Object>& diary_objects() {
+    static const std::vector<schema::Object> objects{
         {"diary_days",
          "CREATE TABLE IF NOT EXISTS diary_days (day TEXT NOT NULL PRIMARY KEY, "
          "rec_daily_leuc TEXT NULL)"},
@@ -28,26 +29,63 @@ const schema::Feature kDiarySchema{
          "NOT NULL, food_id INTEGER NULL)"},
         {"diary_entries_day_idx",
          "CREATE INDEX IF NOT EXISTS diary_entries_day_idx ON diary_entries(day, time)"},
-    },
-};
+    };
+    return objects;
+}
+
+}  // namespace
+
+const schema::Feature kDiarySchema{kDiaryVersion, diary_objects()};
+
+const schema::Feature kAminoAcidsSchema{
+    kAminoAcidsVersion,
+    diary_objects(),
+    {{"diary_entries", "isoleucine", "REAL NULL"}, {"diary_entries", "valine", "REAL NULL"}}};
 
 const QStringList kMeals = {QStringLiteral("Dinner"),  QStringLiteral("Lunch"),
                             QStringLiteral("Brunch"),  QStringLiteral("Breakfast"),
                             QStringLiteral("Snack"),   QStringLiteral("Desert"),
                             QStringLiteral("Beverage")};
 
+// The entries' columns in the order read_entry reads them; on a file without isoleucine and
+// valine columns, unknown in their place.
 const char* const kDayQuery =
-    "SELECT ID, day, time, meal, food_nm, servings, protein, leucine, exchanges, food_id "
-    "FROM diary_entries WHERE day = ? ORDER BY time, ID";
+    "SELECT ID, day, time, meal, food_nm, servings, protein, leucine, exchanges, food_id, NULL, "
+    "NULL FROM diary_entries WHERE day = ? ORDER BY time, ID";
+const char* const kDayQueryAminoAcids =
+    "SELECT ID, day, time, meal, food_nm, servings, protein, leucine, exchanges, food_id, "
+    "isoleucine, valine FROM diary_entries WHERE day = ? ORDER BY time, ID";
 
 namespace {
 
+constexpr const char* kEntryById =
+    "SELECT ID, day, time, meal, food_nm, servings, protein, leucine, exchanges, food_id, NULL, "
+    "NULL FROM diary_entries WHERE ID = ?";
+constexpr const char* kEntryByIdAminoAcids =
+    "SELECT ID, day, time, meal, food_nm, servings, protein, leucine, exchanges, food_id, "
+    "isoleucine, valine FROM diary_entries WHERE ID = ?";
+
+// An entry without isoleucine or valine is written without naming their columns, so a file
+// that never had them keeps its table as it was; one with either names them, and its write
+// adds the columns first (kAminoAcidsSchema).
 constexpr const char* kInsertEntry =
     "INSERT INTO diary_entries (ID, day, time, meal, food_nm, servings, protein, leucine, "
     "exchanges, food_id) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+constexpr const char* kInsertEntryAminoAcids =
+    "INSERT INTO diary_entries (ID, day, time, meal, food_nm, servings, protein, leucine, "
+    "exchanges, food_id, isoleucine, valine) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
 constexpr const char* kUpdateEntry =
     "UPDATE diary_entries SET time = ?, meal = ?, food_nm = ?, servings = ?, protein = "
     "?, leucine = ?, exchanges = ? WHERE ID = ?";
+constexpr const char* kUpdateEntryAminoAcids =
+    "UPDATE diary_entries SET time = ?, meal = ?, food_nm = ?, servings = ?, protein = "
+    "?, leucine = ?, exchanges = ?, isoleucine = ?, valine = ? WHERE ID = ?";
+
+// Whether the file's entries have isoleucine and valine columns; nothing when it cannot be read.
+std::optional<bool> has_amino_acids(Connection& conn) {
+    return schema::has_columns(conn, kAminoAcidsSchema);
+}
+
 // The day's first entry records the allowance in force; a day that has one keeps it.
 constexpr const char* kRecordDay =
     "INSERT OR IGNORE INTO diary_days (day, rec_daily_leuc) VALUES (?, (SELECT rec_daily_leuc "
@@ -65,6 +103,8 @@ Entry read_entry(const Statement& stmt) {
     e.leucine = store::column_number(stmt, 7).value_or(0.0);
     e.exchanges = store::column_number(stmt, 8).value_or(0.0);
     if (!stmt.column_is_null(9)) e.food_id = stmt.column_text(9).toLongLong();
+    e.isoleucine = store::column_number(stmt, 10);
+    e.valine = store::column_number(stmt, 11);
     return e;
 }
 
@@ -76,10 +116,24 @@ std::optional<double> allowance_value(const std::optional<QString>& text) {
     return value;
 }
 
-std::vector<Binding> entry_values(const Entry& e, Binding id) {
+// The insert of an entry, under `id` (NULL: a new ID).
+WriteStep insert_entry(const Entry& e, Binding id) {
     using store::figure;
-    return store::values(id, e.day, e.time, e.meal, e.food, figure(e.servings), figure(e.protein),
-                         figure(e.leucine), figure(e.exchanges), store::id_binding(e.food_id));
+    std::vector<Binding> values =
+        store::values(id, e.day, e.time, e.meal, e.food, figure(e.servings), figure(e.protein),
+                      figure(e.leucine), figure(e.exchanges), store::id_binding(e.food_id));
+    if (!e.has_amino_acids()) return {kInsertEntry, std::move(values)};
+    values.push_back(figure(e.isoleucine));
+    values.push_back(figure(e.valine));
+    return {kInsertEntryAminoAcids, std::move(values)};
+}
+
+// The schema a write of these entries needs.
+const schema::Feature& schema_for(std::initializer_list<const Entry*> entries) {
+    for (const Entry* e : entries) {
+        if (e->has_amino_acids()) return kAminoAcidsSchema;
+    }
+    return kDiarySchema;
 }
 
 // Whether the stored entry is the one a window read (or wrote), figure for figure.
@@ -89,14 +143,25 @@ bool same_entry(const Entry& stored, const Entry& e) {
            stored.time == as_stored(e.time) && stored.meal == as_stored(e.meal) &&
            stored.food == as_stored(e.food) && stored.servings == e.servings &&
            stored.protein == e.protein && stored.leucine == e.leucine &&
-           stored.exchanges == e.exchanges && stored.food_id == e.food_id;
+           stored.exchanges == e.exchanges && stored.food_id == e.food_id &&
+           stored.isoleucine == e.isoleucine && stored.valine == e.valine;
 }
 
-const store::Table<Entry> kEntries{
-    kDiarySchema, "diary_",
-    "SELECT ID, day, time, meal, food_nm, servings, protein, leucine, exchanges, food_id "
-    "FROM diary_entries WHERE ID = ?",
-    read_entry, same_entry};
+std::optional<QByteArray> entry_by_id(Connection& conn) {
+    const std::optional<bool> acids = has_amino_acids(conn);
+    if (!acids) return std::nullopt;
+    return QByteArray(*acids ? kEntryByIdAminoAcids : kEntryById);
+}
+
+const store::Table<Entry> kEntries{kDiarySchema, "diary_",   kEntryById,
+                                   read_entry,   same_entry, entry_by_id};
+// The same for a write that stores isoleucine or valine, which adds their columns first.
+const store::Table<Entry> kEntriesAminoAcids{kAminoAcidsSchema, "diary_",   kEntryById,
+                                             read_entry,        same_entry, entry_by_id};
+
+const store::Table<Entry>& table_for(std::initializer_list<const Entry*> entries) {
+    return &schema_for(entries) == &kAminoAcidsSchema ? kEntriesAminoAcids : kEntries;
+}
 
 // A figure as the user typed it: nothing for empty text when that is allowed, otherwise a
 // finite number of 0 or more.
@@ -132,8 +197,13 @@ DayRead read_day_from_file(const QString& day, const QString& today) {
     auto conn = db_routines::open_db(read.message);
     if (!conn) return read;
 
+    const std::optional<bool> acids = has_amino_acids(*conn);
+    if (!acids) {
+        read.message = brevanto::error_message(conn->error_text());
+        return read;
+    }
     const store::Rows entries = store::each_row(
-        *conn, kDayQuery, {day},
+        *conn, *acids ? kDayQueryAminoAcids : kDayQuery, {day},
         [&](const Statement& row) { read.entries.push_back(read_entry(row)); }, kEntries.prefix);
     if (entries.failed()) {
         read.message = entries.message;
@@ -179,11 +249,20 @@ RangeRead read_totals(const QString& first, const QString& last) {
 
 RangeRead read_totals(Connection& conn, const QString& first, const QString& last) {
     RangeRead read;
+    const std::optional<bool> acids = has_amino_acids(conn);
+    if (!acids) {
+        read.message = brevanto::error_message(conn.error_text());
+        return read;
+    }
     const store::Rows rows = store::each_row(
         conn,
-        "SELECT e.day, total(e.leucine), total(e.protein), total(e.exchanges), count(*), "
-        "d.rec_daily_leuc FROM diary_entries e LEFT JOIN diary_days d ON d.day = e.day "
-        "WHERE e.day BETWEEN ? AND ? GROUP BY e.day ORDER BY e.day",
+        *acids ? "SELECT e.day, total(e.leucine), total(e.protein), total(e.exchanges), count(*), "
+                 "d.rec_daily_leuc, total(e.isoleucine), count(e.isoleucine), total(e.valine), "
+                 "count(e.valine) FROM diary_entries e LEFT JOIN diary_days d ON d.day = e.day "
+                 "WHERE e.day BETWEEN ? AND ? GROUP BY e.day ORDER BY e.day"
+               : "SELECT e.day, total(e.leucine), total(e.protein), total(e.exchanges), count(*), "
+                 "d.rec_daily_leuc, 0, 0, 0, 0 FROM diary_entries e LEFT JOIN diary_days d ON "
+                 "d.day = e.day WHERE e.day BETWEEN ? AND ? GROUP BY e.day ORDER BY e.day",
         {first, last},
         [&](const Statement& row) {
             DayTotal t;
@@ -193,6 +272,10 @@ RangeRead read_totals(Connection& conn, const QString& first, const QString& las
             t.exchanges = row.column_double(3);
             t.entries = row.column_text(4).toInt();
             if (!row.column_is_null(5)) t.allowance = allowance_value(row.column_text(5));
+            t.isoleucine = row.column_double(6);
+            t.isoleucine_entries = row.column_text(7).toInt();
+            t.valine = row.column_double(8);
+            t.valine_entries = row.column_text(9).toInt();
             read.days.push_back(t);
         },
         kEntries.prefix);
@@ -206,20 +289,29 @@ SuggestionsRead read_suggestions() {
     if (!conn) return read;
     QSet<QString> seen;
 
+    const std::optional<bool> acids = has_amino_acids(*conn);
+    if (!acids) {
+        read.message = brevanto::error_message(conn->error_text());
+        return read;
+    }
     // Each name's last entry, most recent first.
     std::vector<Suggestion> logged;
     const store::Rows entries = store::each_row(
         *conn,
-        "SELECT food_nm, meal, servings, leucine, protein, exchanges, food_id FROM diary_entries "
-        "WHERE ID IN (SELECT max(ID) FROM diary_entries GROUP BY food_nm) ORDER BY ID DESC",
+        *acids ? "SELECT food_nm, meal, servings, leucine, protein, exchanges, food_id, "
+                 "isoleucine, valine FROM diary_entries WHERE ID IN (SELECT max(ID) FROM "
+                 "diary_entries GROUP BY food_nm) ORDER BY ID DESC"
+               : "SELECT food_nm, meal, servings, leucine, protein, exchanges, food_id, NULL, "
+                 "NULL FROM diary_entries WHERE ID IN (SELECT max(ID) FROM diary_entries GROUP "
+                 "BY food_nm) ORDER BY ID DESC",
         {},
         [&](const Statement& row) {
             const auto text_of = [&](int column) {
                 const auto value = store::column_number(row, column);
                 return value ? number::text(*value) : QString();
             };
-            Suggestion s{row.column_text(0), row.column_text(1), text_of(2),  text_of(3),
-                         text_of(4),         text_of(5),         std::nullopt};
+            Suggestion s{row.column_text(0), row.column_text(1), text_of(2), text_of(3), text_of(4),
+                         text_of(5),         std::nullopt,       text_of(7), text_of(8)};
             seen.insert(s.food);
             logged.push_back(s);
         },
@@ -293,6 +385,10 @@ EntryCheck make_entry(const LogInput& in) {
     if (!protein.ok) return {std::nullopt, kBadProtein};
     const Figure exchanges = read_figure(in.exchanges, true);
     if (!exchanges.ok) return {std::nullopt, kBadExchanges};
+    const Figure isoleucine = read_figure(in.isoleucine, true);
+    if (!isoleucine.ok) return {std::nullopt, kBadIsoleucine};
+    const Figure valine = read_figure(in.valine, true);
+    if (!valine.ok) return {std::nullopt, kBadValine};
 
     const double p = *portion.value;
     Entry e;
@@ -305,8 +401,14 @@ EntryCheck make_entry(const LogInput& in) {
     if (protein.value) e.protein = p * *protein.value;
     e.exchanges = exchanges.value ? p * *exchanges.value : e.leucine / 30.0;
     e.food_id = in.food_id;
+    if (isoleucine.value) e.isoleucine = p * *isoleucine.value;
+    if (valine.value) e.valine = p * *valine.value;
+    const auto finite_or_none = [](const std::optional<double>& v) {
+        return !v || std::isfinite(*v);
+    };
     const bool finite = std::isfinite(*e.servings) && std::isfinite(e.leucine) &&
-                        std::isfinite(e.exchanges) && (!e.protein || std::isfinite(*e.protein));
+                        std::isfinite(e.exchanges) && finite_or_none(e.protein) &&
+                        finite_or_none(e.isoleucine) && finite_or_none(e.valine);
     if (!finite) return {std::nullopt, kTooLarge};
     return {e, {}};
 }
@@ -315,8 +417,7 @@ Result log_entry(const LogInput& input, qint64* id) {
     const EntryCheck check = make_entry(input);
     if (!check.entry) return {Outcome::Rejected, check.message};
     const Entry& e = *check.entry;
-    return store::write(kDiarySchema,
-                        {{kRecordDay, {e.day}}, {kInsertEntry, entry_values(e, nullptr)}}, id);
+    return store::write(schema_for({&e}), {{kRecordDay, {e.day}}, insert_entry(e, nullptr)}, id);
 }
 
 Result log_foods(const std::vector<FoodCells>& foods, const QString& day, const QString& time) {
@@ -348,7 +449,7 @@ Result log_foods(const std::vector<FoodCells>& foods, const QString& day, const 
         entries.push_back(e);
     }
     std::vector<WriteStep> steps{{kRecordDay, {day}}};
-    for (const Entry& e : entries) steps.push_back({kInsertEntry, entry_values(e, nullptr)});
+    for (const Entry& e : entries) steps.push_back(insert_entry(e, nullptr));
     return store::write(kDiarySchema, steps);
 }
 
@@ -357,6 +458,14 @@ QString shown(double figure) {
     // Too large to round this way: the figure as it is.
     if (!std::isfinite(rounded)) return number::text(figure);
     return number::text(rounded == 0.0 ? 0.0 : rounded);
+}
+
+QString amino_acid_text(const QString& name, double sum, int known, int entries,
+                        QString (*figure)(double)) {
+    if (known <= 0) return {};
+    const QString text = QStringLiteral("%1 %2 mg").arg(name, figure(sum));
+    if (known >= entries) return text;
+    return QStringLiteral("%1 in %2 of %3 entries").arg(text).arg(known).arg(entries);
 }
 
 QString shown(const QString& figure_text) {
@@ -374,12 +483,15 @@ EntryTexts texts_of(const Entry& e) {
             text(e.servings),
             text(e.protein),
             number::text(e.leucine),
-            number::text(e.exchanges)};
+            number::text(e.exchanges),
+            text(e.isoleucine),
+            text(e.valine)};
 }
 
 EntryCheck edited_entry(const Entry& before, const EntryTexts& t) {
-    EntryCheck check = make_entry({before.day, t.time, t.meal, t.food, QStringLiteral("1"),
-                                   t.servings, t.leucine, t.protein, t.exchanges, before.food_id});
+    EntryCheck check =
+        make_entry({before.day, t.time, t.meal, t.food, QStringLiteral("1"), t.servings, t.leucine,
+                    t.protein, t.exchanges, before.food_id, t.isoleucine, t.valine});
     if (!check.entry) return check;
     check.entry->id = before.id;
     // Servings left empty stay unknown rather than becoming 1.
@@ -389,10 +501,19 @@ EntryCheck edited_entry(const Entry& before, const EntryTexts& t) {
 
 Result update_entry(const Entry& before, const Entry& e, const data_identity::Identity& seen) {
     using store::figure;
-    return store::update(
-        kEntries, seen, before, e,
-        {{kUpdateEntry, store::values(e.time, e.meal, e.food, figure(e.servings), figure(e.protein),
-                                      figure(e.leucine), figure(e.exchanges), e.id)}});
+    std::vector<Binding> values =
+        store::values(e.time, e.meal, e.food, figure(e.servings), figure(e.protein),
+                      figure(e.leucine), figure(e.exchanges));
+    // Where neither has isoleucine or valine, the stored entry has none either (the row check
+    // compares them), so the columns are left as they are, or absent.
+    const bool acids = before.has_amino_acids() || e.has_amino_acids();
+    if (acids) {
+        values.push_back(figure(e.isoleucine));
+        values.push_back(figure(e.valine));
+    }
+    values.push_back(e.id);
+    return store::update(table_for({&before, &e}), seen, before, e,
+                         {{acids ? kUpdateEntryAminoAcids : kUpdateEntry, std::move(values)}});
 }
 
 Result remove_entry(const Entry& e, const data_identity::Identity& seen) {
@@ -401,8 +522,8 @@ Result remove_entry(const Entry& e, const data_identity::Identity& seen) {
 }
 
 Result restore_entry(const Entry& e, const data_identity::Identity& seen) {
-    return store::row_write(kEntries, seen, e.id, std::nullopt,
-                            {{kRecordDay, {e.day}}, {kInsertEntry, entry_values(e, e.id)}});
+    return store::row_write(table_for({&e}), seen, e.id, std::nullopt,
+                            {{kRecordDay, {e.day}}, insert_entry(e, e.id)});
 }
 
 PanelFigures figures_from_calculation(const Calculation& calc) {

@@ -26,6 +26,11 @@ namespace diary {
 // entry was logged; diary_entries one row per food eaten, found by day through its index.
 extern const schema::Feature kDiarySchema;
 inline constexpr int kDiaryVersion = 1;
+// The entries' isoleucine and valine (mg), added to diary_entries by the first write of an entry
+// that carries either; the diary's tables with them when it is the first entry of all. A file
+// without them reads as entries whose isoleucine and valine are not known.
+extern const schema::Feature kAminoAcidsSchema;
+inline constexpr int kAminoAcidsVersion = 3;
 
 // The meal categories, as the Add dialog offers them.
 extern const QStringList kMeals;
@@ -50,6 +55,11 @@ struct Entry {
     double leucine = 0.0;           // mg eaten
     double exchanges = 0.0;         // 30 mg of leucine each
     std::optional<qint64> food_id;  // the saved food it was logged from, as a reference only
+    // mg eaten; nothing when not known (nutrition labels rarely give them)
+    std::optional<double> isoleucine = std::nullopt;
+    std::optional<double> valine = std::nullopt;
+
+    bool has_amino_acids() const { return isoleucine || valine; }
 };
 
 // Every feature's write outcome (see db/store.h).
@@ -71,8 +81,11 @@ struct DayRead {
 // as a diary without entries, with no message and without writing anything.
 DayRead read_day(const QString& day, const QString& today);
 
-// The query the day's entries come from; it runs on the (day, time) index.
+// The query the day's entries come from; it runs on the (day, time) index. kDayQuery reads a
+// file whose entries have no isoleucine and valine columns (as unknown); kDayQueryAminoAcids one
+// that has them.
 extern const char* const kDayQuery;
+extern const char* const kDayQueryAminoAcids;
 
 // One day's leucine total, for History.
 struct DayTotal {
@@ -82,7 +95,19 @@ struct DayTotal {
     double exchanges = 0.0;
     int entries = 0;
     std::optional<double> allowance;  // as recorded for the day
+    // The sums over the day's entries whose isoleucine or valine is known, and how many those
+    // are: a sum of fewer than `entries` is not the whole day's.
+    double isoleucine = 0.0;
+    int isoleucine_entries = 0;
+    double valine = 0.0;
+    int valine_entries = 0;
 };
+
+// A day's isoleucine or valine for a person to read: "Isoleucine 120 mg" when every entry has
+// it, "Isoleucine 120 mg in 2 of 3 entries" when only some do; empty when none does. `figure`
+// writes the sum as its place shows figures.
+QString amino_acid_text(const QString& name, double sum, int known, int entries,
+                        QString (*figure)(double));
 struct RangeRead {
     std::vector<DayTotal> days;  // days with entries only, oldest first
     QString message;
@@ -103,6 +128,8 @@ struct Suggestion {
     QString protein;
     QString exchanges;
     std::optional<qint64> food_id;  // set for a saved food
+    QString isoleucine = {};        // empty when not known
+    QString valine = {};
 };
 struct SuggestionsRead {
     std::vector<Suggestion> suggestions;
@@ -114,7 +141,7 @@ SuggestionsRead read_suggestions();
 
 // The add panel's fields as typed. The figures are those of one portion; the entry holds
 // portion times each. Servings empty counts as 1 serving; protein may be empty; exchanges empty
-// are worked out as leucine / 30.
+// are worked out as leucine / 30. Isoleucine and valine (mg) may be empty: not known.
 struct LogInput {
     QString day;
     QString time;
@@ -126,6 +153,8 @@ struct LogInput {
     QString protein;
     QString exchanges;
     std::optional<qint64> food_id;
+    QString isoleucine = {};
+    QString valine = {};
 };
 
 inline const QString kNoFood = QStringLiteral("Type the food's name before logging it.");
@@ -136,6 +165,10 @@ inline const QString kBadLeucine = QStringLiteral(
     "Type the leucine in mg as a number, 0 or more, for example 120. Nothing was logged.");
 inline const QString kBadProtein =
     QStringLiteral("The protein in g must be a number, 0 or more, or left empty.");
+inline const QString kBadIsoleucine =
+    QStringLiteral("The isoleucine in mg must be a number, 0 or more, or left empty.");
+inline const QString kBadValine =
+    QStringLiteral("The valine in mg must be a number, 0 or more, or left empty.");
 inline const QString kBadExchanges =
     QStringLiteral("The exchanges must be a number, 0 or more, or left empty.");
 inline const QString kBadTime =
@@ -183,6 +216,8 @@ struct EntryTexts {
     QString protein;
     QString leucine;
     QString exchanges;
+    QString isoleucine = {};  // empty stays unknown
+    QString valine = {};
 };
 EntryTexts texts_of(const Entry& entry);
 

@@ -5,7 +5,9 @@ namespace diary {
 namespace {
 
 const char* const kHeadings[DiaryModel::ColumnCount] = {
-    "Time", "Meal", "Food", "Servings", "Protein (g)", "Leucine (mg)", "Exchanges"};
+    "Time",        "Meal",         "Food",      "Servings",
+    "Protein (g)", "Leucine (mg)", "Exchanges", "Isoleucine\n(mg)",
+    "Valine\n(mg)"};
 
 QString& field(EntryTexts& texts, int column) {
     switch (column) {
@@ -21,6 +23,10 @@ QString& field(EntryTexts& texts, int column) {
             return texts.protein;
         case DiaryModel::Leucine:
             return texts.leucine;
+        case DiaryModel::Isoleucine:
+            return texts.isoleucine;
+        case DiaryModel::Valine:
+            return texts.valine;
         default:
             return texts.exchanges;
     }
@@ -86,11 +92,14 @@ Qt::ItemFlags DiaryModel::flags(const QModelIndex& index) const {
 }
 
 QVariant DiaryModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
-        section >= ColumnCount) {
+    if (orientation != Qt::Horizontal || section < 0 || section >= ColumnCount ||
+        (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)) {
         return QAbstractTableModel::headerData(section, orientation, role);
     }
-    return QString::fromLatin1(kHeadings[section]);
+    QString heading = QString::fromLatin1(kHeadings[section]);
+    // Isoleucine and valine take two lines on the screen, one when read out.
+    if (role == Qt::AccessibleTextRole) heading.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return heading;
 }
 
 }  // namespace diary

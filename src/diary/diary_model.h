@@ -15,7 +15,19 @@ namespace diary {
 class DiaryModel : public QAbstractTableModel {
     Q_OBJECT
   public:
-    enum Column { Time, Meal, Food, Servings, Protein, Leucine, Exchanges, ColumnCount };
+    // Isoleucine and Valine are shown only on days when an entry has them.
+    enum Column {
+        Time,
+        Meal,
+        Food,
+        Servings,
+        Protein,
+        Leucine,
+        Exchanges,
+        Isoleucine,
+        Valine,
+        ColumnCount
+    };
 
     // Gets the row and the entry's texts with the edited cell changed.
     using Editor = std::function<void(int row, const EntryTexts& texts)>;

@@ -4,6 +4,7 @@
 #include "db/db_routines.h"
 #include "db/private_files.h"
 #include "db/store.h"
+#include "diary/diary.h"
 #include "export/csv.h"
 
 #include <QDir>
@@ -61,6 +62,10 @@ struct Query {
     std::vector<Column> columns;
     // The cells of a row, where they are worked out rather than taken column by column.
     QList<csv::Cell> (*cells)(const Statement&) = nullptr;
+    // Columns a later version added to the tables (`added`'s): on a file without them, the
+    // same query with them read as NULL.
+    const schema::Feature* added = nullptr;
+    const char* sql_without_added = nullptr;
 };
 
 // A day's totals against its allowance: what remains of it and whether the day went over.
@@ -75,6 +80,12 @@ QList<csv::Cell> day_cells(const Statement& row) {
         cells << csv::figure(std::nullopt) << csv::text({});
     }
     cells << maybe(row, 3) << real(row, 4) << real(row, 5);
+    // Isoleucine and valine: the sums of the entries that have them, and how many those are, so
+    // a sum of some of the day's entries is not read as the whole day's.
+    for (const int sum : {6, 8}) {
+        const int known = row.column_text(sum + 1).toInt();
+        cells << (known > 0 ? real(row, sum) : csv::figure(std::nullopt)) << real(row, sum + 1);
+    }
     return cells;
 }
 
@@ -91,10 +102,12 @@ const std::vector<Query>& queries() {
           {"protein_g", stored},
           {"exchanges", stored},
           {"saved_on", text}}},
+        // Columns that came later go at the end, so a reader of the earlier files still finds
+        // every column where it was.
         {kDiaryEntries,
          {"diary_entries"},
-         "SELECT day, time, meal, food_nm, servings, protein, leucine, exchanges "
-         "FROM diary_entries WHERE day >= ?1 AND day <= ?2 ORDER BY day, time, ID",
+         "SELECT day, time, meal, food_nm, servings, protein, leucine, exchanges, isoleucine, "
+         "valine FROM diary_entries WHERE day >= ?1 AND day <= ?2 ORDER BY day, time, ID",
          {{"date", text},
           {"time", text},
           {"meal", text},
@@ -102,11 +115,18 @@ const std::vector<Query>& queries() {
           {"servings", maybe},
           {"protein_g", maybe},
           {"leucine_mg", real},
-          {"exchanges", real}}},
+          {"exchanges", real},
+          {"isoleucine_mg", maybe},
+          {"valine_mg", maybe}},
+         nullptr,
+         &diary::kAminoAcidsSchema,
+         "SELECT day, time, meal, food_nm, servings, protein, leucine, exchanges, NULL, NULL "
+         "FROM diary_entries WHERE day >= ?1 AND day <= ?2 ORDER BY day, time, ID"},
         {kDailyTotals,
          {"diary_entries", "diary_days"},
          "SELECT e.day, sum(e.leucine), d.rec_daily_leuc, sum(e.protein), sum(e.exchanges), "
-         "count(*) FROM diary_entries e LEFT JOIN diary_days d ON d.day = e.day "
+         "count(*), total(e.isoleucine), count(e.isoleucine), total(e.valine), count(e.valine) "
+         "FROM diary_entries e LEFT JOIN diary_days d ON d.day = e.day "
          "WHERE e.day >= ?1 AND e.day <= ?2 GROUP BY e.day ORDER BY e.day",
          {{"date", nullptr},
           {"leucine_mg", nullptr},
@@ -115,8 +135,16 @@ const std::vector<Query>& queries() {
           {"over_allowance", nullptr},
           {"protein_g", nullptr},
           {"exchanges", nullptr},
-          {"entries", nullptr}},
-         day_cells},
+          {"entries", nullptr},
+          {"isoleucine_mg", nullptr},
+          {"entries_with_isoleucine", nullptr},
+          {"valine_mg", nullptr},
+          {"entries_with_valine", nullptr}},
+         day_cells,
+         &diary::kAminoAcidsSchema,
+         "SELECT e.day, sum(e.leucine), d.rec_daily_leuc, sum(e.protein), sum(e.exchanges), "
+         "count(*), 0, 0, 0, 0 FROM diary_entries e LEFT JOIN diary_days d ON d.day = e.day "
+         "WHERE e.day >= ?1 AND e.day <= ?2 GROUP BY e.day ORDER BY e.day"},
         // The levels as stored, in µmol/L: the unit the laboratory reports in and the one that
         // keeps every stored digit; a clinic that wants mg/dL converts the whole column at once.
         {kBloodLevels,
@@ -143,6 +171,12 @@ bool read_file(Connection& conn, const Query& query, const QString& from, const 
     bool read = true;
     bool present = true;
     for (const char* table : query.tables) present = present && has_table(conn, table);
+    const char* sql = query.sql;
+    if (present && query.added) {
+        const std::optional<bool> added = schema::has_columns(conn, *query.added);
+        if (!added) return false;
+        if (!*added) sql = query.sql_without_added;
+    }
     if (present) {
         const auto add = [&](const Statement& row) {
             if (query.cells) return out.row(query.cells(row));
@@ -152,9 +186,8 @@ bool read_file(Connection& conn, const Query& query, const QString& from, const 
             }
             out.row(cells);
         };
-        const store::Rows rows = query.tables.empty()
-                                     ? store::each_row(conn, query.sql, {}, add)
-                                     : store::each_row(conn, query.sql, {from, to}, add);
+        const store::Rows rows = query.tables.empty() ? store::each_row(conn, sql, {}, add)
+                                                      : store::each_row(conn, sql, {from, to}, add);
         read = !rows.failed();
     }
     file = {query.name, out.bytes()};

@@ -260,6 +260,13 @@ QString day_tip(const Day& day) {
                .arg(number::text(tidy(t.protein)), number::text(tidy(t.exchanges)))
                .arg(t.entries)
                .arg(t.entries == 1 ? QStringLiteral("entry") : QStringLiteral("entries"));
+    const auto figure = [](double sum) { return number::text(tidy(sum)); };
+    for (const QString& line : {diary::amino_acid_text(QStringLiteral("Isoleucine"), t.isoleucine,
+                                                       t.isoleucine_entries, t.entries, figure),
+                                diary::amino_acid_text(QStringLiteral("Valine"), t.valine,
+                                                       t.valine_entries, t.entries, figure)}) {
+        if (!line.isEmpty()) tip += QLatin1Char('\n') + line;
+    }
     return tip;
 }
 

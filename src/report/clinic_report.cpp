@@ -46,6 +46,14 @@ std::pair<QDate, QDate> period(const Range& range, const std::vector<diary::DayT
     return {first, last};
 }
 
+// A day's isoleucine or valine in the daily table: empty when no entry has it, and "120 (2 of
+// 3)" when only some do, so a part is never read as the whole day's.
+QString amino_acid_cell(double sum, int known, int entries) {
+    if (known <= 0) return {};
+    if (known >= entries) return shown(sum);
+    return QStringLiteral("%1 (%2 of %3)").arg(shown(sum)).arg(known).arg(entries);
+}
+
 // The logged days of the period, oldest first.
 Table totals_table(QDate first, QDate last, const std::vector<diary::DayTotal>& totals) {
     Table table;
@@ -60,6 +68,11 @@ Table totals_table(QDate first, QDate last, const std::vector<diary::DayTotal>& 
     }
     std::stable_sort(logged.begin(), logged.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
+    // Isoleucine and valine only when a day of the period has them: most diaries have none.
+    const bool acids = std::any_of(logged.begin(), logged.end(), [](const auto& day) {
+        return day.second->isoleucine_entries > 0 || day.second->valine_entries > 0;
+    });
+    if (acids) table.header << QStringLiteral("Isoleucine (mg)") << QStringLiteral("Valine (mg)");
     for (const auto& [date, total] : logged) {
         const diary::DayTotal& t = *total;
         QStringList row{dates::short_text(date), shown(t.leucine)};
@@ -69,6 +82,10 @@ Table totals_table(QDate first, QDate last, const std::vector<diary::DayTotal>& 
                 << (over ? QStringLiteral("over") : QString());
         } else {
             row << QStringLiteral("not set") << QString() << QString();
+        }
+        if (acids) {
+            row << amino_acid_cell(t.isoleucine, t.isoleucine_entries, t.entries)
+                << amino_acid_cell(t.valine, t.valine_entries, t.entries);
         }
         table.rows.push_back(row);
     }

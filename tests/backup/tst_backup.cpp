@@ -210,8 +210,16 @@ class TestBackup : public QObject {
         QCOMPARE(queryRows(home_->dataFile(), kOptions), QStringList{"1|1800"});
     }
 
-    // A backup with the diary's tables, as the diary makes them, restores with them.
+    // A backup with the diary's tables, as the diary makes them, restores with them: as the
+    // first version made them, and with the entries' isoleucine and valine added later.
+    void restoreKeepsTheDiary_data() {
+        QTest::addColumn<bool>("aminoAcids");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("earlier version") << false << "2026-12-01|Pear|60.0";
+        QTest::newRow("with isoleucine and valine") << true << "2026-12-01|Pear|60.0|31.0|NULL";
+    }
     void restoreKeepsTheDiary() {
+        QFETCH(bool, aminoAcids);
         const QString chosen = makeBackup("2000");
         for (const schema::Object& object : diary::kDiarySchema.objects) {
             exec_on(chosen, QString::fromUtf8(object.create));
@@ -220,14 +228,25 @@ class TestBackup : public QObject {
                 "INSERT INTO diary_days VALUES ('2026-12-01', '2000'); INSERT INTO diary_entries "
                 "VALUES (NULL, '2026-12-01', '08:00', 'Breakfast', 'Pear', 1, 1, 60, 2, NULL); "
                 "PRAGMA user_version = 1;");
+        if (aminoAcids) {
+            exec_on(chosen,
+                    "ALTER TABLE diary_entries ADD COLUMN isoleucine REAL NULL; ALTER TABLE "
+                    "diary_entries ADD COLUMN valine REAL NULL; UPDATE diary_entries SET "
+                    "isoleucine = 31; PRAGMA user_version = " +
+                        QString::number(diary::kAminoAcidsVersion));
+        }
         // SQLite's own tables and indexes for the program's are no strangers: the statistics
         // of an ANALYZE someone ran, the primary key's index of diary_days.
         exec_on(chosen, "ANALYZE");
         QVERIFY(queryRows(chosen, "SELECT name FROM sqlite_master").contains("sqlite_stat1"));
         const backup::RestoreOutcome outcome = backup::restore(chosen);
         QVERIFY2(outcome.ok, qPrintable(outcome.message));
-        QCOMPARE(queryRows(home_->dataFile(), "SELECT day, food_nm, leucine FROM diary_entries"),
-                 QStringList{"2026-12-01|Pear|60.0"});
+        QTEST(queryRows(home_->dataFile(), aminoAcids ? "SELECT day, food_nm, leucine, isoleucine, "
+                                                        "valine FROM diary_entries"
+                                                      : "SELECT day, food_nm, leucine FROM "
+                                                        "diary_entries")
+                  .value(0),
+              "stored");
     }
 
     // A backup with the blood tables restores with them; the samples are still in µmol/L.

@@ -18,6 +18,7 @@
 using namespace diary;
 
 Q_DECLARE_METATYPE(LogInput)
+Q_DECLARE_METATYPE(std::optional<double>)
 
 namespace {
 
@@ -40,6 +41,24 @@ QStringList diaryTables(const TempDataHome& home) {
 QString userVersion(const TempDataHome& home) {
     return queryRows(home.dataFile(), "PRAGMA user_version").value(0);
 }
+
+// The entries' isoleucine and valine columns the file holds.
+QStringList aminoAcidColumns(const TempDataHome& home) {
+    return queryRows(home.dataFile(),
+                     "SELECT name FROM pragma_table_info('diary_entries') WHERE name IN "
+                     "('isoleucine', 'valine') ORDER BY cid");
+}
+
+LogInput withAminoAcids(const QString& food, const QString& leucine, const QString& isoleucine,
+                        const QString& valine, const QString& time = "12:00",
+                        const QString& day = kDay) {
+    LogInput in = typed(food, leucine, time, day);
+    in.isoleucine = isoleucine;
+    in.valine = valine;
+    return in;
+}
+
+std::optional<double> mg(double value) { return value; }
 
 }  // namespace
 
@@ -192,14 +211,17 @@ class TestDiaryCore : public QObject {
 
     // The day's rows come by the (day, time) index, already in order: no sort step.
     void dayQueryUsesTheIndex() {
-        QVERIFY(log_entry(typed("Apple", "20")));
-        const QStringList plan = queryRows(
-            home_->dataFile(),
-            QStringLiteral("EXPLAIN QUERY PLAN ") +
-                QString::fromLatin1(kDayQuery).replace('?', QStringLiteral("'2024-05-01'")));
-        const QString joined = plan.join('\n');
-        QVERIFY2(joined.contains("USING INDEX diary_entries_day_idx (day=?)"), qPrintable(joined));
-        QVERIFY2(!joined.contains("TEMP B-TREE"), qPrintable(joined));
+        QVERIFY(log_entry(withAminoAcids("Apple", "20", "1", "2")));
+        for (const char* query : {kDayQuery, kDayQueryAminoAcids}) {
+            const QStringList plan = queryRows(
+                home_->dataFile(),
+                QStringLiteral("EXPLAIN QUERY PLAN ") +
+                    QString::fromLatin1(query).replace('?', QStringLiteral("'2024-05-01'")));
+            const QString joined = plan.join('\n');
+            QVERIFY2(joined.contains("USING INDEX diary_entries_day_idx (day=?)"),
+                     qPrintable(joined));
+            QVERIFY2(!joined.contains("TEMP B-TREE"), qPrintable(joined));
+        }
     }
 
     void dayIsOrderedByTime() {
@@ -458,6 +480,225 @@ class TestDiaryCore : public QObject {
         QCOMPARE(logged.message, data_identity::kReplaced);
         QCOMPARE(queryRows(home_->dataFile(), "SELECT food_nm FROM diary_entries"),
                  QStringList{"Apple"});
+    }
+
+    // The entries' isoleucine and valine columns come with the first entry that carries either,
+    // in its transaction; an entry without them leaves the table as it was. Reads work on a
+    // file with or without the columns, and the earlier entries read as not known.
+    void aminoAcidColumnsComeWhenNeeded_data() {
+        QTest::addColumn<QString>("file");  // "new": no diary yet; "earlier": version 1's
+        QTest::addColumn<QString>("isoleucine");
+        QTest::addColumn<QString>("valine");
+        QTest::addColumn<QStringList>("columns");
+        QTest::addColumn<QString>("version");
+        const QStringList both{"isoleucine", "valine"};
+        QTest::newRow("earlier file, plain entry") << "earlier"
+                                                   << ""
+                                                   << "" << QStringList() << "1";
+        QTest::newRow("earlier file, with both") << "earlier"
+                                                 << "90"
+                                                 << "110" << both << "3";
+        QTest::newRow("earlier file, valine only") << "earlier"
+                                                   << ""
+                                                   << "110" << both << "3";
+        QTest::newRow("new file, plain entry") << "new"
+                                               << ""
+                                               << "" << QStringList() << "1";
+        QTest::newRow("new file, with isoleucine") << "new"
+                                                   << "90"
+                                                   << "" << both << "3";
+        // A newer feature's version stays.
+        QTest::newRow("version 7 file, with both") << "v7"
+                                                   << "90"
+                                                   << "110" << both << "7";
+    }
+    void aminoAcidColumnsComeWhenNeeded() {
+        QFETCH(QString, file);
+        QFETCH(QString, isoleucine);
+        QFETCH(QString, valine);
+        if (file != QLatin1String("new")) QVERIFY(log_entry(typed("Apple", "20", "08:00")));
+        if (file == QLatin1String("v7")) home_->exec("PRAGMA user_version = 7");
+        QVERIFY(log_entry(withAminoAcids("Pear", "30", isoleucine, valine, "09:00")));
+        QTEST(aminoAcidColumns(*home_), "columns");
+        QTEST(userVersion(*home_), "version");
+        QCOMPARE(queryRows(home_->dataFile(), "PRAGMA integrity_check"), QStringList{"ok"});
+
+        // Every read, with or without the columns.
+        const DayRead read = read_day(kDay, kToday);
+        QVERIFY(read.message.isNull());
+        const Entry& pear = read.entries.back();
+        QCOMPARE(pear.isoleucine, number::parse(isoleucine));
+        QCOMPARE(pear.valine, number::parse(valine));
+        if (read.entries.size() == 2) QVERIFY(!read.entries[0].has_amino_acids());
+        const RangeRead totals = read_totals(kDay, kToday);
+        QVERIFY(totals.message.isNull());
+        QCOMPARE(totals.days.at(0).isoleucine_entries, isoleucine.isEmpty() ? 0 : 1);
+        QCOMPARE(totals.days.at(0).valine, valine.isEmpty() ? 0.0 : 110.0);
+        const SuggestionsRead suggestions = read_suggestions();
+        QVERIFY(suggestions.message.isNull());
+        QCOMPARE(suggestions.suggestions.at(0).food, QStringLiteral("Pear"));
+        QCOMPARE(suggestions.suggestions.at(0).isoleucine, isoleucine);
+        QCOMPARE(suggestions.suggestions.at(0).valine, valine);
+
+        // Once there, a plain entry stores them as not known.
+        QVERIFY(log_entry(typed("Plum", "10", "10:00")));
+        QCOMPARE(read_day(kDay, kToday).entries.back().has_amino_acids(), false);
+    }
+
+    // Isoleucine and valine are optional, multiplied by the portion like every figure, and
+    // refused with their own message when they are no figure.
+    void aminoAcidsFromPanel_data() {
+        QTest::addColumn<QString>("portion");
+        QTest::addColumn<QString>("isoleucine");
+        QTest::addColumn<QString>("valine");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<std::optional<double>>("storedIsoleucine");
+        QTest::addColumn<std::optional<double>>("storedValine");
+        const std::optional<double> none;
+        QTest::newRow("portion multiplies them") << "1.5"
+                                                 << "60"
+                                                 << "0,5" << QString() << mg(90) << mg(0.75);
+        QTest::newRow("spaces are empty") << "2"
+                                          << " "
+                                          << "40" << QString() << none << mg(80);
+        QTest::newRow("zero is known") << "1"
+                                       << "0"
+                                       << "" << QString() << mg(0) << none;
+        QTest::newRow("isoleucine letters") << "1"
+                                            << "some"
+                                            << "" << kBadIsoleucine << none << none;
+        QTest::newRow("isoleucine negative") << "1"
+                                             << "-1"
+                                             << "" << kBadIsoleucine << none << none;
+        QTest::newRow("valine nan") << "1"
+                                    << ""
+                                    << "nan" << kBadValine << none << none;
+        QTest::newRow("valine overflows with the portion") << "1e300"
+                                                           << ""
+                                                           << "1e300" << kTooLarge << none << none;
+    }
+    void aminoAcidsFromPanel() {
+        QFETCH(QString, portion);
+        QFETCH(QString, message);
+        QFETCH(std::optional<double>, storedIsoleucine);
+        QFETCH(std::optional<double>, storedValine);
+        LogInput in = withAminoAcids("Milk", "1", QString(), QString());
+        QFETCH(QString, isoleucine);
+        QFETCH(QString, valine);
+        in.portion = portion;
+        in.isoleucine = isoleucine;
+        in.valine = valine;
+        const QByteArray before = home_->fileBytes();
+        const Result result = log_entry(in);
+        QCOMPARE(result.message, message);
+        if (!message.isNull()) {
+            QCOMPARE(home_->fileBytes(), before);
+            return;
+        }
+        const Entry e = read_day(kDay, kToday).entries.at(0);
+        QCOMPARE(e.isoleucine, storedIsoleucine);
+        QCOMPARE(e.valine, storedValine);
+    }
+
+    // Edits and undos carry the new figures; the row check compares them too (NULL-aware), so
+    // an entry whose isoleucine another copy changed is left alone.
+    void editsCarryAminoAcids_data() {
+        QTest::addColumn<QString>("start");  // the entry's isoleucine|valine as logged
+        QTest::addColumn<QString>("edit");   // as edited in the table
+        QTest::addColumn<bool>("changedMeanwhile");
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<QString>("stored");  // isoleucine|valine afterwards
+        QTest::addColumn<QString>("undone");  // after undoing the edit
+        QTest::newRow("adds them to an earlier file")
+            << "|"
+            << "45|" << false << int(Outcome::Done) << "45.0|NULL"
+            << "NULL|NULL";
+        QTest::newRow("changes one") << "40|50"
+                                     << "40|55" << false << int(Outcome::Done) << "40.0|55.0"
+                                     << "40.0|50.0";
+        QTest::newRow("clears both") << "40|50"
+                                     << "|" << false << int(Outcome::Done) << "NULL|NULL"
+                                     << "40.0|50.0";
+        QTest::newRow("isoleucine changed meanwhile")
+            << "40|50"
+            << "41|50" << true << int(Outcome::Changed) << "99.0|50.0"
+            << "";
+        QTest::newRow("isoleucine set meanwhile, shown unknown")
+            << "|50"
+            << "|51" << true << int(Outcome::Changed) << "99.0|50.0"
+            << "";
+    }
+    void editsCarryAminoAcids() {
+        QFETCH(QString, start);
+        QFETCH(QString, edit);
+        QFETCH(bool, changedMeanwhile);
+        QFETCH(int, outcome);
+        QFETCH(QString, undone);
+        const QStringList first = start.split('|'), edited = edit.split('|');
+        QVERIFY(log_entry(withAminoAcids("Pear", "30", first[0], first[1])));
+        const DayRead read = read_day(kDay, kToday);
+        const Entry before = read.entries.at(0);
+        EntryTexts texts = texts_of(before);
+        texts.isoleucine = edited[0];
+        texts.valine = edited[1];
+        const EntryCheck check = edited_entry(before, texts);
+        QVERIFY(check.entry);
+        if (changedMeanwhile) home_->exec("UPDATE diary_entries SET isoleucine = 99");
+        const QByteArray unchanged = home_->fileBytes();
+        const char* query = "SELECT isoleucine, valine FROM diary_entries";
+        const Result result = update_entry(before, *check.entry, read.file);
+        QCOMPARE(int(result.outcome), outcome);
+        QTEST(queryRows(home_->dataFile(), query).value(0), "stored");
+        if (Outcome(outcome) != Outcome::Done) {
+            QCOMPARE(home_->fileBytes(), unchanged);
+            return;
+        }
+        QVERIFY(update_entry(*check.entry, before, read.file));
+        QCOMPARE(queryRows(home_->dataFile(), query).value(0), undone);
+    }
+
+    // A removed entry put back keeps its isoleucine and valine, under its own ID.
+    void removeAndRestoreKeepAminoAcids() {
+        QVERIFY(log_entry(withAminoAcids("Pear", "30", "40", "")));
+        const DayRead read = read_day(kDay, kToday);
+        const Entry pear = read.entries.at(0);
+        QVERIFY(remove_entry(pear, read.file));
+        QVERIFY(restore_entry(pear, read.file));
+        QCOMPARE(queryRows(home_->dataFile(), "SELECT ID, isoleucine, valine FROM diary_entries"),
+                 QStringList{QString::number(pear.id) + "|40.0|NULL"});
+    }
+
+    // A day's isoleucine and valine are the sums of the entries that have them; a sum of some of
+    // the entries says so, and a day where none has them shows nothing.
+    void aminoAcidTotals_data() {
+        QTest::addColumn<QStringList>("entries");  // isoleucine|valine per entry
+        QTest::addColumn<QString>("isoleucine");
+        QTest::addColumn<QString>("valine");
+        QTest::newRow("none has them") << QStringList{"|", "|"} << QString() << QString();
+        QTest::newRow("every entry has them")
+            << QStringList{"40|50", "0.1|0.2"} << "Isoleucine 40.1 mg"
+            << "Valine 50.2 mg";
+        QTest::newRow("some have them")
+            << QStringList{"40|50", "|", "2|"} << "Isoleucine 42 mg in 2 of 3 entries"
+            << "Valine 50 mg in 1 of 3 entries";
+    }
+    void aminoAcidTotals() {
+        QFETCH(QStringList, entries);
+        int minute = 0;
+        for (const QString& figures : entries) {
+            const QStringList f = figures.split('|');
+            QVERIFY(log_entry(
+                withAminoAcids("Food", "10", f[0], f[1],
+                               QStringLiteral("08:%1").arg(minute++, 2, 10, QLatin1Char('0')))));
+        }
+        const DayTotals t = day_totals(read_day(kDay, kToday).entries, 1500.0);
+        QTEST(t.isoleucine_text, "isoleucine");
+        QTEST(t.valine_text, "valine");
+        // History's day totals count the same entries.
+        const DayTotal day = read_totals(kDay, kDay).days.at(0);
+        QCOMPARE(amino_acid_text("Isoleucine", day.isoleucine, day.isoleucine_entries, day.entries,
+                                 [](double v) { return diary::shown(v); }),
+                 t.isoleucine_text);
     }
 
     void totals_data() {

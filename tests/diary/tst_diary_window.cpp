@@ -11,6 +11,8 @@
 
 #include <QAbstractItemModelTester>
 #include <QCompleter>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QUndoStack>
@@ -453,7 +455,7 @@ class TestDiaryWindow : public QObject, protected MainWindowFixture {
     // Top to bottom by Tab, every control named by its label.
     void keyboardAndNames() {
         auto* d = openDiary();
-        const QList<QWidget*> chain = tabChain(d->btnPrevDay(), 14);
+        const QList<QWidget*> chain = tabChain(d->btnPrevDay(), 16);
         QStringList names;
         for (QWidget* w : chain) {
             // A date or time field's own text part is part of that field.
@@ -461,7 +463,7 @@ class TestDiaryWindow : public QObject, protected MainWindowFixture {
         }
         QCOMPARE(names, (QStringList{"dateDay", "btnNextDay", "btnToday", "lstEntries", "txtFood",
                                      "txtPortion", "popMeal", "timeAt", "txtLeucine", "txtProtein",
-                                     "txtExchanges", "btnLog"}));
+                                     "txtExchanges", "txtIsoleucine", "txtValine", "btnLog"}));
         const QList<QPair<QWidget*, QString>> labelled = {{d->dateDay(), "Day"},
                                                           {d->txtFood(), "Food"},
                                                           {d->txtPortion(), "Portion"},
@@ -469,7 +471,9 @@ class TestDiaryWindow : public QObject, protected MainWindowFixture {
                                                           {d->timeAt(), "Time"},
                                                           {d->txtLeucine(), "Leucine (mg)"},
                                                           {d->txtProtein(), "Protein (g)"},
-                                                          {d->txtExchanges(), "Exchanges"}};
+                                                          {d->txtExchanges(), "Exchanges"},
+                                                          {d->txtIsoleucine(), "Isoleucine (mg)"},
+                                                          {d->txtValine(), "Valine (mg)"}};
         for (const auto& [control, caption] : labelled) {
             bool found = false;
             for (QLabel* label : d->findChildren<QLabel*>()) {
@@ -479,6 +483,154 @@ class TestDiaryWindow : public QObject, protected MainWindowFixture {
         }
         QCOMPARE(d->lstEntries()->accessibleName(), QStringLiteral("Diary entries"));
         QCOMPARE(d->barLeucine()->accessibleName(), QStringLiteral("Leucine today"));
+    }
+
+    // Isoleucine and valine from the panel, times the portion; their columns and totals show on
+    // a day that has them, and only there; a name logged with them offers them again.
+    void isoleucineAndValine() {
+        auto* d = openDiary();
+        const auto columnsShown = [d] {
+            return !d->lstEntries()->isColumnHidden(diary::DiaryModel::Isoleucine) &&
+                   !d->lstEntries()->isColumnHidden(diary::DiaryModel::Valine);
+        };
+        QVERIFY(!columnsShown());
+        QVERIFY(d->lblIsoleucine()->isHidden());
+        QHeaderView* header = d->lstEntries()->horizontalHeader();
+        const auto widths = [header] {
+            QList<int> all;
+            for (int c = 0; c < header->count(); ++c) all << header->sectionSize(c);
+            return all;
+        };
+        const QList<int> ordinary = widths();
+
+        type(d, "Apple", "20");
+        d->txtIsoleucine()->setText("x");
+        const QByteArray before = home_->fileBytes();
+        d->btnLog_Action();
+        QCOMPARE(recorder_->messages, QStringList{diary::kBadIsoleucine});
+        QCOMPARE(home_->fileBytes(), before);
+        recorder_->messages.clear();
+
+        d->txtIsoleucine()->setText("10");
+        d->txtValine()->setText("12");
+        d->txtPortion()->setText("2");
+        QTest::keyClick(d->txtValine(), Qt::Key_Return);
+        QCOMPARE(recorder_->messages, QStringList());
+        QCOMPARE(queryRows(home_->dataFile(),
+                           "SELECT food_nm, isoleucine, valine FROM "
+                           "diary_entries"),
+                 QStringList{"Apple|20.0|24.0"});
+        QCOMPARE(d->txtIsoleucine()->text(), QString());
+        QVERIFY(columnsShown());
+        // Nine columns in the window as it opens, the food's name among them, without scrolling.
+        QCOMPARE(d->lstEntries()->horizontalScrollBar()->maximum(), 0);
+        QVERIFY(header->sectionSize(diary::DiaryModel::Food) >= header->sectionSize(0));
+        QCOMPARE(d->model()->index(0, diary::DiaryModel::Valine).data().toString(), "24");
+        QVERIFY(!d->lblIsoleucine()->isHidden());
+        QCOMPARE(d->lblIsoleucine()->text(), QStringLiteral("Isoleucine 20 mg"));
+        QCOMPARE(d->lblValine()->text(), QStringLiteral("Valine 24 mg"));
+
+        type(d, "Pear", "30");
+        d->btnLog_Action();
+        QCOMPARE(d->lblIsoleucine()->text(), QStringLiteral("Isoleucine 20 mg in 1 of 2 entries"));
+
+        // Edited in place like the other figures.
+        QVERIFY(d->model()->setData(d->model()->index(1, diary::DiaryModel::Isoleucine), "5",
+                                    Qt::EditRole));
+        QTRY_COMPARE(d->lblIsoleucine()->text(), QStringLiteral("Isoleucine 25 mg"));
+
+        QTest::keyClicks(d->txtFood(), "App");
+        d->chooseFood("Apple");
+        QCOMPARE(d->txtIsoleucine()->text(), QStringLiteral("20"));
+        QCOMPARE(d->txtValine()->text(), QStringLiteral("24"));
+
+        // An ordinary day looks as it always has.
+        QTest::mouseClick(d->btnPrevDay(), Qt::LeftButton);
+        QVERIFY(!columnsShown());
+        QVERIFY(d->lblIsoleucine()->isHidden());
+        QVERIFY(d->lblValine()->isHidden());
+        QCOMPARE(widths(), ordinary);
+    }
+
+    // Another window logs a portion through the Diary: to the day it shows, else today; at the
+    // Diary clock's minute and under that time's meal unless given; the open Diary shows it
+    // without being raised or given the focus. A failure is told and logs nothing.
+    void logPortion_data() {
+        QTest::addColumn<int>("open");  // -1 closed, else the day shown, in days from today
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QString>("meal");
+        QTest::addColumn<QString>("leucine");
+        QTest::addColumn<int>("loggedTo");    // days from today; -1000 nothing logged
+        QTest::addColumn<QString>("stored");  // time|meal
+        QTest::addColumn<QString>("message");
+        QTest::newRow("closed: today, now") << -1 << ""
+                                            << ""
+                                            << "40" << 0 << "19:05|Dinner" << QString();
+        QTest::newRow("open on an earlier day") << -3 << ""
+                                                << ""
+                                                << "40" << -3 << "19:05|Dinner" << QString();
+        QTest::newRow("open on today, time and meal given")
+            << 0 << "7:30"
+            << "Snack"
+            << "40" << 0 << "07:30|Snack" << QString();
+        QTest::newRow("time given, meal for it") << -1 << "12:00"
+                                                 << ""
+                                                 << "40" << 0 << "12:00|Lunch" << QString();
+        QTest::newRow("bad leucine") << -2 << ""
+                                     << ""
+                                     << "lots" << -1000 << "" << diary::kBadLeucine;
+    }
+    void logPortion() {
+        QFETCH(int, open);
+        QFETCH(int, loggedTo);
+        QFETCH(QString, message);
+        QFETCH(QString, stored);
+        const QDate today = QDate::currentDate();
+        diary_clock::set([today] { return QDateTime(today, QTime(19, 5, 30)); });
+        auto* w = mainWin();
+        class formDiary* d = nullptr;
+        if (open != -1) {
+            d = openDiary();
+            d->showDay(today.addDays(open));
+            // Another window has the focus, as the reference window has when it logs.
+            w->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(w));
+        }
+        diary::LogInput in;
+        in.food = QStringLiteral("Bananas, raw, medium (118 g)");
+        in.portion = QStringLiteral("1");
+        QFETCH(QString, leucine);
+        in.leucine = leucine;
+        in.isoleucine = QStringLiteral("33");
+        in.valine = QStringLiteral("47");
+        QFETCH(QString, time);
+        QFETCH(QString, meal);
+        in.time = time;
+        in.meal = meal;
+        in.day = QStringLiteral("1999-01-01");  // the Diary's day counts, not this
+        const QByteArray before = home_->fileBytes();
+        const std::optional<QDate> logged = diary_menu::log_portion(in);
+        if (!message.isNull()) {
+            QCOMPARE(logged, std::optional<QDate>());
+            QCOMPARE(recorder_->messages, QStringList{message});
+            QCOMPARE(home_->fileBytes(), before);
+            return;
+        }
+        QCOMPARE(recorder_->messages, QStringList());
+        QCOMPARE(logged, std::optional<QDate>(today.addDays(loggedTo)));
+        QCOMPARE(queryRows(home_->dataFile(),
+                           "SELECT day, time, meal, food_nm, isoleucine, valine FROM "
+                           "diary_entries"),
+                 QStringList{diary::day_text(*logged) + "|" + stored +
+                             "|Bananas, raw, medium (118 g)|33.0|47.0"});
+        if (!d) {
+            QVERIFY(!openFormDiary());  // not opened
+            return;
+        }
+        QCOMPARE(d->day(), *logged);
+        QCOMPARE(shownFoods(d), QStringList{"Bananas, raw, medium (118 g)"});
+        QVERIFY(!d->lblIsoleucine()->isHidden());
+        QVERIFY(QApplication::activeWindow() == w);
     }
 
     // It opens where and as large as it was last closed.

@@ -249,7 +249,7 @@ class TestExport : public QObject {
             const QStringList& entry = entries[i + 1];
             QCOMPARE(csv::unguard(entry[2]), kHostile[kHostile.size() - 1 - i]);
             QCOMPARE(csv::unguard(entry[3]), kHostile[i]);
-            QCOMPARE(entry.mid(4), (QStringList{"", "0.1", "-120", "1e-07"}));
+            QCOMPARE(entry.mid(4), (QStringList{"", "0.1", "-120", "1e-07", "", ""}));
         }
         const QList<QStringList> blood = read_file(out_->filePath(data_export::kBloodLevels));
         QCOMPARE(blood.size(), kHostile.size() + 1);
@@ -309,8 +309,8 @@ class TestExport : public QObject {
         QCOMPARE(blood.value(1).mid(0, 2), (QStringList{"2026-12-01", cell}));
         // The yes or no and the count of entries beside the figures.
         const QList<QStringList> totals = read_file(out_->filePath(data_export::kDailyTotals));
-        QCOMPARE(totals.value(1),
-                 (QStringList{"2026-12-01", "390", "300", "-90", "yes", "2", "13", "1"}));
+        QCOMPARE(totals.value(1), (QStringList{"2026-12-01", "390", "300", "-90", "yes", "2", "13",
+                                               "1", "", "0", "", "0"}));
     }
 
     void rangeAndTotals() {
@@ -336,20 +336,53 @@ class TestExport : public QObject {
         QCOMPARE(outcome.files.size(), 4);
         const QList<QStringList> entries = read_file(out_->filePath(data_export::kDiaryEntries));
         QCOMPARE(entries.size(), 4);
-        QCOMPARE(entries[1],
-                 (QStringList{"2026-12-01", "08:00", "Breakfast", "Milk", "2", "4.5", "270", "9"}));
+        QCOMPARE(entries[1], (QStringList{"2026-12-01", "08:00", "Breakfast", "Milk", "2", "4.5",
+                                          "270", "9", "", ""}));
         QCOMPARE(entries[3],
-                 (QStringList{"2026-12-02", "19:00", "Dinner", "Pear", "", "", "30", "1"}));
+                 (QStringList{"2026-12-02", "19:00", "Dinner", "Pear", "", "", "30", "1", "", ""}));
         const QList<QStringList> totals = read_file(out_->filePath(data_export::kDailyTotals));
         QCOMPARE(totals,
-                 (QList<QStringList>{{"date", "leucine_mg", "allowance_mg", "remaining_mg",
-                                      "over_allowance", "protein_g", "exchanges", "entries"},
-                                     {"2026-12-01", "390", "300", "-90", "yes", "6.5", "13", "2"},
-                                     {"2026-12-02", "30", "", "", "", "", "1", "1"}}));
+                 (QList<QStringList>{
+                     {"date", "leucine_mg", "allowance_mg", "remaining_mg", "over_allowance",
+                      "protein_g", "exchanges", "entries", "isoleucine_mg",
+                      "entries_with_isoleucine", "valine_mg", "entries_with_valine"},
+                     {"2026-12-01", "390", "300", "-90", "yes", "6.5", "13", "2", "", "0", "", "0"},
+                     {"2026-12-02", "30", "", "", "", "", "1", "1", "", "0", "", "0"}}));
         const QList<QStringList> blood = read_file(out_->filePath(data_export::kBloodLevels));
         QCOMPARE(blood.mid(1),
                  (QList<QStringList>{{"2026-12-02", "07:15", "310", "", "", "4.2", "fasting"},
                                      {"2026-12-02", "18:30", "240.5", "61", "180", "", ""}}));
+    }
+
+    // Isoleucine and valine come after the earlier columns, each entry's where known; a day's
+    // sums say how many entries they are of. (A file without their columns: rangeAndTotals.)
+    void isoleucineAndValine() {
+        make_diary(*home_);
+        for (const schema::Column& column : diary::kAminoAcidsSchema.columns) {
+            home_->exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
+                            .arg(QLatin1String(column.table), QLatin1String(column.name),
+                                 QLatin1String(column.definition)));
+        }
+        home_->exec(
+            "INSERT INTO diary_entries (day, time, meal, food_nm, leucine, exchanges, isoleucine, "
+            "valine) VALUES ('2026-12-01', '08:00', 'Breakfast', 'Milk', 120, 4, 40, 50.5),"
+            "('2026-12-01', '09:00', 'Snack', 'Pear', 30, 1, 2, NULL),"
+            "('2026-12-01', '10:00', 'Snack', 'Toast', 60, 2, NULL, NULL),"
+            "('2026-12-02', '10:00', 'Snack', 'Bean', 60, 2, 0, 0)");
+        QVERIFY(data_export::export_csv(out_->path(), {}).ok);
+        const QList<QStringList> entries = read_file(out_->filePath(data_export::kDiaryEntries));
+        QCOMPARE(entries[0].mid(8), (QStringList{"isoleucine_mg", "valine_mg"}));
+        QList<QStringList> tails;
+        for (const QStringList& row : entries.mid(1)) tails << row.mid(3);
+        QCOMPARE(tails, (QList<QStringList>{{"Milk", "", "", "120", "4", "40", "50.5"},
+                                            {"Pear", "", "", "30", "1", "2", ""},
+                                            {"Toast", "", "", "60", "2", "", ""},
+                                            {"Bean", "", "", "60", "2", "0", "0"}}));
+        const QList<QStringList> totals = read_file(out_->filePath(data_export::kDailyTotals));
+        QCOMPARE(totals.mid(1),
+                 (QList<QStringList>{
+                     {"2026-12-01", "210", "", "", "", "", "7", "3", "42", "2", "50.5", "1"},
+                     {"2026-12-02", "60", "", "", "", "", "2", "1", "0", "1", "0", "1"}}));
     }
 
     // A diary never used gives its files with the header only, and nothing is written to the

@@ -13,6 +13,11 @@ struct Logged {
     int offset;
     double leucine;
     std::optional<double> allowance;
+    // Of the day's two entries, how many have isoleucine and valine, and their sums.
+    int isoleucine_entries = 0;
+    double isoleucine = 0.0;
+    int valine_entries = 0;
+    double valine = 0.0;
 };
 
 const QDate kFirst(2024, 5, 1);
@@ -27,6 +32,10 @@ std::vector<diary::DayTotal> totals(const std::vector<Logged>& logged) {
         t.exchanges = l.leucine / 30.0;
         t.entries = 2;
         t.allowance = l.allowance;
+        t.isoleucine_entries = l.isoleucine_entries;
+        t.isoleucine = l.isoleucine;
+        t.valine_entries = l.valine_entries;
+        t.valine = l.valine;
         out.push_back(t);
     }
     return out;
@@ -222,6 +231,14 @@ class TestHistoryCore : public QObject {
         QTest::newRow("no allowance") << std::vector<Logged>{{0, 1200, {}}}
                                       << "Leucine 1200 mg, no allowance set\n"
                                          "Protein 20 g, exchanges 40, 2 entries";
+        QTest::newRow("isoleucine and valine of every entry")
+            << std::vector<Logged>{{0, 1200, 1500, 2, 0.1 + 0.2, 2, 95}}
+            << "Leucine 1200 of 1500 mg, 300 mg left\n"
+               "Protein 20 g, exchanges 40, 2 entries\nIsoleucine 0.3 mg\nValine 95 mg";
+        QTest::newRow("isoleucine of one entry only")
+            << std::vector<Logged>{{0, 1200, 1500, 1, 40}}
+            << "Leucine 1200 of 1500 mg, 300 mg left\n"
+               "Protein 20 g, exchanges 40, 2 entries\nIsoleucine 40 mg in 1 of 2 entries";
     }
 
     void dayTip() {

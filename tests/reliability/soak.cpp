@@ -76,19 +76,22 @@ FoodEntry food_for(int round, int i) {
 }
 
 // The diary entry the child logs as its i-th save of a round: spread over a few days and times.
+// Every other one carries isoleucine, so a crash may come while its write adds the column.
 diary::LogInput entry_for(int round, int i) {
-    return {QStringLiteral("2024-01-%1").arg(1 + i % 5, 2, 10, QLatin1Char('0')),
-            QStringLiteral("%1:%2")
-                .arg(i % 24, 2, 10, QLatin1Char('0'))
-                .arg(i % 60, 2, 10, QLatin1Char('0')),
-            QString::fromLatin1(kCategories[i % 7]),
-            QStringLiteral("d%1-%2").arg(round).arg(i),
-            QStringLiteral("1"),
-            {},
-            QString::number(i % 500 + 0.5),
-            {},
-            {},
-            {}};
+    diary::LogInput in{QStringLiteral("2024-01-%1").arg(1 + i % 5, 2, 10, QLatin1Char('0')),
+                       QStringLiteral("%1:%2")
+                           .arg(i % 24, 2, 10, QLatin1Char('0'))
+                           .arg(i % 60, 2, 10, QLatin1Char('0')),
+                       QString::fromLatin1(kCategories[i % 7]),
+                       QStringLiteral("d%1-%2").arg(round).arg(i),
+                       QStringLiteral("1"),
+                       {},
+                       QString::number(i % 500 + 0.5),
+                       {},
+                       {},
+                       {}};
+    if (i % 10 == 6) in.isoleucine = QString::number(i % 300 + 0.25);
+    return in;
 }
 
 // The blood sample the child adds as its i-th save of a round, typed in mg/dL so that what is
@@ -284,9 +287,19 @@ class Checker {
 
     // Every entry stored is one the child logged, with its figures; every one reported is there.
     bool checkDiary(brevanto::Connection& conn) {
-        brevanto::Statement rows(conn,
-                                 "SELECT food_nm, day, time, meal, leucine, exchanges FROM "
-                                 "diary_entries");
+        // Without the isoleucine column, no entry that carries it can have been stored.
+        bool isoleucine = false;
+        {
+            brevanto::Statement column(conn,
+                                       "SELECT 1 FROM pragma_table_info('diary_entries') WHERE "
+                                       "name = 'isoleucine'");
+            isoleucine = column.step() == brevanto::Statement::Step::Row;
+        }
+        brevanto::Statement rows(conn, isoleucine
+                                           ? "SELECT food_nm, day, time, meal, leucine, exchanges, "
+                                             "isoleucine FROM diary_entries"
+                                           : "SELECT food_nm, day, time, meal, leucine, exchanges, "
+                                             "NULL FROM diary_entries");
         if (!rows.prepared()) {
             if (entries_.isEmpty()) return true;  // no entry logged yet, so no tables yet
             return fail("diary: " + conn.error_text());
@@ -303,7 +316,9 @@ class Checker {
             const double leucine = e.leucine.toDouble();
             if (rows.column_text(1) != e.day || rows.column_text(2) != e.time ||
                 rows.column_text(3) != e.meal || rows.column_double(4) != leucine ||
-                rows.column_double(5) != leucine / 30.0) {
+                rows.column_double(5) != leucine / 30.0 ||
+                rows.column_is_null(6) != e.isoleucine.isEmpty() ||
+                (!e.isoleucine.isEmpty() && rows.column_double(6) != e.isoleucine.toDouble())) {
                 return fail("entry stored wrongly: " + name);
             }
             if (stored.contains(name)) return fail("entry stored twice: " + name);

@@ -408,8 +408,9 @@ class TestFaultBattery : public QObject, protected MainWindowFixture {
   private:
     // The diary's reads and writes under the same faults. The diary's own tables come with its
     // first entry, so "first log" runs on a file without them and the others on one that has
-    // today's first entry (ID 1) already.
-    enum class DiaryOp { Read, FirstLog, Log, Remove, SaveOptions };
+    // today's first entry (ID 1) already. "log with isoleucine" adds the entries' isoleucine and
+    // valine columns in its own transaction, so a fault leaves the table as it was.
+    enum class DiaryOp { Read, FirstLog, Log, LogAminoAcids, Remove, SaveOptions };
 
     QStringList diaryRows() const {
         return queryRows(home_->dataFile(),
@@ -436,8 +437,11 @@ class TestFaultBattery : public QObject, protected MainWindowFixture {
                     .arg(read.allowance ? QString::number(*read.allowance) : "none");
             }
             case DiaryOp::FirstLog:
-            case DiaryOp::Log: {
-                const diary::Result result = diary::log_entry(milk);
+            case DiaryOp::Log:
+            case DiaryOp::LogAminoAcids: {
+                diary::LogInput input = milk;
+                if (op == DiaryOp::LogAminoAcids) input.isoleucine = QStringLiteral("90");
+                const diary::Result result = diary::log_entry(input);
                 said(result.message);
                 return result ? QStringLiteral("logged") : QString();
             }
@@ -486,6 +490,7 @@ class TestFaultBattery : public QObject, protected MainWindowFixture {
         const OpCase ops[] = {{DiaryOp::Read, "diary read", nullptr},
                               {DiaryOp::FirstLog, "first log", "logged"},
                               {DiaryOp::Log, "log", "logged"},
+                              {DiaryOp::LogAminoAcids, "log with isoleucine", "logged"},
                               {DiaryOp::Remove, "remove", "removed"},
                               {DiaryOp::SaveOptions, "options with diary", "stored"}};
         for (const OpCase& o : ops) {
@@ -603,12 +608,20 @@ class TestFaultBattery : public QObject, protected MainWindowFixture {
         switch (diaryOp) {
             case DiaryOp::FirstLog:
             case DiaryOp::Log:
+            case DiaryOp::LogAminoAcids: {
                 rowsAfter << QStringLiteral("%1|%2|Milk|120.0")
                                  .arg(fault == Fault::NoDiaryTable ? 1 : rowsBefore.size() + 1)
                                  .arg(today());
                 QCOMPARE(options(), optionsBefore);
-                QCOMPARE(queryRows(home_->dataFile(), "PRAGMA user_version"), QStringList{"1"});
+                const bool acids = diaryOp == DiaryOp::LogAminoAcids;
+                QCOMPARE(queryRows(home_->dataFile(), "PRAGMA user_version"),
+                         QStringList{acids ? "3" : "1"});
+                QCOMPARE(queryRows(home_->dataFile(),
+                                   "SELECT count(*) FROM pragma_table_info('diary_entries') "
+                                   "WHERE name IN ('isoleucine', 'valine')"),
+                         QStringList{acids ? "2" : "0"});
                 break;
+            }
             case DiaryOp::Remove:
                 if (!rowsAfter.isEmpty()) rowsAfter.removeFirst();
                 QCOMPARE(options(), optionsBefore);

@@ -297,10 +297,11 @@ class TestHostileText : public QObject, protected MainWindowFixture {
         QTest::addColumn<int>("field");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
-        const QString names[] = {"portion", "leucine", "protein", "exchanges"};
-        const QString messages[] = {diary::kBadPortion, diary::kBadLeucine, diary::kBadProtein,
-                                    diary::kBadExchanges};
-        for (int f = 0; f < 4; ++f) {
+        const QString names[] = {"portion",   "leucine",    "protein",
+                                 "exchanges", "isoleucine", "valine"};
+        const QString messages[] = {diary::kBadPortion,   diary::kBadLeucine,    diary::kBadProtein,
+                                    diary::kBadExchanges, diary::kBadIsoleucine, diary::kBadValine};
+        for (int f = 0; f < 6; ++f) {
             for (const Hostile& h : hostileTexts()) {
                 // Spaces are an empty figure: the optional ones may be left empty.
                 const bool empty_ok = f >= 2 && h.text.trimmed().isEmpty();
@@ -318,8 +319,8 @@ class TestHostileText : public QObject, protected MainWindowFixture {
         auto* d = formDiary();
         d->txtFood()->setText(QStringLiteral("Rice"));
         d->txtLeucine()->setText(QStringLiteral("120"));
-        QLineEdit* fields[] = {d->txtPortion(), d->txtLeucine(), d->txtProtein(),
-                               d->txtExchanges()};
+        QLineEdit* fields[] = {d->txtPortion(),   d->txtLeucine(),    d->txtProtein(),
+                               d->txtExchanges(), d->txtIsoleucine(), d->txtValine()};
         paste(fields[field], text);
         const QByteArray before = home_->fileBytes();
         QTest::mouseClick(d->btnLog(), Qt::LeftButton);

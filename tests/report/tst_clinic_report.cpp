@@ -92,6 +92,46 @@ class TestClinicReport : public QObject {
         QCOMPARE(r.blood_summary_text, "No blood samples in this period.");
     }
 
+    // The daily table gains isoleucine and valine only when a day of the period has them; a
+    // day's sum of some of its entries says of how many.
+    void isoleucineAndValineColumns_data() {
+        QTest::addColumn<QString>("day");  // the day that has them
+        QTest::addColumn<int>("isoleucineEntries");
+        QTest::addColumn<int>("valineEntries");
+        QTest::addColumn<QStringList>("cells");  // that day's last cells; none: no columns
+        QTest::newRow("only a day outside the period") << "2026-11-30" << 2 << 2 << QStringList();
+        QTest::newRow("every entry") << "2026-12-01" << 2 << 2 << QStringList{"80.3", "95"};
+        QTest::newRow("some entries") << "2026-12-01" << 1 << 0 << QStringList{"80.3 (1 of 2)", ""};
+    }
+    void isoleucineAndValineColumns() {
+        QFETCH(QString, day);
+        QFETCH(int, isoleucineEntries);
+        QFETCH(int, valineEntries);
+        QFETCH(QStringList, cells);
+        std::vector<diary::DayTotal> totals{total("2026-11-30", 999, 1),
+                                            total("2026-12-01", 390, 300),
+                                            total("2026-12-02", 250, 300)};
+        for (diary::DayTotal& t : totals) {
+            if (t.day != day) continue;
+            t.isoleucine_entries = isoleucineEntries;
+            t.isoleucine = 80.25;
+            t.valine_entries = valineEntries;
+            t.valine = valineEntries ? 95.0 : 0.0;
+        }
+        const clinic_report::Report r = clinic_report::make(
+            {QDate(2026, 12, 1), QDate(2026, 12, 2)}, totals, {}, settings(100, 300), 1500, kToday);
+        QStringList header{"Date", "Leucine (mg)", "Allowance (mg)", "Difference (mg)", "Over"};
+        if (!cells.isEmpty())
+            header << "Isoleucine (mg)"
+                   << "Valine (mg)";
+        QCOMPARE(r.totals.header, header);
+        for (const QStringList& row : r.totals.rows) QCOMPARE(row.size(), header.size());
+        if (!cells.isEmpty()) {
+            QCOMPARE(r.totals.rows[0].mid(5), cells);
+            QCOMPARE(r.totals.rows[1].mid(5), (QStringList{"", ""}));
+        }
+    }
+
     // The figures a clinic reads: each logged day against its allowance, what the period adds
     // up to, and each sample against the target range.
     void contents() {

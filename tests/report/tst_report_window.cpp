@@ -299,6 +299,28 @@ class TestReportWindow : public QObject, protected MainWindowFixture {
         QVERIFY(text.contains("first to last day recorded"));
     }
 
+    // Isoleucine and valine take two columns of their own when the period has them, and their
+    // widest cells fit without being cut short.
+    void isoleucineAndValineFitThePage() {
+        startMainWindow(
+            "1500",
+            seed() +
+                "ALTER TABLE diary_entries ADD COLUMN isoleucine REAL NULL;"
+                "ALTER TABLE diary_entries ADD COLUMN valine REAL NULL;"
+                "INSERT INTO diary_entries (day, time, meal, food_nm, leucine, exchanges, "
+                "isoleucine, valine) VALUES ('2026-12-03', '08:00', 'Lunch', 'Bean', 100, 3, "
+                "5000.05, 3000), ('2026-12-03', '09:00', 'Lunch', 'Bean', 100, 3, 5000.05, "
+                "3000), ('2026-12-03', '10:00', 'Lunch', 'Pea', 100, 3, NULL, 3000);");
+        const QString file = home_->root() + "/report.pdf";
+        QCOMPARE(report_window::write_report(file, kDecember), QString());
+        const QString text = pdf_text::text(file);
+        QVERIFY2(pdf_text::has_row(
+                     text, {day("2026-12-03"), "300", "not set", "10000.1 (2 of 3)", "9000"}),
+                 qPrintable(text));
+        QVERIFY(pdf_text::has_row(text, {day("2026-12-01"), "390", "300", "+90", "over"}));
+        QVERIFY(!text.contains(QChar(0x2026)));
+    }
+
     // A note takes the room the figures leave it, on further lines of its row when it needs
     // them, rather than being cut short.
     void aNoteHasTheRoomThePageHas() {

@@ -167,6 +167,20 @@ class TestTextFits : public QObject, protected MainWindowFixture {
                                   "",
                                   "",
                                   {}});
+                // And one with isoleucine and valine: their columns show, and their totals
+                // take their longest form, a sum of some of the day's entries.
+                diary::log_entry({diary::day_text(QDate::currentDate()),
+                                  "13:00",
+                                  "Lunch",
+                                  "Bananas, raw, medium (118 g)",
+                                  "1",
+                                  "",
+                                  "96.76",
+                                  "1.29",
+                                  "",
+                                  {},
+                                  "1234.56",
+                                  "1500.25"});
                 return formDiary();
             case Window::Blood:
                 // With a sample above a range, so the list and its marks hold text too.

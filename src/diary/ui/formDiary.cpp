@@ -119,7 +119,9 @@ void formDiary::CreateControls() {
     setTabOrder(timeAt_, txtLeucine_);
     setTabOrder(txtLeucine_, txtProtein_);
     setTabOrder(txtProtein_, txtExchanges_);
-    setTabOrder(txtExchanges_, btnLog_);
+    setTabOrder(txtExchanges_, txtIsoleucine_);
+    setTabOrder(txtIsoleucine_, txtValine_);
+    setTabOrder(txtValine_, btnLog_);
 
     connect(btnPrevDay_, &QPushButton::clicked, this, [this] { showDay(day().addDays(-1)); });
     connect(btnNextDay_, &QPushButton::clicked, this, [this] { showDay(day().addDays(1)); });
@@ -127,8 +129,9 @@ void formDiary::CreateControls() {
     connect(dateDay_, &QDateEdit::dateChanged, this, [this] { reload(); });
     connect(btnLog_, &QPushButton::clicked, this, &formDiary::btnLog_Action);
     // Return anywhere in the panel logs (a completion list open takes it first).
-    for (QWidget* w : std::initializer_list<QWidget*>{txtFood_, txtPortion_, popMeal_, timeAt_,
-                                                      txtLeucine_, txtProtein_, txtExchanges_}) {
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{txtFood_, txtPortion_, popMeal_, timeAt_, txtLeucine_,
+                                         txtProtein_, txtExchanges_, txtIsoleucine_, txtValine_}) {
         w->installEventFilter(this);
     }
     connect(txtFood_, &QLineEdit::textEdited, this, &formDiary::foodEdited);
@@ -148,8 +151,7 @@ void formDiary::CreateControls() {
     // A restored data file is another diary: what is undone or completed belonged to the old one.
     connect(dataEvents(), &DataEvents::dataReplaced, this, [this] {
         undo_->clear();
-        suggestionsLoaded_ = false;
-        suggestions_.clear();
+        forgetSuggestions();
         names_->setStringList({});
         reload();
     });
@@ -226,17 +228,27 @@ QWidget* formDiary::CreateEntries() {
         header->setSectionResizeMode(QHeaderView::Interactive);
         const QFontMetrics metrics(lstEntries_->font());
         const QFontMetrics heading(header->font());
-        const int pad = 2 * metrics.height();
-        const QString widest[] = {"00:00", "Breakfast", {}, "10.25", "100.25", "1500.25", "50.25"};
+        const QString widest[] = {"00:00",   "Breakfast", {},        "10.25",  "100.25",
+                                  "1500.25", "50.25",     "1500.25", "1500.25"};
+        // With isoleucine and valine the columns sit closer, so the food's name keeps its room.
+        for (const auto& [widths, pad] : {std::pair{&widths_, 2 * metrics.height()},
+                                          std::pair{&closeWidths_, metrics.height() * 3 / 4}}) {
+            for (int column = 0; column < diary::DiaryModel::ColumnCount; ++column) {
+                const QString title =
+                    model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+                widths->push_back(std::max(metrics.horizontalAdvance(widest[column]),
+                                           heading.size(0, title).width()) +
+                                  pad);
+            }
+        }
         for (int column = 0; column < diary::DiaryModel::ColumnCount; ++column) {
-            const QString title =
-                model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
-            header->resizeSection(column, std::max(metrics.horizontalAdvance(widest[column]),
-                                                   heading.horizontalAdvance(title)) +
-                                              pad);
+            header->resizeSection(column, widths_[size_t(column)]);
         }
         header->setSectionResizeMode(diary::DiaryModel::Food, QHeaderView::Stretch);
     }
+    // Until a day has them: an ordinary day looks as it always has.
+    lstEntries_->setColumnHidden(diary::DiaryModel::Isoleucine, true);
+    lstEntries_->setColumnHidden(diary::DiaryModel::Valine, true);
     lstEntries_->installEventFilter(this);
     return lstEntries_;
 }
@@ -256,6 +268,12 @@ QLayout* formDiary::CreateTotals() {
     lblProtein_->setObjectName(QStringLiteral("lblProtein"));
     lblExchanges_ = new QLabel(this);
     lblExchanges_->setObjectName(QStringLiteral("lblExchanges"));
+    lblIsoleucine_ = new QLabel(this);
+    lblIsoleucine_->setObjectName(QStringLiteral("lblIsoleucine"));
+    lblIsoleucine_->hide();
+    lblValine_ = new QLabel(this);
+    lblValine_->setObjectName(QStringLiteral("lblValine"));
+    lblValine_->hide();
     auto* leucineCaption = new QLabel(QStringLiteral("Leucine"), this);
     QFont bold = leucineCaption->font();
     bold.setBold(true);
@@ -267,6 +285,8 @@ QLayout* formDiary::CreateTotals() {
     totals->addWidget(lblRemaining_, 0, 3);
     totals->addWidget(lblProtein_, 1, 1);
     totals->addWidget(lblExchanges_, 1, 3);
+    totals->addWidget(lblIsoleucine_, 2, 1);
+    totals->addWidget(lblValine_, 2, 3);
     totals->setColumnStretch(2, 1);
     return totals;
 }
@@ -302,6 +322,13 @@ QWidget* formDiary::CreateAddPanel() {
     txtExchanges_ = field(panel);
     txtExchanges_->setObjectName(QStringLiteral("txtExchanges"));
     txtExchanges_->setPlaceholderText(QStringLiteral("leucine ÷ 30"));
+    // Labels rarely give them; the food reference does.
+    txtIsoleucine_ = field(panel);
+    txtIsoleucine_->setObjectName(QStringLiteral("txtIsoleucine"));
+    txtIsoleucine_->setPlaceholderText(QStringLiteral("optional"));
+    txtValine_ = field(panel);
+    txtValine_->setObjectName(QStringLiteral("txtValine"));
+    txtValine_->setPlaceholderText(QStringLiteral("optional"));
     btnLog_ = new QPushButton(QStringLiteral("Log"), panel);
     btnLog_->setObjectName(QStringLiteral("btnLog"));
     labelled(QStringLiteral("Food"), txtFood_, 0, 0, 3);
@@ -311,6 +338,8 @@ QWidget* formDiary::CreateAddPanel() {
     labelled(QStringLiteral("Leucine (mg)"), txtLeucine_, 2, 0);
     labelled(QStringLiteral("Protein (g)"), txtProtein_, 2, 2);
     labelled(QStringLiteral("Exchanges"), txtExchanges_, 2, 4);
+    labelled(QStringLiteral("Isoleucine (mg)"), txtIsoleucine_, 3, 0);
+    labelled(QStringLiteral("Valine (mg)"), txtValine_, 3, 2);
     grid->addWidget(btnLog_, 3, 5);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
@@ -335,7 +364,29 @@ void formDiary::reload() {
     model_->setEntries(read.entries);
     file_ = read.file;
     allowance_ = read.allowance;
+    const bool acids = std::any_of(read.entries.begin(), read.entries.end(),
+                                   [](const diary::Entry& e) { return e.has_amino_acids(); });
+    if (acids != aminoAcidsShown_) {
+        aminoAcidsShown_ = acids;
+        lstEntries_->setColumnHidden(diary::DiaryModel::Isoleucine, !acids);
+        lstEntries_->setColumnHidden(diary::DiaryModel::Valine, !acids);
+        const std::vector<int>& widths = acids ? closeWidths_ : widths_;
+        for (int column = 0; column < diary::DiaryModel::ColumnCount; ++column) {
+            if (column == diary::DiaryModel::Food) continue;
+            lstEntries_->horizontalHeader()->resizeSection(column, widths[size_t(column)]);
+        }
+    }
     showTotals();
+}
+
+void formDiary::refresh() {
+    forgetSuggestions();
+    reload();
+}
+
+void formDiary::forgetSuggestions() {
+    suggestionsLoaded_ = false;
+    suggestions_.clear();
 }
 
 void formDiary::showTotals() {
@@ -367,6 +418,12 @@ void formDiary::showTotals() {
     announce(lblRemaining_, t.remaining_text);
     announce(lblProtein_, t.protein_text);
     announce(lblExchanges_, t.exchanges_text);
+    // Shown on the days an entry has them, so an ordinary day looks as it always has.
+    for (const auto& [label, text] :
+         {std::pair{lblIsoleucine_, t.isoleucine_text}, std::pair{lblValine_, t.valine_text}}) {
+        label->setVisible(!text.isEmpty());
+        announce(label, text);
+    }
 }
 
 void formDiary::clearPanel() {
@@ -375,6 +432,8 @@ void formDiary::clearPanel() {
     txtLeucine_->clear();
     txtProtein_->clear();
     txtExchanges_->clear();
+    txtIsoleucine_->clear();
+    txtValine_->clear();
     chosenFood_.clear();
     servings_.clear();
     foodId_.reset();
@@ -447,6 +506,8 @@ void formDiary::chooseFood(const QString& name) {
         txtLeucine_->setText(s.leucine);
         txtProtein_->setText(s.protein);
         txtExchanges_->setText(s.exchanges);
+        txtIsoleucine_->setText(s.isoleucine);
+        txtValine_->setText(s.valine);
         if (diary::kMeals.contains(s.meal)) {
             // The food's category is the person's choice of meal, whatever the time.
             popMeal_->setCurrentText(s.meal);
@@ -472,6 +533,8 @@ void formDiary::btnLog_Action() {
             .protein = txtProtein_->text(),
             .exchanges = txtExchanges_->text(),
             .food_id = foodId_,
+            .isoleucine = txtIsoleucine_->text(),
+            .valine = txtValine_->text(),
         },
         &id);
     if (!result) {
@@ -479,10 +542,7 @@ void formDiary::btnLog_Action() {
         return;
     }
     // The new name completes from now on.
-    if (suggestionsLoaded_) {
-        suggestionsLoaded_ = false;
-        suggestions_.clear();
-    }
+    forgetSuggestions();
     clearPanel();
     reload();
     for (int row = 0; row < model_->rowCount(); ++row) {
@@ -604,6 +664,25 @@ void log_ticked(const std::vector<diary::FoodCells>& foods) {
     class formDiary* w = formDiary();
     w->showDay(now.date());
     dialog_controls::present(w);
+}
+
+std::optional<QDate> log_portion(diary::LogInput input) {
+    class formDiary* open = openFormDiary();
+    const QDateTime now = diary_clock::now();
+    const QDate day = open ? open->day() : now.date();
+    input.day = diary::day_text(day);
+    if (input.time.trimmed().isEmpty()) input.time = diary::time_text(now.time());
+    if (input.meal.isEmpty()) {
+        input.meal =
+            diary::meal_for_time(QTime::fromString(input.time.trimmed(), QStringLiteral("H:mm")));
+    }
+    const diary::Result result = diary::log_entry(input);
+    if (!result) {
+        tell(result);
+        return std::nullopt;
+    }
+    if (open) open->refresh();
+    return day;
 }
 
 }  // namespace diary_menu

@@ -52,6 +52,8 @@ class formDiary : public QWidget {
     QLabel* lblRemaining() const { return lblRemaining_; }
     QLabel* lblProtein() const { return lblProtein_; }
     QLabel* lblExchanges() const { return lblExchanges_; }
+    QLabel* lblIsoleucine() const { return lblIsoleucine_; }
+    QLabel* lblValine() const { return lblValine_; }
     QLineEdit* txtFood() const { return txtFood_; }
     QLineEdit* txtPortion() const { return txtPortion_; }
     QComboBox* popMeal() const { return popMeal_; }
@@ -59,11 +61,16 @@ class formDiary : public QWidget {
     QLineEdit* txtLeucine() const { return txtLeucine_; }
     QLineEdit* txtProtein() const { return txtProtein_; }
     QLineEdit* txtExchanges() const { return txtExchanges_; }
+    QLineEdit* txtIsoleucine() const { return txtIsoleucine_; }
+    QLineEdit* txtValine() const { return txtValine_; }
     QPushButton* btnLog() const { return btnLog_; }
     QCompleter* completer() const { return completer_; }
     QUndoStack* undoStack() const { return undo_; }
 
     void btnLog_Action();
+    // Reads the day and, when next typed, the completions again: an entry was logged from
+    // another window.
+    void refresh();
     void removeEntry(int row);
     void editEntry(int row, const diary::EntryTexts& texts);
     // Chooses a completion of the Food field, as picking it from the list does.
@@ -82,6 +89,7 @@ class formDiary : public QWidget {
     void reload();
     void showTotals();
     void loadSuggestions();
+    void forgetSuggestions();
     void clearPanel();
     void foodEdited(const QString& text);
     void followClock();
@@ -99,6 +107,8 @@ class formDiary : public QWidget {
     QLabel* lblRemaining_ = nullptr;
     QLabel* lblProtein_ = nullptr;
     QLabel* lblExchanges_ = nullptr;
+    QLabel* lblIsoleucine_ = nullptr;
+    QLabel* lblValine_ = nullptr;
     QLineEdit* txtFood_ = nullptr;
     QLineEdit* txtPortion_ = nullptr;
     QComboBox* popMeal_ = nullptr;
@@ -106,6 +116,8 @@ class formDiary : public QWidget {
     QLineEdit* txtLeucine_ = nullptr;
     QLineEdit* txtProtein_ = nullptr;
     QLineEdit* txtExchanges_ = nullptr;
+    QLineEdit* txtIsoleucine_ = nullptr;
+    QLineEdit* txtValine_ = nullptr;
     QPushButton* btnLog_ = nullptr;
     QCompleter* completer_ = nullptr;
     QStringListModel* names_ = nullptr;
@@ -119,6 +131,10 @@ class formDiary : public QWidget {
     std::optional<double> allowance_;
     // The data file the entries shown were read from; writes to them carry it.
     data_identity::Identity file_;
+    // The columns' widths on an ordinary day, and on a day with isoleucine and valine.
+    std::vector<int> widths_;
+    std::vector<int> closeWidths_;
+    bool aminoAcidsShown_ = false;
     bool suggestionsLoaded_ = false;
     std::vector<diary::Suggestion> suggestions_;
     // What the chosen completion brought that has no field of its own.
@@ -151,4 +167,10 @@ void open_day(QDate day);
 void log_calculation(const diary::Calculation& calc);
 // Logs the ticked foods of the meals page to today, then opens the Diary on today.
 void log_ticked(const std::vector<diary::FoodCells>& foods);
+// Logs one portion from another window (the food reference): to the day the Diary shows when
+// it is open, else today; at the Diary clock's now when `time` is empty, and under the meal for
+// that time when `meal` is empty (input.day is ignored). A failure is told and gives nothing.
+// On success the open Diary shows the entry, without being opened, focused or raised, and the
+// day logged is given.
+std::optional<QDate> log_portion(diary::LogInput input);
 }  // namespace diary_menu

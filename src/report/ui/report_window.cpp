@@ -435,7 +435,16 @@ QString paint(QPagedPaintDevice& device, const clinic_report::Report& report) {
     for (const QString& text : report.summary_lines) pages.line(text, report_font(10));
 
     pages.heading(QStringLiteral("Daily totals against the allowance"));
-    pages.table(report.totals, {1.3, 1.1, 1.1, 1.2, 0.8}, {false, true, true, true, false});
+    {
+        QList<qreal> weights{1.3, 1.1, 1.1, 1.2, 0.8};
+        QList<bool> right{false, true, true, true, false};
+        // Isoleucine and valine, when the period has them: room for "1234.5 (12 of 15)".
+        while (weights.size() < report.totals.header.size()) {
+            weights << 1.6;
+            right << true;
+        }
+        pages.table(report.totals, weights, right);
+    }
 
     pages.heading(QStringLiteral("Blood levels"));
     pages.line(report.target_text, report_font(10));
