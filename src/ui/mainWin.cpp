@@ -340,6 +340,12 @@ void mainWin::AddMenuHandlers() {
         class formReference* reference = reference_menu::open_reference();
         // Wired once, whoever made the window.
         disconnect(reference, nullptr, this, nullptr);
+        connect(reference, &formReference::logRequested, this,
+                [reference](const diary::LogInput& input) {
+                    if (const std::optional<QDate> day = diary_menu::log_portion(input)) {
+                        reference->showLogged(*day);
+                    }
+                });
         // A food saved from the reference belongs in the list at once when the list is shown.
         connect(reference, &formReference::foodSaved, this, [this] {
             if (PagePanel1_->currentIndex() == 1) loadFoods();

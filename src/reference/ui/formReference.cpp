@@ -456,6 +456,8 @@ void formReference::btnLog_Action() {
     input.leucine = number::text(p->leucine_mg);
     input.protein = p->protein_g ? number::text(*p->protein_g) : QString();
     input.exchanges = number::text(p->exchanges);
+    input.isoleucine = p->isoleucine_mg ? number::text(*p->isoleucine_mg) : QString();
+    input.valine = p->valine_mg ? number::text(*p->valine_mg) : QString();
     emit logRequested(input);
 }
 
