@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 namespace text_fit {
 
@@ -62,16 +63,27 @@ class Fitter : public QObject {
 
     static constexpr const char* kName = "text_fit";
 
-    void refit(QWidget* widget) {
+    // `again` measures even when caption, size and aim are as at the last fitting (a new style
+    // may draw the same box differently).
+    void refit(QWidget* widget, bool again = false) {
         // A hidden caption is fitted when it shows: measuring resolves its font, which start-up
         // need not pay for the meals page before the first paint.
         if (!widget->isVisible()) return;
+        const QString text = caption(widget);
+        // Paints come often and measuring a wrapped paragraph is not cheap: what was fitted
+        // stays fitted until its caption, its box or the font aimed for changes.
+        if (!again && fitted_ && fitted_->caption == text && fitted_->size == widget->size() &&
+            fitted_->aim == aim_ && fitted_->font == widget->font()) {
+            return;
+        }
         QFont font = aim_;
-        if (caption(widget).isEmpty()) return apply(widget, font);
-        for (int px = pixel_size(aim_); px > kSmallestPixels && !fits_in(widget, font); --px) {
-            font.setPixelSize(px - 1);
+        if (!text.isEmpty()) {
+            for (int px = pixel_size(aim_); px > kSmallestPixels && !fits_in(widget, font); --px) {
+                font.setPixelSize(px - 1);
+            }
         }
         apply(widget, font);
+        fitted_ = Fitted{text, widget->size(), aim_, widget->font()};
     }
 
     const QFont& aim() const { return aim_; }
@@ -84,12 +96,14 @@ class Fitter : public QObject {
                 // A font the program sets is the new aim; the fitter's own changes are not.
                 if (!applying_) {
                     aim_ = widget->font();
-                    refit(widget);
+                    refit(widget, true);
                 }
+                break;
+            case QEvent::StyleChange:
+                refit(widget, true);
                 break;
             case QEvent::Resize:
             case QEvent::Show:
-            case QEvent::StyleChange:
             // A new text shows with its next paint; fitting before it is drawn is early enough.
             case QEvent::Paint:
                 refit(widget);
@@ -108,8 +122,16 @@ class Fitter : public QObject {
         applying_ = false;
     }
 
+    struct Fitted {
+        QString caption;
+        QSize size;
+        QFont aim;
+        QFont font;  // the font it was given
+    };
+
     QFont aim_;
     bool applying_ = false;
+    std::optional<Fitted> fitted_;
 };
 
 }  // namespace
