@@ -82,13 +82,31 @@ class TestReferenceWindow : public QObject, protected MainWindowFixture {
         QCOMPARE(r->focusWidget(), static_cast<QWidget*>(r->txtSearch()));
         QVERIFY(r->lblNote()->text().contains(QStringLiteral("public domain")));
         QVERIFY(r->lblNote()->text().contains(QStringLiteral("SR24")));
-        r->search(QStringLiteral("banana"));
+        // Searches that list more, fewer, none and as many rows keep the list model sound.
+        QAbstractItemModelTester tester(r->model(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        for (const char* typed : {"banana", "b", "bananas raw", "zzqx", "egg", "milk"}) {
+            r->search(QString::fromLatin1(typed));
+        }
         QCOMPARE(openReference(), r);
         QCOMPARE(QApplication::topLevelWidgets().count(static_cast<QWidget*>(r)), 1);
         QCOMPARE(home_->fileBytes(), before);
         QCOMPARE(recorder_->messages, QStringList());
-        QAbstractItemModelTester(r->model(),
-                                 QAbstractItemModelTester::FailureReportingMode::QtTest);
+    }
+
+    // A new search lists other foods: no row of it stands chosen, and the food chosen before
+    // stays shown until another is chosen.
+    void newSearchChoosesNothing() {
+        auto* r = openReference();
+        r->search(QStringLiteral("banana"));
+        r->lstFoods()->selectRow(0);
+        QCOMPARE(r->chosen()->name, QStringLiteral("Bananas, raw"));
+        r->search(QStringLiteral("egg whole raw"));
+        QVERIFY(!r->lstFoods()->selectionModel()->hasSelection());
+        QVERIFY(!r->lstFoods()->currentIndex().isValid());
+        QCOMPARE(r->chosen()->name, QStringLiteral("Bananas, raw"));
+        r->lstFoods()->selectRow(0);
+        QCOMPARE(r->chosen()->name, r->model()->food(0).name);
     }
 
     // Typing searches at each key; Down goes into the results and Return chooses the food and

@@ -323,6 +323,8 @@ void formReference::search(const QString& typed) {
     }
     food_reference::SearchResult found = reference_->search(typed, kShown);
     const int total = found.total;
+    // The rows are other foods now: none of them is the one chosen.
+    lstFoods_->selectionModel()->clear();
     model_->setFoods(std::move(found.foods));
     QString count;
     if (!found.message.isNull()) {

@@ -2,14 +2,32 @@
 
 #include "diary/diary.h"
 
+#include <algorithm>
+
 namespace food_reference {
 
 FoundModel::FoundModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void FoundModel::setFoods(std::vector<Found> foods) {
-    beginResetModel();
-    foods_ = std::move(foods);
-    endResetModel();
+    // Rows taken away or added at the end and the rest changed in place: a reset would make the
+    // view lay out its header and rows anew and paint the list several times for each key.
+    const int before = int(foods_.size());
+    const int after = int(foods.size());
+    if (after < before) {
+        beginRemoveRows({}, after, before - 1);
+        foods_.resize(size_t(after));
+        endRemoveRows();
+        foods_ = std::move(foods);
+    } else if (after > before) {
+        beginInsertRows({}, before, after - 1);
+        foods_.insert(foods_.end(), foods.begin() + before, foods.end());
+        endInsertRows();
+        foods_ = std::move(foods);
+    } else {
+        foods_ = std::move(foods);
+    }
+    const int changed = std::min(before, after);
+    if (changed > 0) emit dataChanged(index(0, 0), index(changed - 1, ColumnCount - 1));
 }
 
 int FoundModel::rowCount(const QModelIndex& parent) const {

@@ -9,7 +9,7 @@
 namespace food_reference {
 
 // The foods a search found, best first, as the Food Reference window lists them: the name, and
-// leucine and protein per 100 g. Read-only; a new search replaces the rows in one reset.
+// leucine and protein per 100 g. Read-only; a new search replaces the rows.
 class FoundModel : public QAbstractTableModel {
     Q_OBJECT
   public:
