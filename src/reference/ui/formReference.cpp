@@ -222,11 +222,12 @@ void formReference::CreateControls() {
     outer->addWidget(CreatePortionPanel());
 
     lblNote_ = plain(this, "lblNote");
-    lblNote_->setWordWrap(true);
+    // Two lines of their own rather than a wrapped paragraph, which the layout would measure
+    // again and again as the window opens.
     lblNote_->setText(
         QStringLiteral("These are average measurements from the USDA's National Nutrient Database "
-                       "for Standard Reference, Release 24 (SR24), which is in the public domain. "
-                       "A product's own label or your clinic's list comes first."));
+                       "for Standard Reference,\nRelease 24 (SR24), which is in the public "
+                       "domain. A product's own label or your clinic's list comes first."));
     outer->addWidget(lblNote_);
     outer->addLayout(CreateButtons());
 
@@ -371,9 +372,7 @@ void formReference::showFood() {
         w->setEnabled(chosen);
     }
     if (!chosen) {
-        lblFood_->setText(
-            QStringLiteral("No food chosen: search for it above and choose it in "
-                           "the list (Return or a double click)."));
+        lblFood_->setText(QStringLiteral("No food chosen yet: search above, then Return on one."));
         lblGroup_->clear();
         popMeasure_->clear();
         txtAmount_->clear();
