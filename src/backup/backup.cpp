@@ -7,6 +7,7 @@
 #include "db/sqlite.h"
 #include "diary/diary.h"
 #include "history/history.h"
+#include "recipes/recipes.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,7 +47,7 @@ struct KnownTable {
 // The tables features add when first used. A feature that adds tables lists them here, so a
 // restore checks them and knows the schema versions this program can read.
 const schema::Feature* const kFeatures[] = {&diary::kDiarySchema, &blood::kBloodSchema,
-                                            &diary::kAminoAcidsSchema};
+                                            &diary::kAminoAcidsSchema, &recipes::kRecipesSchema};
 
 // The newest schema version this program knows; a file of a later version may hold data this
 // program would not keep.

@@ -66,6 +66,8 @@ struct Query {
     // same query with them read as NULL.
     const schema::Feature* added = nullptr;
     const char* sql_without_added = nullptr;
+    // Records without days (recipes): every one, whatever the range, where the tables are.
+    bool undated = false;
 };
 
 // A day's totals against its allowance: what remains of it and whether the day went over.
@@ -158,6 +160,27 @@ const std::vector<Query>& queries() {
           {"valine_umol_l", maybe},
           {"alloisoleucine_umol_l", maybe},
           {"note", text}}},
+        // A recipe without ingredients still has its row, with the ingredient's cells empty.
+        {kRecipes,
+         {"recipes", "recipe_ingredients"},
+         "SELECT r.name, r.portions, i.name, i.amount, i.measure, i.grams, i.leucine, i.protein, "
+         "i.isoleucine, i.valine, i.source FROM recipes r LEFT JOIN recipe_ingredients i ON "
+         "i.recipe_id = r.ID ORDER BY r.name COLLATE NOCASE, r.ID, i.position, i.ID",
+         {{"recipe", text},
+          {"makes", real},
+          {"ingredient", text},
+          {"amount", maybe},
+          {"measure", text},
+          {"grams", maybe},
+          {"leucine_mg", maybe},
+          {"protein_g", maybe},
+          {"isoleucine_mg", maybe},
+          {"valine_mg", maybe},
+          {"source", text}},
+         nullptr,
+         nullptr,
+         nullptr,
+         true},
     };
     return all;
 }
@@ -186,8 +209,9 @@ bool read_file(Connection& conn, const Query& query, const QString& from, const 
             }
             out.row(cells);
         };
-        const store::Rows rows = query.tables.empty() ? store::each_row(conn, sql, {}, add)
-                                                      : store::each_row(conn, sql, {from, to}, add);
+        const bool dated = !query.tables.empty() && !query.undated;
+        const store::Rows rows = dated ? store::each_row(conn, sql, {from, to}, add)
+                                       : store::each_row(conn, sql, {}, add);
         read = !rows.failed();
     }
     file = {query.name, out.bytes()};
@@ -304,7 +328,7 @@ Outcome export_csv(const QString& folder, const Range& range) {
     const auto failed = [&](const QString& why) {
         return Outcome{false, kExportFailed.arg(shown, why), {}};
     };
-    for (const QString& name : {kSavedFoods, kDiaryEntries, kDailyTotals, kBloodLevels}) {
+    for (const QString& name : {kSavedFoods, kDiaryEntries, kDailyTotals, kBloodLevels, kRecipes}) {
         // Only a link (or a second hard link) in the folder can lead a file of the export there.
         const QString target = QDir(folder).filePath(name);
         switch (db_routines::data_file_part(target)) {

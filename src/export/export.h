@@ -11,6 +11,8 @@
 //   diary-entries.csv  each food eaten in the range, by day and time
 //   daily-totals.csv   each day of the range with entries: its totals against its allowance
 //   blood-levels.csv   each blood sample taken in the range, its levels in µmol/L
+//   recipes.csv        each ingredient of every recipe, with its recipe's name and portions
+//                      (a list, not a record of days: the range does not apply)
 // Every file has a header row; a diary never used gives its files with the header only.
 namespace data_export {
 
@@ -31,6 +33,7 @@ inline const QString kSavedFoods = QStringLiteral("saved-foods.csv");
 inline const QString kDiaryEntries = QStringLiteral("diary-entries.csv");
 inline const QString kDailyTotals = QStringLiteral("daily-totals.csv");
 inline const QString kBloodLevels = QStringLiteral("blood-levels.csv");
+inline const QString kRecipes = QStringLiteral("recipes.csv");
 
 // Writes the files into `folder`, replacing files of the same names (which keep their mode; new
 // ones, and ones put where a link was, are readable by their owner only). All are read in one

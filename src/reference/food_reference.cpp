@@ -69,6 +69,27 @@ QString amount_prefix(double amount) {
 
 QString damaged(const QString& why) { return kDamaged.arg(why); }
 
+// The text decomposed (NFKD) a piece at a time. Qt rewrites the whole string for each
+// character it decomposes, so a pasted megabyte of "½" took a quarter of an hour; pieces keep
+// that bounded. Each character decomposes on its own, and the one thing that crosses
+// characters, the order of a run of marks, is dropped by words() anyway: only a surrogate pair
+// must stay whole.
+QString decomposed(const QString& text) {
+    constexpr qsizetype kPiece = 4096;
+    if (text.size() <= kPiece) return text.normalized(QString::NormalizationForm_KD);
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype start = 0; start < text.size();) {
+        qsizetype end = std::min(start + kPiece, text.size());
+        if (end < text.size() && text[end].isLowSurrogate() && text[end - 1].isHighSurrogate()) {
+            --end;
+        }
+        out += text.sliced(start, end - start).normalized(QString::NormalizationForm_KD);
+        start = end;
+    }
+    return out;
+}
+
 // What is wrong, in words, after SQLite refused the file.
 QString reason(const brevanto::Connection& conn) {
     switch (sqlite3_errcode(conn.handle()) & 0xff) {
@@ -96,8 +117,7 @@ std::optional<QString> default_path() {
 QStringList words(const QString& text) {
     // Folding after the decomposition catches capitals that decomposing makes ("ℌ" is "H"),
     // and decomposing again the marks that folding makes ("İ" folds to "i" and a dot above).
-    QString folded = text.normalized(QString::NormalizationForm_KD).toCaseFolded();
-    folded = folded.normalized(QString::NormalizationForm_KD);
+    QString folded = decomposed(decomposed(text).toCaseFolded());
 
     QStringList out;
     QString word;

@@ -2,6 +2,7 @@
 #include "blood/blood.h"
 #include "db/db_routines.h"
 #include "diary/diary.h"
+#include "recipes/recipes.h"
 #include "support/test_support.h"
 
 #include <QDir>
@@ -267,6 +268,36 @@ class TestBackup : public QObject {
         QCOMPARE(blood::read_settings().unit, blood::Unit::MilligramPerDecilitre);
     }
 
+    // A backup saved with recipes restores with them, every figure as it was.
+    void restoreKeepsRecipes() {
+        const QString chosen = QDir(elsewhere_.path()).filePath("recipes.sqlite");
+        QStringList saved;
+        {
+            TempDataHome other;
+            other.makeSchema();
+            other.exec("INSERT INTO options VALUES (1, '1800')");
+            qint64 id = 0;
+            QVERIFY(recipes::new_recipe(&id));
+            const recipes::RecipeRead read = recipes::read_recipe(id);
+            QVERIFY(recipes::set_portions(*read.recipe, "0.1", read.file));
+            QVERIFY(recipes::add_typed(*recipes::read_recipe(id).recipe,
+                                       {"Flour", "0.1", "0.2", {}, "7"}, read.file));
+            saved = queryRows(other.dataFile(), "SELECT * FROM recipes") +
+                    queryRows(other.dataFile(), "SELECT * FROM recipe_ingredients");
+            const backup::Outcome outcome = backup::back_up(chosen);
+            QVERIFY2(outcome.ok, qPrintable(outcome.message));
+        }
+        const backup::RestoreOutcome outcome = backup::restore(chosen);
+        QVERIFY2(outcome.ok, qPrintable(outcome.message));
+        QCOMPARE(queryRows(home_->dataFile(), "SELECT * FROM recipes") +
+                     queryRows(home_->dataFile(), "SELECT * FROM recipe_ingredients"),
+                 saved);
+        const recipes::RecipeRead restored = recipes::read_recipe(1);
+        QVERIFY(restored.recipe);
+        QCOMPARE(restored.recipe->portions, 0.1);
+        QCOMPARE(restored.recipe->ingredients.at(0).valine, std::optional<double>(7));
+    }
+
     void restoreWithoutADataFile() {
         const QString chosen = makeBackup("900");
         QVERIFY(QFile::remove(home_->dataFile()));
@@ -309,6 +340,14 @@ class TestBackup : public QObject {
             << "CREATE TABLE blood_samples (ID INTEGER PRIMARY KEY, day TEXT, time TEXT, leucine "
                "REAL, note TEXT);"
             << QByteArray() << backup::kNoColumn.arg("blood_samples", "isoleucine");
+        QTest::newRow("a recipe table lacking a column")
+            << "CREATE TABLE recipe_ingredients (ID INTEGER PRIMARY KEY, recipe_id INTEGER, "
+               "name TEXT, leucine REAL);"
+            << QByteArray() << backup::kNoColumn.arg("recipe_ingredients", "position");
+        QTest::newRow("the recipes' index over another column")
+            << QString::fromUtf8(recipes::kRecipesSchema.objects[1].create) +
+                   "; CREATE INDEX recipe_ingredients_recipe_idx ON recipe_ingredients(name);"
+            << QByteArray() << backup::kHoldsIndex.arg("recipe_ingredients_recipe_idx");
         QTest::newRow("from a newer program")
             << "PRAGMA user_version = 999;" << QByteArray() << backup::kNewerFile;
 

@@ -10,12 +10,21 @@
 #include "ui/mainWin.h"
 
 #include <QAbstractItemModelTester>
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QCompleter>
+#include <QDir>
+#include <QFile>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QUndoStack>
+
+namespace {
+// The reference the build made beside the brevanto executable.
+const QString kReference = QStringLiteral(BREVANTO_FOOD_REFERENCE);
+}  // namespace
 
 // The Diary window over the real main window and data file: the menu's three commands, the add
 // panel, editing and removing with undo, the day bar, and what the totals say.
@@ -48,6 +57,34 @@ class TestDiaryWindow : public QObject, protected MainWindowFixture {
     static void type(class formDiary* d, const QString& food, const QString& leucine) {
         d->txtFood()->setText(food);
         d->txtLeucine()->setText(leucine);
+    }
+
+    // The Diary reading the built food reference.
+    static class formDiary* openDiaryWithReference() {
+        auto* d = openDiary();
+        d->setReferencePath(kReference);
+        return d;
+    }
+
+    // What the Food field's list shows, top to bottom.
+    static QStringList offered(class formDiary* d) {
+        QStringList shown;
+        QAbstractItemModel* m = d->completions();
+        for (int row = 0; row < m->rowCount(); ++row) shown << m->index(row, 0).data().toString();
+        return shown;
+    }
+
+    // Types `text` into the Food field and picks the reference's `food` from its list.
+    static void chooseFromReference(class formDiary* d, const QString& text, const QString& food) {
+        d->txtFood()->setFocus();
+        QTest::keyClicks(d->txtFood(), text);
+        const int row = int(offered(d).indexOf(food + QStringLiteral(" — food reference")));
+        QVERIFY2(row >= 0, qPrintable(offered(d).join('\n')));
+        QAbstractItemView* list = d->completer()->popup();
+        QVERIFY(list->isVisible());
+        for (int i = 0; i <= row; ++i) QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Return);
+        QVERIFY(!list->isVisible());
     }
 
     static QStringList shownFoods(class formDiary* d) {
@@ -199,7 +236,7 @@ class TestDiaryWindow : public QObject, protected MainWindowFixture {
     void chooseASavedFood() {
         auto* d = openDiary();
         QTest::keyClicks(d->txtFood(), "ri");
-        QCOMPARE(d->completer()->completionCount(), 1);
+        QCOMPARE(offered(d), QStringList{"Rice"});
         d->chooseFood("Rice");
         QCOMPARE(d->txtLeucine()->text(), QStringLiteral("240"));
         QCOMPARE(d->txtProtein()->text(), QStringLiteral("4"));
@@ -208,6 +245,184 @@ class TestDiaryWindow : public QObject, protected MainWindowFixture {
         d->txtPortion()->setText("0.5");
         d->btnLog_Action();
         QCOMPARE(entries(), QStringList{today() + "|Dinner|Rice|1.0|2.0|120.0|4.0|1"});
+    }
+
+    // The Food field offers the person's own names first, logged then saved, then the food
+    // reference's matches for the words typed in any order, marked as the reference's to the eye
+    // and to a screen reader. A reference that is missing or cannot be read offers nothing more
+    // and says nothing.
+    void referenceFoodsAfterOwnNames_data() {
+        QTest::addColumn<QString>("reference");  // built, missing, folder or text
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("own");             // the diary's names, first
+        QTest::addColumn<QString>("firstFromReference");  // then this; empty for none
+        const QStringList both{"Banana smoothie", "Banana bread"};
+        QTest::newRow("logged, saved, then the reference") << "built"
+                                                           << "banan" << both << "Bananas, raw";
+        QTest::newRow("words in any order, accents ignored")
+            << "built"
+            << "RÂW banan" << QStringList() << "Bananas, raw";
+        QTest::newRow("reference missing") << "missing"
+                                           << "banan" << both << "";
+        QTest::newRow("a folder in its place") << "folder"
+                                               << "banan" << both << "";
+        QTest::newRow("not a database") << "text"
+                                        << "banan" << both << "";
+    }
+    void referenceFoodsAfterOwnNames() {
+        QFETCH(QString, reference);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, own);
+        QFETCH(QString, firstFromReference);
+        home_->exec(
+            "INSERT INTO foods VALUES (2, '2024-05-01', 'Banana bread', 'Snack', '1', '90', "
+            "'1.5', '3')");
+        QVERIFY(diary::log_entry(
+            {today(), "08:00", "Breakfast", "Banana smoothie", "1", "", "120", "", "", {}}));
+        const QString path =
+            reference == "built" ? kReference : QDir(home_->root()).filePath("reference");
+        if (reference == "folder") QVERIFY(QDir().mkpath(path));
+        if (reference == "text") {
+            QFile text(path);
+            QVERIFY(text.open(QIODevice::WriteOnly));
+            text.write("Bananas, raw\t68\n");
+        }
+        auto* d = openDiary();
+        d->setReferencePath(path);
+        d->txtFood()->setFocus();
+        QTest::keyClicks(d->txtFood(), typed);
+        const QStringList shown = offered(d);
+        QCOMPARE(shown.mid(0, own.size()), own);
+        const QStringList rest = shown.mid(own.size());
+        QCOMPARE(rest.isEmpty(), firstFromReference.isEmpty());
+        QVERIFY(rest.size() <= 20);
+        for (const QString& food : rest)
+            QVERIFY2(food.endsWith(" — food reference"), qPrintable(food));
+        QCOMPARE(recorder_->messages, QStringList());
+        QVERIFY(d->completer()->popup()->isVisible());
+        if (rest.isEmpty()) return;
+        QCOMPARE(rest.first(), firstFromReference + " — food reference");
+        // A screen reader reads the row as shown.
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(d->completer()->popup());
+        QVERIFY(list);
+        QStringList heard;
+        for (int i = 0; i < list->childCount(); ++i)
+            heard << list->child(i)->text(QAccessible::Name);
+        QVERIFY2(heard.contains(firstFromReference + " — food reference"),
+                 qPrintable(heard.join('\n')));
+        // The list is as wide as its rows, which run longer than the field.
+        QAbstractItemView* popup = d->completer()->popup();
+        for (const QString& row : shown) {
+            QVERIFY2(popup->fontMetrics().horizontalAdvance(row) < popup->viewport()->width(),
+                     qPrintable(row));
+        }
+    }
+
+    // A food of the reference chosen from the list, by the keyboard: the Measure shows its
+    // household measures, the first chosen, and its figures fill the panel; another measure
+    // refills them. Logged, the entry is the portion times one measure's figures, with its
+    // isoleucine and valine, named for what and how much, under the meal for the time.
+    void chooseAReferenceFood_data() {
+        QTest::addColumn<QString>("measure");
+        // One measure's leucine, protein, exchanges, isoleucine and valine, as filled in.
+        QTest::addColumn<QString>("oneMeasure");
+        QTest::addColumn<QString>("portion");
+        QTest::addColumn<QString>("stored");  // food|servings|leucine|isoleucine|valine
+        QTest::newRow("two medium bananas")
+            << "medium (118 g)"
+            << "80.24|1.2862||33.04|55.46"
+            << "2"
+            << "Bananas, raw, 2 x medium (236 g)|2.0|160.48|66.08|110.92";
+        QTest::newRow("grams: portion 1.5 of 100 g") << "100 g"
+                                                     << "68|1.09||28|47"
+                                                     << "1.5"
+                                                     << "Bananas, raw, 150 g|1.5|102.0|42.0|70.5";
+        QTest::newRow("the first measure, as offered")
+            << "cup, mashed (225 g)"
+            << "153|2.4525||63|105.75"
+            << "1"
+            << "Bananas, raw, cup, mashed (225 g)|1.0|153.0|63.0|105.75";
+    }
+    void chooseAReferenceFood() {
+        QFETCH(QString, measure);
+        QFETCH(QString, oneMeasure);
+        QFETCH(QString, portion);
+        QFETCH(QString, stored);
+        diary_clock::set([] { return QDateTime(QDate::currentDate(), QTime(13, 10)); });
+        auto* d = openDiaryWithReference();
+        QVERIFY(d->popMeasure()->isHidden());
+        chooseFromReference(d, "bananas raw", "Bananas, raw");
+        QCOMPARE(d->txtFood()->text(), QStringLiteral("Bananas, raw"));
+        QVERIFY(d->popMeasure()->isVisible());
+        QStringList measures;
+        for (int i = 0; i < d->popMeasure()->count(); ++i) measures << d->popMeasure()->itemText(i);
+        QCOMPARE(measures,
+                 (QStringList{"100 g", "cup, mashed (225 g)", "cup, sliced (150 g)",
+                              "extra small (81 g)", "small (101 g)", "medium (118 g)",
+                              "large (136 g)", "extra large (152 g)", "NLEA serving (126 g)"}));
+        QCOMPARE(d->popMeasure()->currentText(), QStringLiteral("cup, mashed (225 g)"));
+        const auto figures = [d] {
+            return QStringList{d->txtLeucine()->text(), d->txtProtein()->text(),
+                               d->txtExchanges()->text(), d->txtIsoleucine()->text(),
+                               d->txtValine()->text()};
+        };
+        QCOMPARE(figures(), (QStringList{"153", "2.4525", "", "63", "105.75"}));
+        QCOMPARE(d->popMeal()->currentText(), QStringLiteral("Lunch"));
+
+        d->popMeasure()->setCurrentIndex(d->popMeasure()->findText(measure));
+        QCOMPARE(figures().join('|'), oneMeasure);
+        // Tab goes from the amount to its measure.
+        d->txtPortion()->setFocus();
+        QTest::keyClick(d->txtPortion(), Qt::Key_Tab);
+        QVERIFY(d->popMeasure()->hasFocus());
+
+        d->txtPortion()->setText(portion);
+        QTest::keyClick(d->txtPortion(), Qt::Key_Return);
+        QCOMPARE(recorder_->messages, QStringList());
+        QCOMPARE(queryRows(home_->dataFile(),
+                           "SELECT meal, food_nm, servings, leucine, isoleucine, valine, "
+                           "abs(exchanges - leucine / 30) < 1e-9, food_id FROM diary_entries"),
+                 QStringList{"Lunch|" + stored + "|1|NULL"});
+        QCOMPARE(shownFoods(d), QStringList{stored.section('|', 0, 0)});
+        // Logged, the panel is as it always is after a food.
+        QVERIFY(d->popMeasure()->isHidden());
+        QCOMPARE(d->txtFood()->text(), QString());
+        QCOMPARE(d->txtLeucine()->text(), QString());
+    }
+
+    // Another name, typed or chosen, leaves the reference: the Measure goes, and the panel
+    // works as it does for any food. A saved food's category as the meal does not stay with a
+    // reference food chosen after it.
+    void leavingTheReference() {
+        diary_clock::set([] { return QDateTime(QDate::currentDate(), QTime(13, 10)); });
+        auto* d = openDiaryWithReference();
+        chooseFromReference(d, "banana", "Bananas, raw");
+        QVERIFY(d->popMeasure()->isVisible());
+
+        d->txtFood()->selectAll();
+        QTest::keyClicks(d->txtFood(), "ri");
+        d->chooseFood("Rice");
+        QVERIFY(d->popMeasure()->isHidden());
+        QCOMPARE(d->txtLeucine()->text(), QStringLiteral("240"));
+        QCOMPARE(d->txtIsoleucine()->text(), QString());
+        QCOMPARE(d->popMeal()->currentText(), QStringLiteral("Dinner"));
+
+        d->txtFood()->selectAll();
+        chooseFromReference(d, "banana", "Bananas, raw");
+        QVERIFY(d->popMeasure()->isVisible());
+        QCOMPARE(d->popMeal()->currentText(), QStringLiteral("Lunch"));
+        QCOMPARE(d->txtLeucine()->text(), QStringLiteral("153"));
+
+        // Editing the name keeps the figures to be edited, and the name is the one typed.
+        QTest::keyClick(d->txtFood(), Qt::Key_End);
+        QTest::keyClick(d->txtFood(), Qt::Key_Backspace);
+        QVERIFY(d->popMeasure()->isHidden());
+        d->txtPortion()->setText("2");
+        d->btnLog_Action();
+        QCOMPARE(queryRows(home_->dataFile(),
+                           "SELECT food_nm, servings, leucine, isoleucine FROM diary_entries"),
+                 QStringList{"Bananas, ra|2.0|306.0|126.0"});
+        QCOMPARE(recorder_->messages, QStringList());
     }
 
     void logCalculation_data() {
@@ -456,18 +671,20 @@ class TestDiaryWindow : public QObject, protected MainWindowFixture {
     // Top to bottom by Tab, every control named by its label.
     void keyboardAndNames() {
         auto* d = openDiary();
-        const QList<QWidget*> chain = tabChain(d->btnPrevDay(), 16);
+        const QList<QWidget*> chain = tabChain(d->btnPrevDay(), 17);
         QStringList names;
         for (QWidget* w : chain) {
             // A date or time field's own text part is part of that field.
             if (!w->objectName().startsWith("qt_")) names << describeControl(w);
         }
         QCOMPARE(names, (QStringList{"dateDay", "btnNextDay", "btnToday", "lstEntries", "txtFood",
-                                     "txtPortion", "popMeal", "timeAt", "txtLeucine", "txtProtein",
-                                     "txtExchanges", "txtIsoleucine", "txtValine", "btnLog"}));
+                                     "txtPortion", "popMeasure", "popMeal", "timeAt", "txtLeucine",
+                                     "txtProtein", "txtExchanges", "txtIsoleucine", "txtValine",
+                                     "btnLog"}));
         const QList<QPair<QWidget*, QString>> labelled = {{d->dateDay(), "Day"},
                                                           {d->txtFood(), "Food"},
                                                           {d->txtPortion(), "Portion"},
+                                                          {d->popMeasure(), "Measure"},
                                                           {d->popMeal(), "Meal"},
                                                           {d->timeAt(), "Time"},
                                                           {d->txtLeucine(), "Leucine (mg)"},

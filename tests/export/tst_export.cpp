@@ -2,6 +2,7 @@
 #include "diary/diary.h"
 #include "export/csv.h"
 #include "export/export.h"
+#include "recipes/recipes.h"
 #include "support/test_support.h"
 
 #include <QDir>
@@ -97,6 +98,7 @@ void make_tables(const TempDataHome& home, const schema::Feature& feature) {
 }
 void make_diary(const TempDataHome& home) { make_tables(home, diary::kDiarySchema); }
 void make_blood(const TempDataHome& home) { make_tables(home, blood::kBloodSchema); }
+void make_recipes(const TempDataHome& home) { make_tables(home, recipes::kRecipesSchema); }
 
 const QStringList kHostile = {
     QStringLiteral("Plain"),
@@ -231,8 +233,29 @@ class TestExport : public QObject {
                    "1e-7, ?)",
                    {QStringLiteral("09:%1").arg(i, 2, 10, QLatin1Char('0')), kHostile[i]});
         }
+        // A recipe and its ingredient named with each; the recipe's portions tell them apart.
+        make_recipes(*home_);
+        for (int i = 0; i < kHostile.size(); ++i) {
+            insert(*home_, "INSERT INTO recipes VALUES (?, ?, ?)",
+                   {qint64(i + 1), kHostile[i], double(i + 1)});
+            insert(*home_,
+                   "INSERT INTO recipe_ingredients (recipe_id, position, name, measure, source, "
+                   "leucine) VALUES (?, 1, ?, ?, ?, -120)",
+                   {qint64(i + 1), kHostile[kHostile.size() - 1 - i], kHostile[i], kHostile[i]});
+        }
         const data_export::Outcome outcome = data_export::export_csv(out_->path(), {});
         QVERIFY2(outcome.ok, qPrintable(outcome.message));
+
+        const QList<QStringList> recipes = read_file(out_->filePath(data_export::kRecipes));
+        QCOMPARE(recipes.size(), kHostile.size() + 1);
+        for (const QStringList& row : recipes.mid(1)) {
+            const int i = row[1].toInt() - 1;
+            QCOMPARE(csv::unguard(row[0]), kHostile[i]);
+            QCOMPARE(csv::unguard(row[2]), kHostile[kHostile.size() - 1 - i]);
+            QCOMPARE(csv::unguard(row[4]), kHostile[i]);
+            QCOMPARE(csv::unguard(row[10]), kHostile[i]);
+            QCOMPARE(row[6], QStringLiteral("-120"));
+        }
 
         const QList<QStringList> foods = read_file(out_->filePath(data_export::kSavedFoods));
         QCOMPARE(foods.size(), kHostile.size() + 1);
@@ -333,7 +356,7 @@ class TestExport : public QObject {
         const data_export::Outcome outcome =
             data_export::export_csv(out_->path(), {QDate(2026, 12, 1), QDate(2026, 12, 2)});
         QVERIFY2(outcome.ok, qPrintable(outcome.message));
-        QCOMPARE(outcome.files.size(), 4);
+        QCOMPARE(outcome.files.size(), 5);
         const QList<QStringList> entries = read_file(out_->filePath(data_export::kDiaryEntries));
         QCOMPARE(entries.size(), 4);
         QCOMPARE(entries[1], (QStringList{"2026-12-01", "08:00", "Breakfast", "Milk", "2", "4.5",
@@ -385,6 +408,34 @@ class TestExport : public QObject {
                      {"2026-12-02", "60", "", "", "", "", "2", "1", "0", "1", "0", "1"}}));
     }
 
+    // One row per ingredient, with its recipe's name and portions, recipes by name and
+    // ingredients in their order; a recipe without ingredients keeps a row of its own. Recipes
+    // have no days: the range leaves them all in.
+    void recipesOnePerIngredient() {
+        make_recipes(*home_);
+        home_->exec(
+            "INSERT INTO recipes VALUES (1, 'bread', 12), (2, 'Apple cake', 0.5), (3, 'Empty', 1);"
+            "INSERT INTO recipe_ingredients (recipe_id, position, name, amount, measure, grams, "
+            "source, source_id, leucine, protein, isoleucine, valine) VALUES "
+            "(1, 2, 'Oil', NULL, '', NULL, 'typed', NULL, 0, NULL, NULL, NULL),"
+            "(1, 1, 'Bananas, raw', 2, 'medium (118 g)', 236, 'reference', 9040, 160.48, 2.5724, "
+            "66.08, 110.92),"
+            "(2, 1, 'Rice', 3, 'servings', NULL, 'food', 1, 360, 6, NULL, NULL);");
+        const data_export::Outcome outcome =
+            data_export::export_csv(out_->path(), {QDate(2020, 1, 1), QDate(2020, 1, 2)});
+        QVERIFY2(outcome.ok, qPrintable(outcome.message));
+        QVERIFY(outcome.files.contains(out_->filePath(data_export::kRecipes)));
+        QCOMPARE(read_file(out_->filePath(data_export::kRecipes)),
+                 (QList<QStringList>{
+                     {"recipe", "makes", "ingredient", "amount", "measure", "grams", "leucine_mg",
+                      "protein_g", "isoleucine_mg", "valine_mg", "source"},
+                     {"Apple cake", "0.5", "Rice", "3", "servings", "", "360", "6", "", "", "food"},
+                     {"bread", "12", "Bananas, raw", "2", "medium (118 g)", "236", "160.48",
+                      "2.5724", "66.08", "110.92", "reference"},
+                     {"bread", "12", "Oil", "", "", "", "0", "", "", "", "typed"},
+                     {"Empty", "1", "", "", "", "", "", "", "", "", ""}}));
+    }
+
     // A diary never used gives its files with the header only, and nothing is written to the
     // data file.
     void withoutADiary() {
@@ -393,6 +444,7 @@ class TestExport : public QObject {
         QCOMPARE(read_file(out_->filePath(data_export::kDiaryEntries)).size(), 1);
         QCOMPARE(read_file(out_->filePath(data_export::kDailyTotals)).size(), 1);
         QCOMPARE(read_file(out_->filePath(data_export::kBloodLevels)).size(), 1);
+        QCOMPARE(read_file(out_->filePath(data_export::kRecipes)).size(), 1);
         QCOMPARE(home_->fileBytes(), before);
     }
 
@@ -413,7 +465,8 @@ class TestExport : public QObject {
         QCOMPARE(mode_of(out_->filePath(data_export::kDiaryEntries)), 0600);
         QCOMPARE(QDir(out_->path()).entryList(QDir::Files),
                  (QStringList{data_export::kBloodLevels, data_export::kDailyTotals,
-                              data_export::kDiaryEntries, data_export::kSavedFoods}));
+                              data_export::kDiaryEntries, data_export::kRecipes,
+                              data_export::kSavedFoods}));
     }
 
     // A file that cannot be replaced, after others were: those are put back as they were (the
@@ -426,18 +479,18 @@ class TestExport : public QObject {
         QTest::addColumn<bool>("immutable");  // else a folder with a file in it
         QTest::addColumn<QString>("reason");
         const QStringList all{data_export::kSavedFoods, data_export::kDiaryEntries,
-                              data_export::kDailyTotals};
-        QTest::newRow("the last, after three replaced")
-            << all << data_export::kBloodLevels << false << "Is a directory";
-        QTest::newRow("the last, after three new")
-            << QStringList() << data_export::kBloodLevels << false << "Is a directory";
+                              data_export::kDailyTotals, data_export::kBloodLevels};
+        QTest::newRow("the last, after four replaced")
+            << all << data_export::kRecipes << false << "Is a directory";
+        QTest::newRow("the last, after four new")
+            << QStringList() << data_export::kRecipes << false << "Is a directory";
         QTest::newRow("the second, after one replaced")
             << QStringList{data_export::kSavedFoods, data_export::kDailyTotals}
             << data_export::kDiaryEntries << false << "Is a directory";
         // Another account's file in a shared folder fails the same way for its owner's reason;
         // an immutable file is root's way to make one.
         QTest::newRow("the last, not to be changed (root)")
-            << all << data_export::kBloodLevels << true << "Operation not permitted";
+            << all << data_export::kRecipes << true << "Operation not permitted";
     }
     void aFailedPlacementPlacesNothing() {
         QFETCH(QStringList, earlier);

@@ -41,11 +41,12 @@ class TestExportWindow : public QObject, protected MainWindowFixture {
         answer_ = export_window::Request{out.path(), {}};
         MainMenuBar()->mnuExport->trigger();
         QCOMPARE(asked_, 1);
-        QCOMPARE(recorder_->messages,
-                 QStringList{QStringLiteral("Exported saved-foods.csv, diary-entries.csv, "
-                                            "daily-totals.csv, blood-levels.csv to %1.")
-                                 .arg(out.path())});
-        QCOMPARE(QDir(out.path()).entryList(QDir::Files).size(), 4);
+        QCOMPARE(
+            recorder_->messages,
+            QStringList{QStringLiteral("Exported saved-foods.csv, diary-entries.csv, "
+                                       "daily-totals.csv, blood-levels.csv, recipes.csv to %1.")
+                            .arg(out.path())});
+        QCOMPARE(QDir(out.path()).entryList(QDir::Files).size(), 5);
     }
 
     void cancelWritesNothing() {
@@ -66,10 +67,10 @@ class TestExportWindow : public QObject, protected MainWindowFixture {
         QCOMPARE(recorder_->messages,
                  QStringList{QStringLiteral("Made the folder %1 and exported saved-foods.csv, "
                                             "diary-entries.csv, daily-totals.csv, "
-                                            "blood-levels.csv to it.")
+                                            "blood-levels.csv, recipes.csv to it.")
                                  .arg(missing)});
         QCOMPARE(QFileInfo(missing).permissions() & 0x0077, QFileDevice::Permissions());
-        QCOMPARE(QDir(missing).entryList(QDir::Files).size(), 4);
+        QCOMPARE(QDir(missing).entryList(QDir::Files).size(), 5);
     }
 
     void failureShowsTheOneMessage() {

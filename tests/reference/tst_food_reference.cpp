@@ -139,6 +139,22 @@ class TestFoodReference : public QObject {
         QCOMPARE(food_reference::words(text), expected);
     }
 
+    // A long text gives the words of its parts, wherever it is cut to be decomposed: a letter
+    // outside the basic plane, accents typed apart and compatibility forms land on every cut.
+    void splitWordsOfALongText() {
+        const QString part =
+            QString::fromUtf8("Cre\u0300me \U0001D400\U0001D401c ½ İ\u0327\u0301x ");
+        const QStringList partWords{"creme", "abc", "1", "2", "ix"};
+        QCOMPARE(food_reference::words(part), partWords);
+        QString text;
+        QStringList expected;
+        while (text.size() < 3 * 4096 + part.size()) {
+            text += part;
+            expected += partWords;
+        }
+        QCOMPARE(food_reference::words(text), expected);
+    }
+
     void makeQuery_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("most");

@@ -1,5 +1,6 @@
-// Crash soak: a child saves foods, the daily allowance, diary entries and blood samples through the
-// program's own save operations as fast as it can, reporting each save that returned success; the
+// Crash soak: a child saves foods, the daily allowance, diary entries, blood samples and recipe
+// edits through the program's own save operations as fast as it can, reporting each save that
+// returned success; the
 // parent kills it with SIGKILL at a random moment, over and over. After every kill the data file
 // must pass SQLite's integrity check and hold every save the child reported, with exactly its
 // figures.
@@ -40,6 +41,7 @@
 #include "dialogs/save_food.h"
 #include "dialogs/save_options.h"
 #include "diary/diary.h"
+#include "recipes/recipes.h"
 
 #include <QDir>
 #include <QFile>
@@ -111,6 +113,69 @@ QString allowance_for(int round, int i) {
     return QStringLiteral("%1.%2").arg(round % 10000).arg(i);
 }
 
+// The recipe edits: the i-th save of a round adds an ingredient with the first leucine, a later
+// one changes it to the second (whose fraction differs, so the two never meet), another sets
+// what the recipe makes.
+QString ingredient_name(int round, int i) { return QStringLiteral("g%1-%2").arg(round).arg(i); }
+double added_leucine(int i) { return i % 700 + 0.125; }
+double edited_leucine(int i) { return i % 300 + 0.375; }
+QString portions_for(int round, int i) { return QStringLiteral("%1.5").arg((round + i) % 40); }
+
+// One recipe edit of the child, as the Recipes window makes them: each on the rows it has just
+// read. "n", "a", "e" and "p" say a write is under way (it may be stored from then on), "N",
+// "A", "E" and "P" that it returned success.
+bool recipe_step(int round, int i, int step) {
+    const auto failed = [](const QString& why) {
+        say("X " + why.toStdString());
+        return false;
+    };
+    const recipes::ListRead list = recipes::list_recipes();
+    if (!list.message.isNull()) return failed(list.message);
+    if (list.recipes.empty()) {
+        say("n");
+        const recipes::Result made = recipes::new_recipe();
+        if (!made) return failed(made.message);
+        say("N");
+        return true;
+    }
+    const recipes::RecipeRead read = recipes::read_recipe(list.recipes.front().id);
+    if (!read.recipe) return failed("the recipe cannot be read: " + read.message);
+    const recipes::Recipe& recipe = *read.recipe;
+    // The last ingredient not changed yet, added by this child or an earlier one.
+    const recipes::Ingredient* edited = nullptr;
+    for (const recipes::Ingredient& ingredient : recipe.ingredients) {
+        const int added = ingredient.name.section(QLatin1Char('-'), 1).toInt();
+        if (ingredient.leucine == added_leucine(added)) edited = &ingredient;
+    }
+    if (step % 3 == 1 && edited) {
+        const QString name = edited->name;
+        const int added = name.section(QLatin1Char('-'), 1).toInt();
+        const recipes::IngredientCheck check = recipes::edited_ingredient(
+            *edited, recipes::Field::Leucine, number::text(edited_leucine(added)));
+        if (!check.ingredient) return failed(check.message);
+        say("e " + name.toStdString());
+        const recipes::Result r = recipes::update_ingredient(*edited, *check.ingredient, read.file);
+        if (!r) return failed(r.message);
+        say("E " + name.toStdString());
+        return true;
+    }
+    if (step % 3 == 2) {
+        const QString portions = portions_for(round, i);
+        say("p " + portions.toStdString());
+        const recipes::Result r = recipes::set_portions(recipe, portions, read.file);
+        if (!r) return failed(r.message);
+        say("P " + portions.toStdString());
+        return true;
+    }
+    const QString name = ingredient_name(round, i);
+    say("a " + name.toStdString());
+    const recipes::Result r =
+        recipes::add_typed(recipe, {name, number::text(added_leucine(i)), {}, {}, {}}, read.file);
+    if (!r) return failed(r.message);
+    say("A " + name.toStdString());
+    return true;
+}
+
 int child(int round) {
     const QString created = db_routines::create_db();
     if (!created.isNull()) {
@@ -119,7 +184,10 @@ int child(int round) {
     }
     say("R");
     for (int i = 0;; ++i) {
-        if (i % 5 == 4) {
+        if (i % 6 == 5) {
+            // Each kind of edit comes first in some rounds, as most children are killed early.
+            if (!recipe_step(round, i, round + i / 6)) return 3;
+        } else if (i % 6 == 4) {
             const blood::SampleInput sample = sample_for(round, i);
             const blood::Result r = blood::add_sample(sample);
             if (!r) {
@@ -127,7 +195,7 @@ int child(int round) {
                 return 3;
             }
             say("B " + sample.note.toStdString());
-        } else if (i % 5 == 3) {
+        } else if (i % 6 == 3) {
             const QString value = allowance_for(round, i);
             say("T " + value.toStdString());  // may be stored from here on
             const SaveOptionsResult r = save_options(value);
@@ -136,7 +204,7 @@ int child(int round) {
                 return 3;
             }
             say("O " + value.toStdString());
-        } else if (i % 5 == 1) {
+        } else if (i % 6 == 1) {
             const diary::LogInput entry = entry_for(round, i);
             const diary::Result r = diary::log_entry(entry);
             if (!r) {
@@ -163,6 +231,7 @@ struct Totals {
     long foods = 0;            // saves reported, and found after every later kill
     long entries = 0;          // diary entries logged, likewise
     long samples = 0;          // blood samples added, likewise
+    long recipe_edits = 0;     // recipe edits saved, likewise
     long options = 0;
     long files = 0;
     long leftovers = 0;  // unfinished first-start files left beside the data file
@@ -175,6 +244,7 @@ class Checker {
     // Takes in what the child reported this round.
     void reported(const std::vector<std::string>& lines) {
         std::optional<QString> tried;
+        std::optional<QString> portions_tried;
         for (const std::string& line : lines) {
             const QString value = QString::fromStdString(line.size() > 2 ? line.substr(2) : "");
             switch (line.empty() ? ' ' : line[0]) {
@@ -193,6 +263,35 @@ class Checker {
                 case 'T':
                     tried = value;
                     break;
+                case 'n':
+                    recipe_tried_ = true;
+                    break;
+                case 'N':
+                    recipe_made_ = true;
+                    ++reported_recipe_edits;
+                    break;
+                case 'a':
+                    ingredients_tried_.insert(value);
+                    break;
+                case 'A':
+                    ingredients_.insert(value);
+                    ++reported_recipe_edits;
+                    break;
+                case 'e':
+                    edits_tried_.insert(value);
+                    break;
+                case 'E':
+                    edits_.insert(value);
+                    ++reported_recipe_edits;
+                    break;
+                case 'p':
+                    portions_tried = value;
+                    break;
+                case 'P':
+                    portions_ = {value};
+                    portions_tried.reset();
+                    ++reported_recipe_edits;
+                    break;
                 case 'O':
                     allowance_ = {value};
                     tried.reset();
@@ -207,6 +306,7 @@ class Checker {
         }
         // A save killed after its commit but before its report may be in the file as well.
         if (tried) allowance_ << *tried;
+        if (portions_tried) portions_ << *portions_tried;
     }
 
     bool check() {
@@ -266,6 +366,7 @@ class Checker {
 
         if (!checkDiary(conn)) return false;
         if (!checkBlood(conn)) return false;
+        if (!checkRecipes(conn)) return false;
 
         brevanto::Statement options(conn, "SELECT ID, rec_daily_leuc FROM options");
         QStringList rows;
@@ -370,12 +471,66 @@ class Checker {
         return true;
     }
 
+    // At most the one recipe, made once; every ingredient stored is one the child added, with
+    // the leucine it added or, once it tried to change it, the changed one; every reported add,
+    // change and "Makes" is there.
+    bool checkRecipes(brevanto::Connection& conn) {
+        QStringList recipes;
+        {
+            brevanto::Statement rows(conn, "SELECT ID, portions FROM recipes");
+            if (!rows.prepared()) {
+                // No recipe made yet, so no tables yet.
+                if (!recipe_made_ && ingredients_.isEmpty()) return true;
+                return fail("recipes: " + conn.error_text());
+            }
+            while (rows.step() == brevanto::Statement::Step::Row)
+                recipes << rows.column_text(0) + '|' + number::text(rows.column_double(1));
+        }
+        if (recipes.size() > 1 || (recipes.size() == 1 && !recipe_tried_))
+            return fail("recipes nobody made: " + recipes.join("; "));
+        if (recipe_made_ && recipes.size() != 1) return fail("the recipe made is missing");
+        if (!recipes.isEmpty()) {
+            const QString portions = recipes.first().section(QLatin1Char('|'), 1);
+            if (!portions_.contains(portions)) {
+                return fail("makes " + portions + ", expected one of " + portions_.join(", "));
+            }
+            portions_ = {portions};
+        }
+        brevanto::Statement rows(conn, "SELECT name, leucine FROM recipe_ingredients");
+        if (!rows.prepared()) return fail("ingredients: " + conn.error_text());
+        QSet<QString> stored;
+        brevanto::Statement::Step step;
+        while ((step = rows.step()) == brevanto::Statement::Step::Row) {
+            const QString name = rows.column_text(0);
+            if (!ingredients_tried_.contains(name))
+                return fail("an ingredient nobody added: " + name);
+            const int i = name.section(QLatin1Char('-'), 1).toInt();
+            const double leucine = rows.column_double(1);
+            const bool added = leucine == added_leucine(i);
+            const bool changed = leucine == edited_leucine(i);
+            if (edits_.contains(name) ? !changed
+                                      : !(added || (changed && edits_tried_.contains(name)))) {
+                return fail("ingredient stored wrongly: " + name + " " + number::text(leucine));
+            }
+            if (stored.contains(name)) return fail("ingredient stored twice: " + name);
+            stored.insert(name);
+        }
+        if (step == brevanto::Statement::Step::Error) {
+            return fail("reading the ingredients: " + conn.error_text());
+        }
+        for (const QString& name : std::as_const(ingredients_)) {
+            if (!stored.contains(name)) return fail("an added ingredient is missing: " + name);
+        }
+        return true;
+    }
+
     const QString& failure() const { return failure_; }
     const QString& file() const { return file_; }
     long reported_entries = 0;
     long reported_samples = 0;
     long reported_foods = 0;
     long reported_options = 0;
+    long reported_recipe_edits = 0;
 
   private:
     bool fail(const QString& why) {
@@ -388,6 +543,13 @@ class Checker {
     QSet<QString> entries_;
     QSet<QString> samples_;
     QStringList allowance_{QString()};  // a null string: no options row yet
+    bool recipe_tried_ = false;
+    bool recipe_made_ = false;
+    QSet<QString> ingredients_tried_;
+    QSet<QString> ingredients_;
+    QSet<QString> edits_tried_;
+    QSet<QString> edits_;
+    QStringList portions_{QStringLiteral("1")};  // a new recipe makes 1
     QString failure_;
 };
 
@@ -409,6 +571,7 @@ int parent(int seconds, unsigned seed) {
         totals.entries += checker->reported_entries;
         totals.samples += checker->reported_samples;
         totals.options += checker->reported_options;
+        totals.recipe_edits += checker->reported_recipe_edits;
         totals.leftovers += QDir(QFileInfo(checker->file()).path())
                                 .entryList({QStringLiteral("data.sqlite.new-*")}, QDir::Files)
                                 .size();
@@ -455,7 +618,8 @@ int parent(int seconds, unsigned seed) {
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - ready).count();
             saves_seen +=
                 std::count_if(child.lines.begin(), child.lines.end(), [](const std::string& l) {
-                    return l[0] == 'F' || l[0] == 'O' || l[0] == 'D' || l[0] == 'B';
+                    return l[0] == 'F' || l[0] == 'O' || l[0] == 'D' || l[0] == 'B' ||
+                           l[0] == 'N' || l[0] == 'A' || l[0] == 'E' || l[0] == 'P';
                 });
         }
         child.kill_now();
@@ -485,11 +649,11 @@ int parent(int seconds, unsigned seed) {
         "soak: %ld kills in %.0f s (%ld inside a write, leaving a journal to roll back; %ld "
         "before the child was ready), %ld data files\n"
         "soak: %ld saves reported as successful (%ld foods, %ld diary entries, %ld blood samples, "
-        "%ld allowances): every one found after every later kill, integrity_check ok every time, "
-        "0 lost\n",
+        "%ld allowances, %ld recipe edits): every one found after every later kill, "
+        "integrity_check ok every time, 0 lost\n",
         totals.kills, elapsed, totals.mid_transaction, totals.early_kills, totals.files,
-        totals.foods + totals.entries + totals.samples + totals.options, totals.foods,
-        totals.entries, totals.samples, totals.options);
+        totals.foods + totals.entries + totals.samples + totals.options + totals.recipe_edits,
+        totals.foods, totals.entries, totals.samples, totals.options, totals.recipe_edits);
     if (totals.leftovers > 0) {
         std::printf("soak: %ld unfinished first-start files left beside the data file\n",
                     totals.leftovers);

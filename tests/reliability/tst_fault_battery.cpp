@@ -7,6 +7,7 @@
 #include "diary/diary.h"
 #include "meals/food_delete.h"
 #include "meals/food_list.h"
+#include "recipes/recipes.h"
 #include "support/gui_support.h"
 #include "ui/mainWin.h"
 
@@ -41,6 +42,7 @@ enum class Fault {
     NoOptionsTable,
     NoDiaryTable,       // a diary whose entries table has gone
     NoBloodTable,       // blood levels whose samples table has gone
+    NoRecipeTable,      // recipes whose ingredients table has gone
     WriteLockHeld,      // another copy of the program in the middle of a write
     ExclusiveLockHeld,  // another program holding the file shut, readers included
     DiskFull,
@@ -190,6 +192,9 @@ class TestFaultBattery : public QObject, protected MainWindowFixture {
                 break;
             case Fault::NoBloodTable:
                 home_->dropTable("blood_samples");
+                break;
+            case Fault::NoRecipeTable:
+                home_->dropTable("recipe_ingredients");
                 break;
             case Fault::WriteLockHeld:
             case Fault::ExclusiveLockHeld:
@@ -502,6 +507,7 @@ class TestFaultBattery : public QObject, protected MainWindowFixture {
                     case Fault::None:
                     case Fault::NoFoodsTable:
                     case Fault::NoBloodTable:  // the diary needs no blood tables
+                    case Fault::NoRecipeTable:
                         break;
                     case Fault::FolderAtFile:
                         message = kCannotOpen;
@@ -741,6 +747,7 @@ class TestFaultBattery : public QObject, protected MainWindowFixture {
                     case Fault::NoFoodsTable:
                     case Fault::NoOptionsTable:
                     case Fault::NoDiaryTable:
+                    case Fault::NoRecipeTable:
                         // Blood levels need neither the foods, the options nor the diary.
                         break;
                     case Fault::NoBloodTable:
@@ -860,6 +867,237 @@ class TestFaultBattery : public QObject, protected MainWindowFixture {
         }
         QCOMPARE(bloodRows(), rowsAfter);
         QCOMPARE(bloodSettings(), settingsAfter);
+    }
+
+  private:
+    // Recipes' reads and writes under the same faults. Their tables come with the first recipe,
+    // so "first new" runs on a file without them and the others on one holding a recipe (ID 1)
+    // with one ingredient (ID 1).
+    enum class RecipeOp { List, Read, FirstNew, New, Add, Edit, Delete };
+
+    QStringList recipeRows() const {
+        return queryRows(home_->dataFile(), "SELECT ID, name, portions FROM recipes ORDER BY ID") +
+               queryRows(home_->dataFile(),
+                         "SELECT ID, recipe_id, name, leucine FROM recipe_ingredients ORDER BY ID");
+    }
+
+    static QString runRecipes(RecipeOp op, const recipes::RecipeRead& shown,
+                              QStringList& messages) {
+        const auto said = [&](const QString& message) {
+            if (!message.isNull()) messages << message;
+        };
+        const auto done = [&](const recipes::Result& result) {
+            said(result.message);
+            return result ? QStringLiteral("done") : QString();
+        };
+        switch (op) {
+            case RecipeOp::List: {
+                const recipes::ListRead read = recipes::list_recipes();
+                said(read.message);
+                return QStringLiteral("%1 recipes").arg(read.recipes.size());
+            }
+            case RecipeOp::Read: {
+                const recipes::RecipeRead read = recipes::read_recipe(1);
+                said(read.message);
+                return read.recipe
+                           ? QStringLiteral("%1 ingredients").arg(read.recipe->ingredients.size())
+                           : QStringLiteral("no recipe");
+            }
+            case RecipeOp::FirstNew:
+            case RecipeOp::New:
+                return done(recipes::new_recipe());
+            case RecipeOp::Add:
+                return done(
+                    recipes::add_typed(*shown.recipe, {"Salt", "0", {}, {}, {}}, shown.file));
+            case RecipeOp::Edit: {
+                const recipes::Ingredient& flour = shown.recipe->ingredients.at(0);
+                return done(recipes::update_ingredient(
+                    flour,
+                    *recipes::edited_ingredient(flour, recipes::Field::Leucine, "95").ingredient,
+                    shown.file));
+            }
+            case RecipeOp::Delete:
+                return done(recipes::delete_recipe(*shown.recipe, shown.file));
+        }
+        return {};
+    }
+
+  private slots:
+    void recipesUnderFault_data() {
+        QTest::addColumn<int>("op");
+        QTest::addColumn<Fault>("fault");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<bool>("committed");
+
+        struct Case {
+            Fault fault;
+            const char* name;
+        };
+        const Case faults[] = {{Fault::None, "none"},
+                               {Fault::FolderAtFile, "folder"},
+                               {Fault::NotADatabase, "not a database"},
+                               {Fault::TruncatedToHalf, "truncated to half"},
+                               {Fault::TruncatedMidPage, "truncated mid-page"},
+                               {Fault::NoFoodsTable, "no foods table"},
+                               {Fault::NoOptionsTable, "no options table"},
+                               {Fault::NoRecipeTable, "no ingredients table"},
+                               {Fault::WriteLockHeld, "write lock"},
+                               {Fault::ExclusiveLockHeld, "exclusive lock"},
+                               {Fault::DiskFull, "disk full"}};
+        struct OpCase {
+            RecipeOp op;
+            const char* name;
+            const char* done;
+        };
+        const OpCase ops[] = {{RecipeOp::List, "list", "1 recipes"},
+                              {RecipeOp::Read, "read", "1 ingredients"},
+                              {RecipeOp::FirstNew, "first new", "done"},
+                              {RecipeOp::New, "new", "done"},
+                              {RecipeOp::Add, "add", "done"},
+                              {RecipeOp::Edit, "edit", "done"},
+                              {RecipeOp::Delete, "delete", "done"}};
+        for (const OpCase& o : ops) {
+            const bool read = o.op == RecipeOp::List || o.op == RecipeOp::Read;
+            for (const Case& c : faults) {
+                if (o.op == RecipeOp::FirstNew && c.fault == Fault::NoRecipeTable) continue;
+                QString message;
+                bool done = true;
+                QString result = QString::fromUtf8(o.done);
+                switch (c.fault) {
+                    case Fault::None:
+                    case Fault::NoFoodsTable:
+                    case Fault::NoOptionsTable:
+                    case Fault::NoDiaryTable:
+                    case Fault::NoBloodTable:
+                        // Recipes need neither the foods, the options nor the other features.
+                        break;
+                    case Fault::NoRecipeTable:
+                        // A missing table is made again by the next write, and reads as no
+                        // ingredients (the list reads none at all, as before the first recipe).
+                        // The ingredient an edit or a delete was asked for is gone with it, so
+                        // they write nothing and say so.
+                        if (o.op == RecipeOp::List) result = QStringLiteral("0 recipes");
+                        if (o.op == RecipeOp::Read) result = QStringLiteral("0 ingredients");
+                        if (o.op == RecipeOp::Edit || o.op == RecipeOp::Delete) {
+                            message = data_identity::kRowChanged;
+                            done = false;
+                        }
+                        break;
+                    case Fault::FolderAtFile:
+                        message = kCannotOpen;
+                        done = false;
+                        break;
+                    case Fault::NotADatabase:
+                        message = kNotADatabase;
+                        done = false;
+                        break;
+                    case Fault::TruncatedToHalf:
+                    case Fault::TruncatedMidPage:
+                        message = kMalformed;
+                        done = false;
+                        break;
+                    case Fault::WriteLockHeld:
+                    case Fault::DiskFull:
+                        if (!read) {
+                            message = c.fault == Fault::DiskFull ? kFull : kLocked;
+                            done = false;
+                        }
+                        break;
+                    case Fault::ExclusiveLockHeld:
+                        message = kLocked;
+                        done = false;
+                        break;
+                }
+                if (!done) {
+                    if (o.op == RecipeOp::List)
+                        result = QStringLiteral("0 recipes");
+                    else if (o.op == RecipeOp::Read)
+                        result = QStringLiteral("no recipe");
+                    else
+                        result = QString();
+                }
+                if (read) done = false;  // a read commits nothing
+                QTest::addRow("%s/%s", o.name, c.name)
+                    << int(o.op) << c.fault << message << result << done;
+            }
+        }
+    }
+
+    void recipesUnderFault() {
+        QFETCH(int, op);
+        QFETCH(Fault, fault);
+        QFETCH(QString, message);
+        QFETCH(QString, result);
+        QFETCH(bool, committed);
+        const auto recipeOp = RecipeOp(op);
+
+        if (recipeOp != RecipeOp::FirstNew) {
+            QVERIFY(recipes::new_recipe());
+            const recipes::RecipeRead made = recipes::read_recipe(1);
+            QVERIFY(recipes::add_typed(*made.recipe, {"Flour", "90", "3", {}, {}}, made.file));
+        }
+        const recipes::RecipeRead shown = recipes::read_recipe(1);
+        BusyTimeout quick(50);
+        std::optional<HeldLock> lock;
+        std::optional<OnePageOnly> onePage;
+        breakFile(fault, false, lock, onePage);
+        if (QTest::currentTestFailed()) return;
+        if (!fullDeviceMade(fault, false)) QSKIP("the full device needs CAP_MKNOD");
+        const QByteArray before = home_->fileBytes();
+        const QStringList filesBefore =
+            QDir(home_->dataFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        const QStringList foodsBefore = foods();
+        const QStringList optionsBefore = options();
+
+        QStringList messages;
+        const QString seen = runRecipes(recipeOp, shown, messages);
+        onePage.reset();
+        lock.reset();
+
+        QCOMPARE(messages, message.isNull() ? QStringList() : QStringList{message});
+        QCOMPARE(seen, result);
+        const QStringList filesAfter =
+            QDir(home_->dataFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        for (const QString& file : filesAfter)
+            QVERIFY2(filesBefore.contains(file), qPrintable(file));
+        if (!committed) {
+            QCOMPARE(home_->fileBytes(), before);
+            return;
+        }
+        QCOMPARE(queryRows(home_->dataFile(), "PRAGMA integrity_check"), QStringList{"ok"});
+        QCOMPARE(queryRows(home_->dataFile(), "PRAGMA user_version"),
+                 QStringList{QString::number(recipes::kRecipesVersion)});
+        QCOMPARE(foods(), foodsBefore);
+        QCOMPARE(options(), optionsBefore);
+        const bool noTable = fault == Fault::NoRecipeTable;
+        const QString flour = QStringLiteral("1|1|Flour|90.0");
+        QStringList rowsAfter;
+        switch (recipeOp) {
+            case RecipeOp::FirstNew:
+                rowsAfter << "1|New recipe|1.0";
+                break;
+            case RecipeOp::New:
+                rowsAfter << "1|New recipe|1.0"
+                          << "2|New recipe 2|1.0";
+                if (!noTable) rowsAfter << flour;
+                break;
+            case RecipeOp::Add:
+                rowsAfter << "1|New recipe|1.0";
+                if (!noTable) rowsAfter << flour;
+                rowsAfter << QStringLiteral("%1|1|Salt|0.0").arg(noTable ? 1 : 2);
+                break;
+            case RecipeOp::Edit:
+                rowsAfter << "1|New recipe|1.0"
+                          << "1|1|Flour|95.0";
+                break;
+            case RecipeOp::Delete:
+                break;
+            case RecipeOp::List:
+            case RecipeOp::Read:
+                QFAIL("a read committed nothing");
+        }
+        QCOMPARE(recipeRows(), rowsAfter);
     }
 };
 

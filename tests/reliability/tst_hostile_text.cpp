@@ -7,6 +7,7 @@
 #include "diary/diary.h"
 #include "diary/diary_model.h"
 #include "diary/ui/formDiary.h"
+#include "recipes/recipes.h"
 #include "reference/ui/formReference.h"
 #include "reference/ui/found_model.h"
 #include "support/gui_support.h"
@@ -262,7 +263,7 @@ class TestHostileText : public QObject, protected MainWindowFixture {
     }
 
     // A name logged in the Diary is stored byte for byte as pasted and shown as stored; a name
-    // of spaces names nothing.
+    // of spaces names nothing. The food reference's search of it says nothing.
     void diaryName_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("stored");
@@ -274,6 +275,8 @@ class TestHostileText : public QObject, protected MainWindowFixture {
         auto* w = start();
         MainMenuBar()->mnuOpenDiary->trigger();
         auto* d = formDiary();
+        // The Food field searches the food reference with what is typed.
+        d->setReferencePath(QStringLiteral(BREVANTO_FOOD_REFERENCE));
         paste(d->txtFood(), text);
         paste(d->txtLeucine(), QStringLiteral("120"));
         QTest::mouseClick(d->btnLog(), Qt::LeftButton);
@@ -417,6 +420,130 @@ class TestHostileText : public QObject, protected MainWindowFixture {
             QCOMPARE(home_->fileBytes(), before);
         }
         b->close();
+        stillWorks(w);
+    }
+
+    // A recipe's name and an ingredient's name, typed or changed in place, are stored byte for
+    // byte as entered and read back as stored; a copy of the recipe carries them. Edits made
+    // from the text as entered (not read back) still find their row. A name of spaces names
+    // nothing.
+    void recipeNames_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("stored");
+        for (const Hostile& h : hostileTexts()) QTest::newRow(h.name) << h.text << h.stored;
+    }
+    void recipeNames() {
+        QFETCH(QString, text);
+        QFETCH(QString, stored);
+        auto* w = start();
+        qint64 id = 0;
+        QVERIFY(recipes::new_recipe(&id));
+        const recipes::RecipeRead read = recipes::read_recipe(id);
+        recipes::Recipe recipe = *read.recipe;
+        const recipes::Result renamed = recipes::rename_recipe(recipe, text, read.file);
+        const recipes::Result added =
+            recipes::add_typed(recipe, {text, "120", {}, {}, {}}, read.file);
+        if (text.trimmed().isEmpty()) {
+            QCOMPARE(renamed.message, recipes::kNoName);
+            QCOMPARE(added.message, recipes::kNoIngredientName);
+            QCOMPARE(queryRows(home_->dataFile(), "SELECT name FROM recipes"),
+                     QStringList{recipes::kNewRecipeName});
+            QCOMPARE(queryRows(home_->dataFile(), "SELECT count(*) FROM recipe_ingredients"),
+                     QStringList{"0"});
+            stillWorks(w);
+            return;
+        }
+        QVERIFY2(renamed, qPrintable(renamed.message));
+        QVERIFY(!added);  // the recipe was renamed meanwhile: read it again first
+        recipe.name = text;
+        QVERIFY(recipes::add_typed(recipe, {text, "120", {}, {}, {}}, read.file));
+        QCOMPARE(hex("SELECT hex(name) FROM recipes"), hexOf(stored));
+        QCOMPARE(hex("SELECT hex(name) FROM recipe_ingredients"), hexOf(stored));
+        const recipes::Recipe back = *recipes::read_recipe(id).recipe;
+        QCOMPARE(back.name, stored);
+        QCOMPARE(back.ingredients.at(0).name, stored);
+        QCOMPARE(recipes::list_recipes().recipes.at(0).name, stored);
+
+        // Changed in place from a plain name to the text, then on from the text as entered.
+        recipes::Ingredient plain = back.ingredients.at(0);
+        plain.name = QStringLiteral("plain");
+        QVERIFY(recipes::update_ingredient(back.ingredients.at(0), plain, read.file));
+        const recipes::IngredientCheck edited =
+            recipes::edited_ingredient(plain, recipes::Field::Name, text);
+        QVERIFY(edited.ingredient);
+        QVERIFY(recipes::update_ingredient(plain, *edited.ingredient, read.file));
+        QCOMPARE(hex("SELECT hex(name) FROM recipe_ingredients"), hexOf(stored));
+        const recipes::IngredientCheck more =
+            recipes::edited_ingredient(*edited.ingredient, recipes::Field::Leucine, "121");
+        QVERIFY(recipes::update_ingredient(*edited.ingredient, *more.ingredient, read.file));
+        QVERIFY(recipes::set_portions(recipe, "4", read.file));
+        recipe.portions = 4;
+        recipe.ingredients = {*more.ingredient};
+
+        qint64 copy = 0;
+        QVERIFY(recipes::duplicate_recipe(recipe, read.file, &copy));
+        QCOMPARE(recipes::read_recipe(copy).recipe->name, stored + QStringLiteral(" (copy)"));
+        QCOMPARE(hex("SELECT hex(name) FROM recipe_ingredients WHERE recipe_id = 2"),
+                 hexOf(stored));
+        QVERIFY(recipes::delete_recipe(recipe, read.file));
+        QVERIFY(recipes::restore_recipe(recipe, read.file));
+        QCOMPARE(hex("SELECT hex(name) FROM recipes WHERE ID = 1"), hexOf(stored));
+        QCOMPARE(queryRows(home_->dataFile(), "SELECT count(*) FROM foods"), QStringList{"0"});
+        QCOMPARE(queryRows(home_->dataFile(), "PRAGMA integrity_check"), QStringList{"ok"});
+        stillWorks(w);
+    }
+
+    // A figure of a recipe that is no number is refused with its message, and nothing is
+    // written.
+    void recipeFigure_data() {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        const QString names[] = {"makes", "leucine", "protein", "amount"};
+        const QString messages[] = {recipes::kBadPortions, recipes::kBadLeucine,
+                                    recipes::kBadProtein, recipes::kBadAmount};
+        for (int f = 0; f < 4; ++f) {
+            for (const Hostile& h : hostileTexts()) {
+                // Spaces are an empty figure: the protein may be left empty.
+                const bool empty_ok = f == 2 && h.text.trimmed().isEmpty();
+                QTest::addRow("%s: %s", qPrintable(names[f]), h.name)
+                    << f << h.text << (empty_ok ? QString() : messages[f]);
+            }
+        }
+    }
+    void recipeFigure() {
+        QFETCH(int, field);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        auto* w = start();
+        qint64 id = 0;
+        QVERIFY(recipes::new_recipe(&id));
+        const recipes::RecipeRead read = recipes::read_recipe(id);
+        const QByteArray before = home_->fileBytes();
+        recipes::Result result;
+        switch (field) {
+            case 0:
+                result = recipes::set_portions(*read.recipe, text, read.file);
+                break;
+            case 1:
+            case 2:
+                result = recipes::add_typed(*read.recipe,
+                                            {"Oil",
+                                             field == 1 ? text : QStringLiteral("0"),
+                                             field == 2 ? text : QString(),
+                                             {},
+                                             {}},
+                                            read.file);
+                break;
+            default: {
+                food_reference::Food oil;
+                oil.name = QStringLiteral("Oil");
+                result =
+                    recipes::add_reference(*read.recipe, {oil, text, std::nullopt, {}}, read.file);
+            }
+        }
+        QCOMPARE(result.message, message);
+        if (!message.isNull()) QCOMPARE(home_->fileBytes(), before);
         stillWorks(w);
     }
 

@@ -5,12 +5,15 @@
 #include "dialogs/ui/dialog_controls.h"
 #include "diary/day_totals.h"
 #include "diary/diary_model.h"
+#include "reference/food_reference.h"
 #include "ui/announce.h"
 #include "ui/data_events.h"
 #include "ui/done_command.h"
 #include "ui/message.h"
 #include "ui/shared_window.h"
 
+#include <QAbstractItemView>
+#include <QAbstractListModel>
 #include <QAction>
 #include <QCloseEvent>
 #include <QCompleter>
@@ -22,13 +25,16 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPointer>
-#include <QStringListModel>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QStyle>
 #include <QTimer>
 #include <QUndoCommand>
 #include <QUndoStack>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -57,7 +63,68 @@ QLineEdit* field(QWidget* parent) {
     return f;
 }
 
+// How many foods of the reference the Food field offers at most.
+constexpr int kReferenceOffered = 20;
+
+// What a reference food's row says after its name, to the eye and to a screen reader alike.
+const QString kReferenceMark = QStringLiteral(" — food reference");
+
+// The figures of one measure of a reference food. The source's figures per 100 g and its grams
+// have at most two decimals, so one measure's figures have at most six: digits past them are
+// the tail of a binary product ("55.459999999999994" for 55.46), which no field should show.
+QString measure_figure(double figure) { return number::text(std::round(figure * 1e6) / 1e6); }
+
+// The Food field's list: the diary's names as read_suggestions gives them, then foods of the
+// reference, each with its number. A row's edit text, which the completer puts in the field,
+// is the food's name; its shown text marks the reference's.
+enum CompletionRole { ReferenceRole = Qt::UserRole + 1 };
+
 }  // namespace
+
+class FoodCompletions : public QAbstractListModel {
+  public:
+    struct Row {
+        QString name;
+        qint64 reference = 0;  // the reference food's number; 0 for a name of the diary
+    };
+
+    using QAbstractListModel::QAbstractListModel;
+
+    void setRows(std::vector<Row> rows) {
+        beginResetModel();
+        rows_ = std::move(rows);
+        endResetModel();
+    }
+
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : int(rows_.size());
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid() || index.row() >= rowCount()) return {};
+        const Row& row = rows_[size_t(index.row())];
+        switch (role) {
+            case Qt::DisplayRole:
+                return row.reference ? row.name + kReferenceMark : row.name;
+            case Qt::EditRole:
+                return row.name;
+            case Qt::ToolTipRole:
+                if (row.reference) {
+                    return QStringLiteral(
+                        "Measured figures of the food reference: choose it, "
+                        "then the measure and the portion.");
+                }
+                return {};
+            case ReferenceRole:
+                return row.reference;
+            default:
+                return {};
+        }
+    }
+
+  private:
+    std::vector<Row> rows_;
+};
 
 formDiary::formDiary() : QWidget(nullptr) {
     setObjectName(QStringLiteral("formDiary"));
@@ -79,11 +146,11 @@ void formDiary::CreateControls() {
     outer->addLayout(CreateTotals());
     outer->addWidget(CreateAddPanel());
 
-    names_ = new QStringListModel(this);
-    completer_ = new QCompleter(names_, this);
-    completer_->setCaseSensitivity(Qt::CaseInsensitive);
-    completer_->setFilterMode(Qt::MatchContains);
-    completer_->setCompletionMode(QCompleter::PopupCompletion);
+    // The list is made for each text typed (the reference's search takes words in any order,
+    // which no filter of the completer's does), so the completer shows it as it is.
+    completions_ = new FoodCompletions(this);
+    completer_ = new QCompleter(completions_, this);
+    completer_->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
     completer_->setModelSorting(QCompleter::UnsortedModel);
     txtFood_->setCompleter(completer_);
 
@@ -98,7 +165,11 @@ void formDiary::CreateControls() {
         timeEdited_ = true;
         if (!mealChosen_) setMeal(diary::meal_for_time(time));
     });
-    connect(popMeal_, &QComboBox::activated, this, [this] { mealChosen_ = true; });
+    connect(popMeal_, &QComboBox::activated, this, [this] {
+        mealChosen_ = true;
+        mealFromFood_ = false;
+    });
+    connect(popMeasure_, &QComboBox::currentIndexChanged, this, &formDiary::fillMeasure);
 
     undo_ = new QUndoStack(this);
     QAction* undo = undo_->createUndoAction(this, QStringLiteral("Undo"));
@@ -114,7 +185,8 @@ void formDiary::CreateControls() {
     setTabOrder(btnToday_, lstEntries_);
     setTabOrder(lstEntries_, txtFood_);
     setTabOrder(txtFood_, txtPortion_);
-    setTabOrder(txtPortion_, popMeal_);
+    setTabOrder(txtPortion_, popMeasure_);
+    setTabOrder(popMeasure_, popMeal_);
     setTabOrder(popMeal_, timeAt_);
     setTabOrder(timeAt_, txtLeucine_);
     setTabOrder(txtLeucine_, txtProtein_);
@@ -129,14 +201,21 @@ void formDiary::CreateControls() {
     connect(dateDay_, &QDateEdit::dateChanged, this, [this] { reload(); });
     connect(btnLog_, &QPushButton::clicked, this, &formDiary::btnLog_Action);
     // Return anywhere in the panel logs (a completion list open takes it first).
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{txtFood_, txtPortion_, popMeal_, timeAt_, txtLeucine_,
-                                         txtProtein_, txtExchanges_, txtIsoleucine_, txtValine_}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{txtFood_, txtPortion_, popMeasure_, popMeal_,
+                                                      timeAt_, txtLeucine_, txtProtein_,
+                                                      txtExchanges_, txtIsoleucine_, txtValine_}) {
         w->installEventFilter(this);
     }
     connect(txtFood_, &QLineEdit::textEdited, this, &formDiary::foodEdited);
-    connect(completer_, qOverload<const QString&>(&QCompleter::activated), this,
-            &formDiary::chooseFood);
+    connect(completer_, qOverload<const QModelIndex&>(&QCompleter::activated), this,
+            [this](const QModelIndex& index) {
+                const qint64 number = index.data(ReferenceRole).toLongLong();
+                if (number) {
+                    chooseReferenceFood(number);
+                } else {
+                    chooseFood(index.data(Qt::EditRole).toString());
+                }
+            });
     connect(lstEntries_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         const QModelIndex index = lstEntries_->indexAt(at);
         if (!index.isValid()) return;
@@ -152,7 +231,7 @@ void formDiary::CreateControls() {
     connect(dataEvents(), &DataEvents::dataReplaced, this, [this] {
         undo_->clear();
         forgetSuggestions();
-        names_->setStringList({});
+        completions_->setRows({});
         reload();
     });
     model_->setEditor([this](int row, const diary::EntryTexts& texts) {
@@ -302,12 +381,22 @@ QWidget* formDiary::CreateAddPanel() {
         label->setBuddy(control);
         grid->addWidget(label, row, column);
         grid->addWidget(control, row, column + 1, 1, span);
+        return label;
     };
     txtFood_ = field(panel);
     txtFood_->setObjectName(QStringLiteral("txtFood"));
     txtPortion_ = field(panel);
     txtPortion_->setObjectName(QStringLiteral("txtPortion"));
     txtPortion_->setToolTip(QStringLiteral("How many times the food's figures were eaten."));
+    // For a food of the reference: what one portion is. Its longest measures would widen the
+    // panel, so it keeps a width of its own and its list shows them whole.
+    popMeasure_ = new QComboBox(panel);
+    popMeasure_->setObjectName(QStringLiteral("popMeasure"));
+    popMeasure_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    popMeasure_->setMinimumContentsLength(14);
+    popMeasure_->setToolTip(
+        QStringLiteral("One portion of the food: 100 g or one of its "
+                       "household measures."));
     popMeal_ = new QComboBox(panel);
     popMeal_->setObjectName(QStringLiteral("popMeal"));
     popMeal_->addItems(diary::kMeals);
@@ -335,6 +424,11 @@ QWidget* formDiary::CreateAddPanel() {
     labelled(QStringLiteral("Portion"), txtPortion_, 0, 4);
     labelled(QStringLiteral("Meal"), popMeal_, 1, 0);
     labelled(QStringLiteral("Time"), timeAt_, 1, 2);
+    // Under Portion, whose amount it measures.
+    lblMeasure_ = labelled(QStringLiteral("Measure"), popMeasure_, 1, 4);
+    lblMeasure_->setObjectName(QStringLiteral("lblMeasure"));
+    lblMeasure_->hide();
+    popMeasure_->hide();
     labelled(QStringLiteral("Leucine (mg)"), txtLeucine_, 2, 0);
     labelled(QStringLiteral("Protein (g)"), txtProtein_, 2, 2);
     labelled(QStringLiteral("Exchanges"), txtExchanges_, 2, 4);
@@ -437,8 +531,10 @@ void formDiary::clearPanel() {
     chosenFood_.clear();
     servings_.clear();
     foodId_.reset();
+    leaveReference();
     timeEdited_ = false;
     mealChosen_ = false;
+    mealFromFood_ = false;
     setTime(diary_clock::now().time());
     followClock();
 }
@@ -479,10 +575,66 @@ void formDiary::loadSuggestions() {
     diary::SuggestionsRead read = diary::read_suggestions();
     show_message(read.message);
     suggestions_ = std::move(read.suggestions);
-    QStringList names;
-    names.reserve(qsizetype(suggestions_.size()));
-    for (const diary::Suggestion& s : suggestions_) names << s.food;
-    names_->setStringList(names);
+}
+
+QAbstractItemModel* formDiary::completions() const { return completions_; }
+
+void formDiary::offerCompletions(const QString& text) {
+    std::vector<FoodCompletions::Row> rows;
+    if (!text.trimmed().isEmpty()) {
+        for (const diary::Suggestion& s : suggestions_) {
+            if (s.food.contains(text, Qt::CaseInsensitive)) rows.push_back({s.food, 0});
+        }
+        // After the person's own names: what the reference measured.
+        if (const food_reference::Reference* ref = reference()) {
+            for (const food_reference::Found& found : ref->search(text, kReferenceOffered).foods) {
+                rows.push_back({found.name, found.number});
+            }
+        }
+    }
+    completions_->setRows(std::move(rows));
+    fitList();
+}
+
+void formDiary::fitList() {
+    // The list opens as wide as the field; the reference's names run longer ("Beef, chuck, blade
+    // roast, ..., cooked, braised"), their end often tells two foods apart, and the mark follows
+    // it. So the list is as wide as its widest row, as far as the screen allows.
+    QAbstractItemView* list = completer_->popup();
+    const QFontMetrics metrics(list->font());
+    int widest = 0;
+    for (int row = 0; row < completions_->rowCount(); ++row) {
+        widest = std::max(widest, metrics.horizontalAdvance(
+                                      completions_->index(row).data(Qt::DisplayRole).toString()));
+    }
+    // The item's text margins, the list's frame and its scroll bar.
+    QStyle* style = list->style();
+    const int around = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1) +
+                       2 * list->frameWidth() +
+                       style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list) +
+                       metrics.averageCharWidth();
+    const int left = txtFood_->mapToGlobal(QPoint(0, 0)).x();
+    const int room = txtFood_->screen()->availableGeometry().right() + 1 - left;
+    list->setMinimumWidth(std::max(0, std::min(widest + around, room)));
+}
+
+void formDiary::setReferencePath(const QString& path) {
+    leaveReference();
+    referencePath_ = path;
+    reference_.reset();
+    referenceOpened_ = false;
+}
+
+const food_reference::Reference* formDiary::reference() {
+    // Once, when first needed: a missing or damaged reference offers nothing, and what is wrong
+    // with it is for the Food Reference window to say, not for each letter typed here.
+    if (!referenceOpened_) {
+        referenceOpened_ = true;
+        const QString path =
+            referencePath_ ? *referencePath_ : food_reference::default_path().value_or(QString());
+        reference_ = food_reference::Reference::open(path, nullptr);
+    }
+    return reference_.get();
 }
 
 void formDiary::foodEdited(const QString& text) {
@@ -492,13 +644,16 @@ void formDiary::foodEdited(const QString& text) {
         // Another name: the chosen food's reference goes, its figures stay to be edited.
         chosenFood_.clear();
         foodId_.reset();
+        leaveReference();
     }
+    offerCompletions(text);
 }
 
 void formDiary::chooseFood(const QString& name) {
     loadSuggestions();
     for (const diary::Suggestion& s : suggestions_) {
         if (s.food != name) continue;
+        leaveReference();
         txtFood_->setText(name);
         chosenFood_ = name;
         servings_ = s.servings;
@@ -512,9 +667,85 @@ void formDiary::chooseFood(const QString& name) {
             // The food's category is the person's choice of meal, whatever the time.
             popMeal_->setCurrentText(s.meal);
             mealChosen_ = true;
+            mealFromFood_ = true;
         }
         return;
     }
+}
+
+void formDiary::chooseReferenceFood(qint64 number) {
+    const food_reference::Reference* ref = reference();
+    const std::optional<food_reference::Food> food = ref ? ref->food(number) : std::nullopt;
+    if (!food) return;
+    measures_ = ref->measures(number);
+    referenceFood_ = std::make_unique<food_reference::Food>(*food);
+    txtFood_->setText(food->name);
+    chosenFood_ = food->name;
+    servings_.clear();
+    foodId_.reset();
+    // Not a saved food: the meal follows the time again, unless the person chose it.
+    if (mealFromFood_) {
+        mealChosen_ = false;
+        mealFromFood_ = false;
+        setMeal(diary::meal_for_time(timeAt_->time()));
+    }
+    {
+        const QSignalBlocker quiet(popMeasure_);
+        popMeasure_->clear();
+        popMeasure_->addItem(QStringLiteral("100 g"));
+        for (const food_reference::Measure& m : measures_) {
+            popMeasure_->addItem(food_reference::measure_label(m, measures_));
+        }
+        // A household measure is what a person most often eats one of.
+        popMeasure_->setCurrentIndex(measures_.empty() ? 0 : 1);
+    }
+    lblMeasure_->show();
+    popMeasure_->show();
+    fillMeasure();
+}
+
+void formDiary::leaveReference() {
+    referenceFood_.reset();
+    measures_.clear();
+    lblMeasure_->hide();
+    popMeasure_->hide();
+    const QSignalBlocker quiet(popMeasure_);
+    popMeasure_->clear();
+}
+
+// The measure's figures in the panel; "Portion" counts measures, as it counts servings.
+void formDiary::fillMeasure() {
+    if (!referenceFood_) return;
+    const int index = popMeasure_->currentIndex();
+    const double grams = index >= 1 && size_t(index) <= measures_.size()
+                             ? measures_[size_t(index - 1)].grams
+                             : 100.0;
+    const food_reference::Portion p = food_reference::portion(*referenceFood_, grams);
+    const auto optional = [](const std::optional<double>& figure) {
+        return figure ? measure_figure(*figure) : QString();
+    };
+    txtLeucine_->setText(measure_figure(p.leucine_mg));
+    txtProtein_->setText(optional(p.protein_g));
+    // Worked out as leucine / 30 when logged, so they cannot disagree with the leucine.
+    txtExchanges_->clear();
+    txtIsoleucine_->setText(optional(p.isoleucine_mg));
+    txtValine_->setText(optional(p.valine_mg));
+}
+
+// The entry's name: a reference food's says how much of it ("Bananas, raw, 2 x medium
+// (236 g)"), any other is the Food field's text.
+QString formDiary::loggedName() const {
+    if (!referenceFood_) return txtFood_->text();
+    const std::optional<double> amount = number::parse(txtPortion_->text());
+    // A portion that is no amount is refused with its own message.
+    if (!amount || !(*amount > 0.0) || !std::isfinite(*amount)) return txtFood_->text();
+    const int index = popMeasure_->currentIndex();
+    if (index >= 1 && size_t(index) <= measures_.size()) {
+        return food_reference::portion_name(referenceFood_->name, *amount,
+                                            popMeasure_->currentText(),
+                                            *amount * measures_[size_t(index - 1)].grams);
+    }
+    return food_reference::portion_name(referenceFood_->name, *amount, QString(), *amount * 100.0);
 }
 
 void formDiary::btnLog_Action() {
@@ -526,7 +757,7 @@ void formDiary::btnLog_Action() {
             .day = diary::day_text(day()),
             .time = diary::time_text(timeAt_->time()),
             .meal = popMeal_->currentText(),
-            .food = txtFood_->text(),
+            .food = loggedName(),
             .portion = txtPortion_->text(),
             .servings = servings_,
             .leucine = txtLeucine_->text(),

@@ -13,16 +13,25 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <vector>
 
+class QAbstractItemModel;
 class QCompleter;
 class QLayout;
-class QStringListModel;
+class QModelIndex;
 class QTimer;
 class QUndoStack;
 namespace diary {
 class DiaryModel;
 }
+namespace food_reference {
+class Reference;
+struct Food;
+struct Measure;
+}  // namespace food_reference
+class FoodCompletions;
 
 // The Diary: one day's entries, that day's totals against its allowance, and a panel that logs
 // a food. One shared instance, not blocking; it opens where and as large as it was last closed
@@ -56,6 +65,8 @@ class formDiary : public QWidget {
     QLabel* lblValine() const { return lblValine_; }
     QLineEdit* txtFood() const { return txtFood_; }
     QLineEdit* txtPortion() const { return txtPortion_; }
+    // Shown while the food chosen is one of the food reference: 100 g or one of its measures.
+    QComboBox* popMeasure() const { return popMeasure_; }
     QComboBox* popMeal() const { return popMeal_; }
     QTimeEdit* timeAt() const { return timeAt_; }
     QLineEdit* txtLeucine() const { return txtLeucine_; }
@@ -65,6 +76,9 @@ class formDiary : public QWidget {
     QLineEdit* txtValine() const { return txtValine_; }
     QPushButton* btnLog() const { return btnLog_; }
     QCompleter* completer() const { return completer_; }
+    // What the Food field offers for the text typed: the diary's own names, then the food
+    // reference's, whose shown text says so.
+    QAbstractItemModel* completions() const;
     QUndoStack* undoStack() const { return undo_; }
 
     void btnLog_Action();
@@ -75,6 +89,11 @@ class formDiary : public QWidget {
     void editEntry(int row, const diary::EntryTexts& texts);
     // Chooses a completion of the Food field, as picking it from the list does.
     void chooseFood(const QString& name);
+    // Chooses a food of the food reference by its number, as picking it from the list does.
+    void chooseReferenceFood(qint64 number);
+    // Where the food reference is read from: the installed one unless set. It is opened when a
+    // search first needs it; one that is missing or cannot be read offers nothing.
+    void setReferencePath(const QString& path);
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -92,6 +111,12 @@ class formDiary : public QWidget {
     void forgetSuggestions();
     void clearPanel();
     void foodEdited(const QString& text);
+    void offerCompletions(const QString& text);
+    void fitList();
+    const food_reference::Reference* reference();
+    void leaveReference();
+    void fillMeasure();
+    QString loggedName() const;
     void followClock();
     void setTime(QTime time);
     void setMeal(const QString& meal);
@@ -111,6 +136,8 @@ class formDiary : public QWidget {
     QLabel* lblValine_ = nullptr;
     QLineEdit* txtFood_ = nullptr;
     QLineEdit* txtPortion_ = nullptr;
+    QLabel* lblMeasure_ = nullptr;
+    QComboBox* popMeasure_ = nullptr;
     QComboBox* popMeal_ = nullptr;
     QTimeEdit* timeAt_ = nullptr;
     QLineEdit* txtLeucine_ = nullptr;
@@ -120,13 +147,14 @@ class formDiary : public QWidget {
     QLineEdit* txtValine_ = nullptr;
     QPushButton* btnLog_ = nullptr;
     QCompleter* completer_ = nullptr;
-    QStringListModel* names_ = nullptr;
+    FoodCompletions* completions_ = nullptr;
     QUndoStack* undo_ = nullptr;
     QTimer* clock_ = nullptr;  // "clockTimer": at each new minute, Time follows the clock
 
     // Until the person changes them, Time is now and Meal follows Time.
     bool timeEdited_ = false;
     bool mealChosen_ = false;
+    bool mealFromFood_ = false;  // the meal chosen is the saved food's category
     bool settingPanel_ = false;  // the program, not the person, is setting Time or Meal
     std::optional<double> allowance_;
     // The data file the entries shown were read from; writes to them carry it.
@@ -141,6 +169,13 @@ class formDiary : public QWidget {
     QString chosenFood_;
     QString servings_;
     std::optional<qint64> foodId_;
+    // The food reference, opened at the first search; nothing when it could not be.
+    std::optional<QString> referencePath_;
+    std::unique_ptr<food_reference::Reference> reference_;
+    bool referenceOpened_ = false;
+    // The reference food chosen, with its measures, while the panel logs a measure of it.
+    std::unique_ptr<food_reference::Food> referenceFood_;
+    std::vector<food_reference::Measure> measures_;
 };
 
 // What the Diary takes for now: the system's clock unless another is set (the tests set theirs).
