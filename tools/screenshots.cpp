@@ -16,12 +16,15 @@
 #include "diary/diary.h"
 #include "diary/ui/formDiary.h"
 #include "history/ui/formHistory.h"
+#include "reference/ui/formReference.h"
 #include "report/ui/report_window.h"
+#include "ui/MainMenuBar.h"
 #include "ui/Toolbar1.h"
 #include "ui/formAbout.h"
 #include "ui/mainWin.h"
 
 #include <QAbstractItemModel>
+#include <QComboBox>
 #include <QDate>
 #include <QDir>
 #include <QLineEdit>
@@ -215,6 +218,21 @@ int main(int argc, char** argv) {
     }
     std::printf("%s.png\n", qPrintable(page));
 
+    // The food reference: bananas found, a medium one chosen and logged to today's diary (last,
+    // as the entry would show in the report).
+    reference_menu::use_path(QStringLiteral(BREVANTO_REFERENCE_FILE));
+    MainMenuBar()->mnuFoodReference->trigger();
+    class formReference* reference = openFormReference();
+    reference->resize(760, 640);
+    if (!reference->readable()) fail(reference->lblProblem()->text());
+    reference->txtSearch()->setText(QStringLiteral("banana"));
+    reference->lstFoods()->selectRow(0);
+    const int medium = reference->popMeasure()->findText(QStringLiteral("medium (118 g)"));
+    if (medium < 0) fail(QStringLiteral("no medium banana in the reference"));
+    reference->popMeasure()->setCurrentIndex(medium);
+    reference->btnLog()->click();
+    shoot(reference, out.filePath(QStringLiteral("food-reference.png")));
+    reference->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     delete w;
     return 0;
