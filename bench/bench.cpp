@@ -13,6 +13,9 @@
 #include "recipes/recipes.h"
 #include "recipes/ui/formRecipes.h"
 #include "recipes/ui/ingredient_model.h"
+#include "reference/food_reference.h"
+#include "reference/ui/formReference.h"
+#include "reference/ui/found_model.h"
 #include "ui/Toolbar1.h"
 #include "ui/mainWin.h"
 
@@ -28,6 +31,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLineSeries>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -46,6 +50,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -84,6 +89,16 @@ long peak_rss_kb() {
     if (!status.open(QIODevice::ReadOnly)) return -1;
     for (const QByteArray& line : status.readAll().split('\n')) {
         if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
+}
+
+// Resident memory of this process now, in kB.
+long rss_kb() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toLong();
     }
     return -1;
 }
@@ -714,6 +729,183 @@ int history_times(int argc, char** argv) {
     return 0;
 }
 
+// --- the food reference ---------------------------------------------------------------------
+
+// The reference built beside the program.
+QString reference_path() { return QStringLiteral(BREVANTO_REFERENCE_FILE); }
+
+// A one-letter search (the widest) and a two-word one, each typed as two keystrokes in turn so
+// that every step is a change.
+const QStringList kOneLetter = {QStringLiteral("b"), QStringLiteral("s")};
+const QStringList kTwoWords = {QStringLiteral("chicken roasted"), QStringLiteral("bananas raw")};
+
+// The floor of a keystroke: the search's own index query on a read-only connection of its own,
+// its rows into a plain item model shown in a bare QTableView.
+class FloorSearch {
+  public:
+    FloorSearch() {
+        sqlite3_open_v2(QFile::encodeName(reference_path()).constData(), &db_, SQLITE_OPEN_READONLY,
+                        nullptr);
+    }
+    ~FloorSearch() { sqlite3_close(db_); }
+    FloorSearch(const FloorSearch&) = delete;
+    FloorSearch& operator=(const FloorSearch&) = delete;
+
+    // The number of rows listed.
+    int fill(QStandardItemModel& model, const QString& typed) {
+        const food_reference::Query query =
+            food_reference::make_query(typed, std::numeric_limits<int>::max());
+        const QByteArray sql = food_reference::Reference::search_sql(int(query.needed.size()));
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(db_, sql.constData(), int(sql.size()), &stmt, nullptr);
+        // The search's parameters, as its header lists them.
+        const QString last = QString::fromUcs4(U"\U0010FFFF", 1);
+        std::vector<QByteArray> texts{query.first.toUtf8(), (query.first + 's').toUtf8(),
+                                      (query.first + "es").toUtf8(), (query.first + last).toUtf8()};
+        for (const QString& word : query.needed) {
+            texts.push_back(word.toUtf8());
+            texts.push_back((word + last).toUtf8());
+        }
+        for (size_t i = 0; i < texts.size(); ++i) {
+            const int index = i < 4 ? int(i) + 1 : int(i) + 2;  // ?5 is the limit
+            sqlite3_bind_text(stmt, index, texts[i].constData(), int(texts[i].size()),
+                              SQLITE_STATIC);
+        }
+        sqlite3_bind_int(stmt, 5, formReference::kShown);
+        model.removeRows(0, model.rowCount());
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
+            QList<QStandardItem*> row;
+            for (int c = 1; c < 4; ++c) {
+                row << new QStandardItem(
+                    QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, c))));
+            }
+            model.appendRow(row);
+        }
+        sqlite3_finalize(stmt);
+        return model.rowCount();
+    }
+
+  private:
+    sqlite3* db_ = nullptr;
+};
+
+// Keystrokes in the Food Reference and in the floor in turn, each until painted; then opening
+// the window and the floor's bare window in turn, each until painted.
+int reference_times(int argc, char** argv) {
+    App app(argc, argv);
+    app.start();
+    class mainWin* w = mainWin();
+    QCoreApplication::processEvents();
+
+    QWidget bare;
+    auto* layout = new QVBoxLayout(&bare);
+    layout->addWidget(new QLineEdit(&bare));
+    auto* view = new QTableView(&bare);
+    QStandardItemModel model;
+    view->setModel(&model);
+    layout->addWidget(view, 1);
+    bare.resize(760, 640);
+    PaintWatch floor_painted(view->viewport());
+    FloorSearch floor_search;
+
+    auto* r = new class formReference(reference_path());
+    PaintWatch painted(r->lstFoods()->viewport());
+    r->show();
+    painted.wait();
+    bare.show();
+    floor_painted.wait();
+    if (!r->readable()) {
+        std::fprintf(stderr, "%s\n", qPrintable(r->lblProblem()->text()));
+        return 1;
+    }
+
+    for (const QStringList* texts : {&kOneLetter, &kTwoWords}) {
+        std::vector<double> typed, floor;
+        for (int i = 0; i < 31; ++i) {
+            const QString& text = texts->at(i % 2);
+            auto start = Clock::now();
+            r->txtSearch()->setText(text);
+            painted.wait();
+            settle();
+            if (i > 0) typed.push_back(ms_since(start));
+            start = Clock::now();
+            const int rows = floor_search.fill(model, text);
+            floor_painted.wait();
+            settle();
+            if (i > 0) floor.push_back(ms_since(start));
+            if (rows != r->model()->rowCount() || rows == 0) {
+                std::fprintf(stderr, "\"%s\" lists %d rows, the floor %d\n", qPrintable(text),
+                             r->model()->rowCount(), rows);
+                return 1;
+            }
+        }
+        const char* key = texts == &kOneLetter ? "letter" : "words";
+        std::printf("%s_ms %.4f\nfloor_%s_ms %.4f\n", key, median(typed), key, median(floor));
+    }
+    r->close();
+    bare.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    std::vector<double> open, floor_open;
+    for (int i = 0; i < 10; ++i) {
+        auto start = Clock::now();
+        {
+            auto* opened = new class formReference(reference_path());
+            PaintWatch shown(opened->lstFoods()->viewport());
+            opened->show();
+            shown.wait();
+            if (i > 0) open.push_back(ms_since(start));
+            opened->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+
+        start = Clock::now();
+        {
+            // The bare window opens the reference as well, and closes it with itself.
+            FloorSearch reference;
+            QWidget window;
+            auto* box = new QVBoxLayout(&window);
+            box->addWidget(new QLineEdit(&window));
+            auto* table = new QTableView(&window);
+            QStandardItemModel rows;
+            table->setModel(&rows);
+            box->addWidget(table, 1);
+            window.resize(760, 640);
+            PaintWatch shown_floor(table->viewport());
+            window.show();
+            shown_floor.wait();
+            if (i > 0) floor_open.push_back(ms_since(start));
+        }
+    }
+    std::printf("open_ms %.3f\nfloor_open_ms %.3f\n", median(open), median(floor_open));
+    delete w;
+    return 0;
+}
+
+// What the open window adds to the program's memory: the main window shown, then the Food
+// Reference opened and its widest search listed.
+int reference_memory(int argc, char** argv) {
+    App app(argc, argv);
+    app.start();
+    class mainWin* w = mainWin();
+    PaintWatch main_painted(w);
+    main_painted.wait();
+    settle();
+    const long before = rss_kb();
+    auto* r = new class formReference(reference_path());
+    PaintWatch painted(r->lstFoods()->viewport());
+    r->show();
+    r->txtSearch()->setText(kOneLetter.first());
+    painted.wait();
+    settle();
+    std::printf("added_kb %ld\nfile_bytes %lld\n", rss_kb() - before,
+                static_cast<long long>(QFileInfo(reference_path()).size()));
+    r->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete w;
+    return 0;
+}
+
 // --- recipes ------------------------------------------------------------------------------
 
 // The floor of a recipe: one SELECT of its ingredients' rows on a connection of its own, into a
@@ -941,6 +1133,21 @@ int orchestrate(int argc, char** argv) {
         fortnight_runs.push_back(times.value("history14_ms"));
         floor_fortnight_runs.push_back(times.value("floor14_ms"));
     }
+    std::vector<double> letter_runs, floor_letter_runs, words_runs, floor_words_runs, ref_open_runs,
+        floor_ref_open_runs;
+    for (int i = 0; i < kRepeats; ++i) {
+        const Child times = run_child(QStringLiteral("reference-times"));
+        if (!times.ok) return 1;
+        letter_runs.push_back(times.value("letter_ms"));
+        floor_letter_runs.push_back(times.value("floor_letter_ms"));
+        words_runs.push_back(times.value("words_ms"));
+        floor_words_runs.push_back(times.value("floor_words_ms"));
+        ref_open_runs.push_back(times.value("open_ms"));
+        floor_ref_open_runs.push_back(times.value("floor_open_ms"));
+    }
+    const Child ref_memory = run_child(QStringLiteral("reference-memory"));
+    if (!ref_memory.ok) return 1;
+    const double added_kb = median_of(QStringLiteral("reference-memory"), "added_kb");
     std::vector<double> recipe_open_runs, floor_recipe_open_runs, recipe_edit_runs,
         floor_recipe_edit_runs;
     for (int i = 0; i < kRepeats; ++i) {
@@ -1012,6 +1219,25 @@ int orchestrate(int argc, char** argv) {
         "(j) History over 14 days, read and painted: %.2f ms vs the same floor for 14 days %.2f ms "
         "= %.2fx (target <= 1.5x)\n",
         fortnight, floor_fortnight, fortnight / floor_fortnight);
+    const double letter = median(letter_runs), floor_letter = median(floor_letter_runs);
+    const double words = median(words_runs), floor_words = median(floor_words_runs);
+    const double ref_open = median(ref_open_runs), floor_ref_open = median(floor_ref_open_runs);
+    std::printf("food reference: %.0f kB file, medians of %d fresh processes\n",
+                ref_memory.value("file_bytes") / 1024, kRepeats);
+    std::printf(
+        "(k) one keystroke of a one-letter search, searched and painted: %.2f ms vs the same index "
+        "query into a bare QTableView %.2f ms = %.2fx (target <= 1.5x)\n",
+        letter, floor_letter, letter / floor_letter);
+    std::printf(
+        "(l) one keystroke of a two-word search, searched and painted: %.2f ms vs the same floor "
+        "%.2f ms = %.2fx (target <= 1.5x)\n",
+        words, floor_words, words / floor_words);
+    std::printf(
+        "(m) Food Reference opened and painted: %.2f ms vs a bare window holding such a view "
+        "%.2f ms = %.2fx (target <= 1.5x)\n",
+        ref_open, floor_ref_open, ref_open / floor_ref_open);
+    std::printf("(n) memory the open Food Reference adds, its widest search listed: %.1f MB\n",
+                added_kb / 1024);
     const double recipe_open = median(recipe_open_runs),
                  floor_recipe_open = median(floor_recipe_open_runs);
     const double recipe_edit = median(recipe_edit_runs),
@@ -1045,5 +1271,7 @@ int main(int argc, char** argv) {
     if (mode == "diary-log") return diary_log(argc, argv);
     if (mode == "history-times") return history_times(argc, argv);
     if (mode == "recipe-times") return recipe_times(argc, argv);
+    if (mode == "reference-times") return reference_times(argc, argv);
+    if (mode == "reference-memory") return reference_memory(argc, argv);
     return orchestrate(argc, argv);
 }

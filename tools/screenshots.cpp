@@ -16,6 +16,7 @@
 #include "diary/diary.h"
 #include "diary/ui/formDiary.h"
 #include "history/ui/formHistory.h"
+#include "reference/ui/formReference.h"
 #include "recipes/recipes.h"
 #include "recipes/ui/formRecipes.h"
 #include "reference/food_reference.h"
@@ -26,6 +27,7 @@
 #include "ui/mainWin.h"
 
 #include <QAbstractItemModel>
+#include <QComboBox>
 #include <QDate>
 #include <QDir>
 #include <QLineEdit>
@@ -275,6 +277,21 @@ int main(int argc, char** argv) {
     }
     std::printf("%s.png\n", qPrintable(page));
 
+    // The food reference: bananas found, a medium one chosen and logged to today's diary (last,
+    // as the entry would show in the report).
+    reference_menu::use_path(QStringLiteral(BREVANTO_REFERENCE_FILE));
+    MainMenuBar()->mnuFoodReference->trigger();
+    class formReference* reference = openFormReference();
+    reference->resize(760, 640);
+    if (!reference->readable()) fail(reference->lblProblem()->text());
+    reference->txtSearch()->setText(QStringLiteral("banana"));
+    reference->lstFoods()->selectRow(0);
+    const int medium = reference->popMeasure()->findText(QStringLiteral("medium (118 g)"));
+    if (medium < 0) fail(QStringLiteral("no medium banana in the reference"));
+    reference->popMeasure()->setCurrentIndex(medium);
+    reference->btnLog()->click();
+    shoot(reference, out.filePath(QStringLiteral("food-reference.png")));
+    reference->close();
     // Recipes: a low-protein bread, its ingredients and what a slice holds.
     recipes_menu::use_reference(QStringLiteral(BREVANTO_REFERENCE_FILE));
     const qint64 bread = seed_recipe();

@@ -63,6 +63,8 @@ void MainMenuBar::DiaryItems() {
         item("mnuLogTicked", QStringLiteral("Log Ticked Foods"), Qt::CTRL | Qt::SHIFT | Qt::Key_L);
     mnuHistory = item("mnuHistory", QStringLiteral("History"), Qt::CTRL | Qt::Key_H);
     mnuBloodLevels = item("mnuBloodLevels", QStringLiteral("Blood Levels"), {});
+    mnuFoodReference =
+        item("mnuFoodReference", QStringLiteral("Food Reference"), Qt::CTRL | Qt::Key_F);
     mnuRecipes = item("mnuRecipes", QStringLiteral("Recipes"), {});
 }
 

@@ -14,6 +14,7 @@
 #include "meals/food_delete.h"
 #include "meals/meal_totals.h"
 #include "meals/ui/food_view.h"
+#include "reference/ui/formReference.h"
 #include "recipes/ui/formRecipes.h"
 #include "report/ui/report_window.h"
 #include "ui/MainMenuBar.h"
@@ -336,6 +337,21 @@ void mainWin::AddMenuHandlers() {
     });
     connect(bar->mnuBloodLevels, &QAction::triggered, this,
             [] { blood_menu::open_blood_levels(); });
+    connect(bar->mnuFoodReference, &QAction::triggered, this, [this] {
+        class formReference* reference = reference_menu::open_reference();
+        // Wired once, whoever made the window.
+        disconnect(reference, nullptr, this, nullptr);
+        connect(reference, &formReference::logRequested, this,
+                [reference](const diary::LogInput& input) {
+                    if (const std::optional<QDate> day = diary_menu::log_portion(input)) {
+                        reference->showLogged(*day);
+                    }
+                });
+        // A food saved from the reference belongs in the list at once when the list is shown.
+        connect(reference, &formReference::foodSaved, this, [this] {
+            if (PagePanel1_->currentIndex() == 1) loadFoods();
+        });
+    });
     connect(bar->mnuRecipes, &QAction::triggered, this, [this] {
         class formRecipes* recipes = recipes_menu::open_recipes();
         // Wired once, whoever made the window.
@@ -347,7 +363,7 @@ void mainWin::AddMenuHandlers() {
         });
         // A portion saved as a food belongs in the list at once when the list is shown.
         connect(recipes, &formRecipes::foodSaved, this, [this] {
-            if (PagePanel1_->currentIndex() == 1) mainToolbar_Action(mainToolbar_->viewMeals);
+            if (PagePanel1_->currentIndex() == 1) loadFoods();
         });
     });
 }
@@ -425,20 +441,25 @@ void mainWin::mainToolbar_Action(QAction* item) {
         setContentMaximumSize(kMealsMaximum);
         setContentSize(kMealsSize);
         keepOnScreen();
-        App::MEAL_TOTAL_LEUC = 0;
-        App::MEAL_TOTAL_PROT = 0;
-        App::MEAL_TOTAL_EXCG = 0;
-        announce(lblTotalProtein_, QStringLiteral("0"));
-        announce(lblTotalLeucine_, QStringLiteral("0"));
-        announce(lblTotalExchange_, QStringLiteral("0"));
-        // The model carries the eight columns, their headings and the tick column; a rebuilt
-        // list comes in query order, so an earlier heading click's order goes.
-        lstData_->horizontalHeader()->setVisible(true);
-        foodList_->clearOrder();
-        foodList_->hideIdColumn();
-        show_message(foodList_->model()->load());
+        loadFoods();
         PagePanel1_->setCurrentIndex(1);
     }
+}
+
+void mainWin::loadFoods() {
+    foodList_->model()->clear();
+    App::MEAL_TOTAL_LEUC = 0;
+    App::MEAL_TOTAL_PROT = 0;
+    App::MEAL_TOTAL_EXCG = 0;
+    announce(lblTotalProtein_, QStringLiteral("0"));
+    announce(lblTotalLeucine_, QStringLiteral("0"));
+    announce(lblTotalExchange_, QStringLiteral("0"));
+    // The model carries the eight columns, their headings and the tick column; a rebuilt
+    // list comes in query order, so an earlier heading click's order goes.
+    lstData_->horizontalHeader()->setVisible(true);
+    foodList_->clearOrder();
+    foodList_->hideIdColumn();
+    show_message(foodList_->model()->load());
 }
 
 void mainWin::lstData_CellAction(int row, int /*column*/) {

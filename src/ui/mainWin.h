@@ -92,6 +92,8 @@ class mainWin : public QMainWindow {
     void Event_DataReplaced();
     QSize chrome() const;
     void keepOnScreen();
+    // Reads the food list again, as showing the meals page does; the meal totals start again.
+    void loadFoods();
 
     Anchors* anchors_ = nullptr;
     QStackedWidget* PagePanel1_ = nullptr;

@@ -12,6 +12,8 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 
 namespace text_fit {
 
@@ -32,6 +34,20 @@ int pixel_size(const QFont& font) {
     return font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
 }
 
+// A word-wrapped label fits when its lines fit its box: no word wider than the box, and no
+// more lines than its height holds (its layout gives it the height its width needs).
+bool fits_in(const QWidget* widget, const QFont& font) {
+    const auto* label = qobject_cast<const QLabel*>(widget);
+    if (!label || !label->wordWrap()) return caption_width(widget, font) <= room(widget);
+    const QSize wrapped =
+        QFontMetrics(font)
+            .boundingRect(QRect(0, 0, room(widget), std::numeric_limits<int>::max() / 2),
+                          Qt::TextWordWrap, label->text())
+            .size();
+    return wrapped.width() <= room(widget) &&
+           wrapped.height() <= label->contentsRect().height() - 2 * label->margin();
+}
+
 class Fitter : public QObject {
   public:
     explicit Fitter(QWidget* widget) : QObject(widget), aim_(widget->font()) {
@@ -47,18 +63,27 @@ class Fitter : public QObject {
 
     static constexpr const char* kName = "text_fit";
 
-    void refit(QWidget* widget) {
+    // `again` measures even when caption, size and aim are as at the last fitting (a new style
+    // may draw the same box differently).
+    void refit(QWidget* widget, bool again = false) {
         // A hidden caption is fitted when it shows: measuring resolves its font, which start-up
         // need not pay for the meals page before the first paint.
         if (!widget->isVisible()) return;
+        const QString text = caption(widget);
+        // Paints come often and measuring a wrapped paragraph is not cheap: what was fitted
+        // stays fitted until its caption, its box or the font aimed for changes.
+        if (!again && fitted_ && fitted_->caption == text && fitted_->size == widget->size() &&
+            fitted_->aim == aim_ && fitted_->font == widget->font()) {
+            return;
+        }
         QFont font = aim_;
-        if (caption(widget).isEmpty()) return apply(widget, font);
-        const int width = room(widget);
-        for (int px = pixel_size(aim_); px > kSmallestPixels && caption_width(widget, font) > width;
-             --px) {
-            font.setPixelSize(px - 1);
+        if (!text.isEmpty()) {
+            for (int px = pixel_size(aim_); px > kSmallestPixels && !fits_in(widget, font); --px) {
+                font.setPixelSize(px - 1);
+            }
         }
         apply(widget, font);
+        fitted_ = Fitted{text, widget->size(), aim_, widget->font()};
     }
 
     const QFont& aim() const { return aim_; }
@@ -71,12 +96,14 @@ class Fitter : public QObject {
                 // A font the program sets is the new aim; the fitter's own changes are not.
                 if (!applying_) {
                     aim_ = widget->font();
-                    refit(widget);
+                    refit(widget, true);
                 }
+                break;
+            case QEvent::StyleChange:
+                refit(widget, true);
                 break;
             case QEvent::Resize:
             case QEvent::Show:
-            case QEvent::StyleChange:
             // A new text shows with its next paint; fitting before it is drawn is early enough.
             case QEvent::Paint:
                 refit(widget);
@@ -95,8 +122,16 @@ class Fitter : public QObject {
         applying_ = false;
     }
 
+    struct Fitted {
+        QString caption;
+        QSize size;
+        QFont aim;
+        QFont font;  // the font it was given
+    };
+
     QFont aim_;
     bool applying_ = false;
+    std::optional<Fitted> fitted_;
 };
 
 }  // namespace
@@ -140,7 +175,7 @@ int caption_width(const QWidget* widget, const QFont& font) {
     return QFontMetrics(font).size(Qt::TextShowMnemonic, caption(widget)).width();
 }
 
-bool fits(const QWidget* widget) { return caption_width(widget, widget->font()) <= room(widget); }
+bool fits(const QWidget* widget) { return fits_in(widget, widget->font()); }
 
 void keep_fitting(QWidget* widget) {
     if (Fitter::of(widget)) return;

@@ -22,7 +22,8 @@ QFont sized(QFont base, int design_pixels);
 int room(const QWidget* widget);
 // The width the widget's caption takes in `font`.
 int caption_width(const QWidget* widget, const QFont& font);
-// Whether the caption fits its room in the widget's own font.
+// Whether the caption fits its room in the widget's own font (a word-wrapped label's lines
+// its box).
 bool fits(const QWidget* widget);
 
 // Keeps the caption of a label, button or group box inside its box: while it would not fit in

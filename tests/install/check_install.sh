@@ -25,6 +25,7 @@ stage)
 layout)
     expected="usr/bin/brevanto
 usr/share/applications/$id.desktop
+usr/share/brevanto/food-reference.sqlite
 usr/share/brevanto/resources/toolbarCalc.png
 usr/share/brevanto/resources/toolbarCalc@2x.png
 usr/share/brevanto/resources/toolbarFood.png

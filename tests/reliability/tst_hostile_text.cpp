@@ -8,6 +8,8 @@
 #include "diary/diary_model.h"
 #include "diary/ui/formDiary.h"
 #include "recipes/recipes.h"
+#include "reference/ui/formReference.h"
+#include "reference/ui/found_model.h"
 #include "recipes/ui/formRecipes.h"
 #include "recipes/ui/ingredient_model.h"
 #include "support/gui_support.h"
@@ -135,8 +137,16 @@ class TestHostileText : public QObject, protected MainWindowFixture {
         QCOMPARE(w->lblOutput()->text(), kCalculated);
     }
 
+    static class formReference* openReference() {
+        MainMenuBar()->mnuFoodReference->trigger();
+        return openFormReference();
+    }
+
   private slots:
-    void cleanup() { closeMainWindow(); }
+    void cleanup() {
+        if (auto* r = openFormReference()) r->close();
+        closeMainWindow();
+    }
 
     // The name is stored byte for byte as pasted, listed as stored, and its figures count.
     void foodName_data() {
@@ -580,6 +590,61 @@ class TestHostileText : public QObject, protected MainWindowFixture {
         }
         QCOMPARE(result.message, message);
         if (!message.isNull()) QCOMPARE(home_->fileBytes(), before);
+        stillWorks(w);
+    }
+
+    // Whatever is typed into the Food Reference's search is plain words: no error, no message,
+    // nothing written, and the next search finds what it should.
+    void referenceSearch_data() {
+        QTest::addColumn<QString>("text");
+        for (const Hostile& h : hostileTexts()) QTest::newRow(h.name) << h.text;
+        QTest::newRow("search syntax") << QStringLiteral("\"banana\" OR NEAR(raw, 2) ba* -raw :");
+        QTest::newRow("operators alone") << QStringLiteral("NEAR OR AND NOT");
+        QTest::newRow("parentheses and stars") << QStringLiteral("((( *** )))");
+        QTest::newRow("ten thousand characters") << QString(10000, QLatin1Char('b'));
+        QTest::newRow("a thousand words") << QStringLiteral("banana ").repeated(1000);
+    }
+    void referenceSearch() {
+        QFETCH(QString, text);
+        start();
+        const QByteArray before = home_->fileBytes();
+        class formReference* r = openReference();
+        QVERIFY(r->readable());
+        paste(r->txtSearch(), text);
+        QCOMPARE(recorder_->messages, QStringList());
+        QVERIFY2(r->lblCount()->text().endsWith('.'), qPrintable(r->lblCount()->text()));
+        QVERIFY(r->model()->rowCount() <= formReference::kShown);
+        paste(r->txtSearch(), QStringLiteral("banana"));
+        QCOMPARE(r->model()->food(0).name, QStringLiteral("Bananas, raw"));
+        QCOMPARE(home_->fileBytes(), before);
+    }
+
+    // Save as Food's name is stored byte for byte as pasted, and listed as stored.
+    void referenceSaveName_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("stored");
+        for (const Hostile& h : hostileTexts()) QTest::newRow(h.name) << h.text << h.stored;
+    }
+    void referenceSaveName() {
+        QFETCH(QString, text);
+        QFETCH(QString, stored);
+        auto* w = start();
+        class formReference* r = openReference();
+        r->search(QStringLiteral("bananas raw"));
+        r->lstFoods()->selectRow(0);
+        r->btnSave()->click();
+        QPointer<formReferenceSave> save = r->saveDialog();
+        QVERIFY(save);
+        paste(save->txtName(), text);
+        save->btnSave()->click();
+        flushDeletes();
+        QCOMPARE(recorder_->messages, QStringList());
+        QVERIFY(save.isNull());
+        QCOMPARE(hex("SELECT hex(food_nm) FROM foods"), hexOf(stored));
+        schemaIntact(1);
+        w->mainToolbar()->viewMeals->trigger();
+        QCOMPARE(w->lstData()->model()->index(0, 1).data().toString(), stored);
+        w->mainToolbar()->viewCalc->trigger();
         stillWorks(w);
     }
 };

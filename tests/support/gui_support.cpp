@@ -1,6 +1,7 @@
 #include "support/gui_support.h"
 
 #include "app/ui/App.h"
+#include "reference/ui/formReference.h"
 #include "ui/mainWin.h"
 
 #include <QCoreApplication>
@@ -24,6 +25,7 @@ void MainWindowFixture::prepareDataHome(const char* allowance, const QString& se
     }
     if (!seed.isEmpty()) home_->exec(seed);
     recorder_ = std::make_unique<MessageRecorder>();
+    reference_menu::use_path(builtReference());
     for (QString* value : {&App::CALC_LEUC, &App::CALC_EXCHG, &App::CALC_SERVINGS,
                            &App::CALC_PROTEIN, &App::DAILY_LEUC}) {
         value->clear();
@@ -46,6 +48,8 @@ void MainWindowFixture::closeMainWindow() {
     recorder_.reset();
     home_.reset();
 }
+
+QString builtReference() { return QStringLiteral(BREVANTO_REFERENCE_FILE); }
 
 void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 

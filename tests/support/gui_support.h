@@ -33,7 +33,8 @@ class MessageRecorder {
 class MainWindowFixture {
   protected:
     // A fresh data file with its tables, `allowance` stored as the daily leucine (when given) and
-    // then `seed` run on it, a recorder for the messages, and the shared calculation values empty.
+    // then `seed` run on it, a recorder for the messages, the shared calculation values empty,
+    // and the Food Reference reading builtReference().
     void prepareDataHome(const char* allowance = nullptr, const QString& seed = {});
     // The main window (made at the first call), to be deleted by closeMainWindow().
     class mainWin* openMainWindow();
@@ -49,6 +50,10 @@ class MainWindowFixture {
   private:
     bool window_ = false;
 };
+
+// The food reference built beside the program. The Food Reference window of every test that
+// prepares a data home reads it.
+QString builtReference();
 
 // Runs the deferred deletes now, so a dialog closed with WA_DeleteOnClose is really gone.
 void flushDeletes();

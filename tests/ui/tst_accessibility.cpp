@@ -3,8 +3,10 @@
 #include "dialogs/ui/formDBInfo.h"
 #include "dialogs/ui/formOptions.h"
 #include "history/ui/formHistory.h"
+#include "reference/ui/formReference.h"
 #include "recipes/ui/formRecipes.h"
 #include "support/gui_support.h"
+#include "ui/MainMenuBar.h"
 #include "ui/Toolbar1.h"
 #include "ui/announce.h"
 #include "ui/formAbout.h"
@@ -21,7 +23,19 @@
 
 namespace {
 
-enum class Window { Calculator, Meals, Add, Options, About, Blood, History, Recipes };
+enum class Window {
+    Calculator,
+    Meals,
+    Add,
+    Options,
+    About,
+    Blood,
+    History,
+    Reference,
+    ReferenceSave,
+    ReferenceMissing,
+    Recipes
+};
 
 // The foods the windows open with.
 const char* const kFoods =
@@ -131,10 +145,30 @@ class TestAccessibility : public QObject, protected MainWindowFixture {
                 return formBlood();
             case Window::History:
                 return formHistory();
+            case Window::Reference:
+                return referenceWithBanana();
+            case Window::ReferenceSave: {
+                class formReference* r = referenceWithBanana();
+                r->btnSave()->click();
+                return r->saveDialog();
+            }
+            case Window::ReferenceMissing:
+                reference_menu::use_path(home_->root() + QStringLiteral("/no-reference.sqlite"));
+                MainMenuBar()->mnuFoodReference->trigger();
+                return openFormReference();
             case Window::Recipes:
                 return formRecipes();
         }
         return nullptr;
+    }
+
+    // The Food Reference with "Bananas, raw" chosen, its first measure shown.
+    static class formReference* referenceWithBanana() {
+        MainMenuBar()->mnuFoodReference->trigger();
+        class formReference* r = openFormReference();
+        r->search(QStringLiteral("bananas raw"));
+        r->lstFoods()->selectRow(0);
+        return r;
     }
 
   private slots:
@@ -144,6 +178,7 @@ class TestAccessibility : public QObject, protected MainWindowFixture {
         g_events.clear();
         if (auto* blood = openFormBlood()) blood->close();
         if (auto* history = openFormHistory()) history->close();
+        if (auto* reference = openFormReference()) reference->close();
         if (auto* recipes = openFormRecipes()) recipes->close();
         closeMainWindow();
     }
@@ -198,6 +233,19 @@ class TestAccessibility : public QObject, protected MainWindowFixture {
                                  << QStringList{"chartView|Client|Leucine per day",
                                                 "dateFrom|SpinBox|From", "dateTo|SpinBox|To",
                                                 "popRange|ComboBox|14 days"};
+        QTest::newRow("Food Reference")
+            << Window::Reference
+            << QStringList{
+                   "btnLog|Button|Log to Diary",    "btnSave|Button|Save as Food…",
+                   "lstFoods|Table|Foods found",    "popMeasure|ComboBox|cup, mashed (225 g)",
+                   "txtAmount|EditableText|Amount", "txtSearch|EditableText|Search foods"};
+        QTest::newRow("Save as Food")
+            << Window::ReferenceSave
+            << QStringList{"btnCancel|Button|Cancel", "btnSave|Button|Save",
+                           "popCategory|ComboBox|Dinner", "txtName|EditableText|Name"};
+        QTest::newRow("Food Reference, not installed")
+            << Window::ReferenceMissing
+            << QStringList{"lblProblem|StaticText|" + food_reference::kMissing};
         QTest::newRow("Recipes") << Window::Recipes
                                  << QStringList{"btnAdd|Button|Add",
                                                 "btnDelete|Button|Delete Recipe",
@@ -234,6 +282,9 @@ class TestAccessibility : public QObject, protected MainWindowFixture {
         QTest::newRow("Legal and About") << Window::About;
         QTest::newRow("Blood Levels") << Window::Blood;
         QTest::newRow("History") << Window::History;
+        QTest::newRow("Food Reference") << Window::Reference;
+        QTest::newRow("Save as Food") << Window::ReferenceSave;
+        QTest::newRow("Food Reference, not installed") << Window::ReferenceMissing;
         QTest::newRow("Recipes") << Window::Recipes;
     }
 
@@ -255,6 +306,10 @@ class TestAccessibility : public QObject, protected MainWindowFixture {
 
         QCOMPARE(labelsOf(formDBInfo()->popFoodCtg()), QStringList{"Category"});
         QCOMPARE(labelsOf(formBlood()->popUnit()), QStringList{"Unit"});
+        class formReference* r = referenceWithBanana();
+        QVERIFY(labelsOf(r->popMeasure()).contains("Measure"));
+        QVERIFY(labelsOf(r->txtAmount()).contains("Amount"));
+        QVERIFY(labelsOf(r->txtSearch()).contains("Search foods"));
         QCOMPARE(QAccessible::queryAccessibleInterface(formOptions()->txtRecLue())
                      ->text(QAccessible::Description),
                  QStringLiteral("provided by physician/nutritionist"));
@@ -333,6 +388,31 @@ class TestAccessibility : public QObject, protected MainWindowFixture {
         formDBInfo()->btnAddRec()->click();  // a save resets the calculator
         QCOMPARE(recorder_->messages, QStringList());
         QCOMPARE(g_events, QStringList{"lblOutput: 0"});
+    }
+
+    // The portion's figures tell the reader each change of amount or measure, each with its
+    // name and unit; the same amount again tells nothing.
+    void portionFiguresAreAnnounced() {
+        if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+            QSKIP(
+                "The offscreen platform has no accessibility bridge and drops every event; "
+                "run this test through with_screen_reader_bus.sh");
+        }
+        start();
+        class formReference* r = referenceWithBanana();
+        r->popMeasure()->setCurrentIndex(r->popMeasure()->findText("medium (118 g)"));
+        QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
+        g_watched = {r->lblLeucine(), r->lblIsoleucine(), r->lblValine(), r->lblProtein(),
+                     r->lblExchanges()};
+        QAccessible::installUpdateHandler(recordEvent);
+        r->txtAmount()->setText("2");
+        QCOMPARE(g_events,
+                 (QStringList{"lblLeucine: Leucine 160.48 mg", "lblIsoleucine: Isoleucine 66.08 mg",
+                              "lblValine: Valine 110.92 mg", "lblProtein: Protein 2.57 g",
+                              "lblExchanges: Exchanges 5.35"}));
+        g_events.clear();
+        r->txtAmount()->setText("2.0");
+        QCOMPARE(g_events, QStringList());
     }
 };
 

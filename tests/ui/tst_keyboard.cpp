@@ -2,7 +2,9 @@
 #include "dialogs/ui/formDBInfo.h"
 #include "dialogs/ui/formOptions.h"
 #include "meals/ui/food_view.h"
+#include "reference/ui/formReference.h"
 #include "support/gui_support.h"
+#include "ui/MainMenuBar.h"
 #include "ui/Toolbar1.h"
 #include "ui/formAbout.h"
 #include "ui/mainWin.h"
@@ -22,7 +24,7 @@ using meals::FoodListView;
 
 namespace {
 
-enum class Window { Calculator, Meals, Add, Options, About };
+enum class Window { Calculator, Meals, Add, Options, About, Reference };
 
 // The foods the windows open with.
 const char* const kFoods =
@@ -82,6 +84,16 @@ class TestKeyboard : public QObject, protected MainWindowFixture {
                 d->PushButton1()->setFocus(Qt::TabFocusReason);
                 return d;
             }
+            case Window::Reference: {
+                // With a food chosen, so that its amount, measure and buttons take the keys.
+                MainMenuBar()->mnuFoodReference->trigger();
+                auto* r = openFormReference();
+                activate(r);
+                r->search(QStringLiteral("banana"));
+                r->lstFoods()->selectRow(0);
+                r->txtSearch()->setFocus(Qt::TabFocusReason);
+                return r;
+            }
         }
         return nullptr;
     }
@@ -98,6 +110,7 @@ class TestKeyboard : public QObject, protected MainWindowFixture {
   private slots:
     void cleanup() {
         FoodListView::setMenuRunner({});
+        if (auto* r = openFormReference()) r->close();
         closeMainWindow();
     }
 
@@ -120,6 +133,9 @@ class TestKeyboard : public QObject, protected MainWindowFixture {
                                                 "PushButton1"};
         QTest::newRow("Legal and About")
             << Window::About << QStringList{"PushButton1", "TextArea1", "PushButton1"};
+        QTest::newRow("Food Reference")
+            << Window::Reference << QStringList{"txtSearch", "lstFoods", "txtAmount", "popMeasure",
+                                                "btnLog",    "btnSave",  "txtSearch"};
     }
 
     void tabOrder() {
@@ -220,6 +236,7 @@ class TestKeyboard : public QObject, protected MainWindowFixture {
         QTest::newRow("Add") << Window::Add;
         QTest::newRow("Options") << Window::Options;
         QTest::newRow("Legal and About") << Window::About;
+        QTest::newRow("Food Reference") << Window::Reference;
     }
 
     void ctrlQFromEveryWindow() {
@@ -232,6 +249,55 @@ class TestKeyboard : public QObject, protected MainWindowFixture {
         });
         QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(99); });
         QCOMPARE(QCoreApplication::exec(), 0);
+    }
+
+    // Ctrl+F opens the Food Reference from the main window, ready to type; Save as Food… then
+    // saves with Return anywhere but on Cancel, and Escape closes it without saving.
+    void referenceByKeyboard_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("saves");
+        QTest::newRow("Return in the name") << "txtName" << int(Qt::Key_Return) << true;
+        QTest::newRow("Return on the category") << "popCategory" << int(Qt::Key_Return) << true;
+        QTest::newRow("Return on Cancel") << "btnCancel" << int(Qt::Key_Return) << false;
+        QTest::newRow("Escape") << "txtName" << int(Qt::Key_Escape) << false;
+    }
+
+    void referenceByKeyboard() {
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        QFETCH(bool, saves);
+        class mainWin* w = start();
+        QVERIFY(activate(w));
+        QTest::keyClick(w, Qt::Key_F, Qt::ControlModifier);
+        auto* r = openFormReference();
+        QVERIFY(r);
+        QVERIFY(QTest::qWaitForWindowActive(r));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(r->txtSearch()));
+        QTest::keyClicks(r->txtSearch(), "banana");
+        QTest::keyClick(r->txtSearch(), Qt::Key_Down);
+        QTest::keyClick(r->lstFoods(), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(r->txtAmount()));
+        QTest::keyClick(r->txtAmount(), Qt::Key_Tab);
+        QTest::keyClick(r->popMeasure(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(r->btnLog()));
+        QTest::keyClick(r->btnLog(), Qt::Key_Tab);
+        QTest::keyClick(r->btnSave(), Qt::Key_Space);
+
+        QPointer<formReferenceSave> save = r->saveDialog();
+        QVERIFY(save);
+        QVERIFY(QTest::qWaitForWindowActive(save));
+        auto* control = save->findChild<QWidget*>(focus);
+        QVERIFY(control);
+        control->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(control, Qt::Key(key));
+        flushDeletes();
+        QVERIFY(save.isNull());
+        QCOMPARE(queryRows(home_->dataFile(),
+                           "SELECT count(*) FROM foods WHERE food_nm LIKE 'Bananas, raw, %'"),
+                 QStringList{saves ? "1" : "0"});
+        QCOMPARE(recorder_->messages, QStringList());
+        r->close();
     }
 
     // Without a mouse: Tab to the Meals button and press Space, Tab into the list, arrow down,

@@ -93,8 +93,26 @@ class TestMenuAbout : public QObject, protected MainWindowFixture {
                                     << "History" << QKeySequence("Ctrl+H");
         QTest::newRow("mnuBloodLevels") << "mnuBloodLevels"
                                         << "Blood Levels" << QKeySequence();
+        QTest::newRow("mnuFoodReference") << "mnuFoodReference"
+                                          << "Food Reference" << QKeySequence("Ctrl+F");
         QTest::newRow("mnuRecipes") << "mnuRecipes"
                                     << "Recipes" << QKeySequence();
+    }
+
+    // A key two commands share would start neither: Qt only reports the clash.
+    void noShortcutIsShared() {
+        auto* w = startMainWindow();
+        QMap<QKeySequence, QString> owner;
+        for (QAction* action :
+             w->findChildren<QAction*>() + MainMenuBar()->findChildren<QAction*>()) {
+            if (action->shortcut().isEmpty()) continue;
+            const QString other = owner.value(action->shortcut());
+            QVERIFY2(other.isEmpty() || other == action->objectName(),
+                     qPrintable(action->shortcut().toString() + ": " + other + ", " +
+                                action->objectName()));
+            owner.insert(action->shortcut(), action->objectName());
+        }
+        QVERIFY(owner.contains(QKeySequence("Ctrl+F")));
     }
 
     // Alt and a menu's underlined letter open that menu.

@@ -5,6 +5,7 @@
 #include "diary/diary.h"
 #include "diary/ui/formDiary.h"
 #include "history/ui/formHistory.h"
+#include "reference/ui/formReference.h"
 #include "recipes/recipes.h"
 #include "recipes/ui/formRecipes.h"
 #include "support/gui_support.h"
@@ -14,6 +15,7 @@
 #include "ui/mainWin.h"
 #include "ui/text_fit.h"
 
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -32,7 +34,19 @@
 
 namespace {
 
-enum class Window { Calculator, Meals, Add, Options, About, Diary, Blood, History, Recipes };
+enum class Window {
+    Calculator,
+    Meals,
+    Add,
+    Options,
+    About,
+    Diary,
+    Blood,
+    History,
+    Reference,
+    ReferenceMissing,
+    Recipes
+};
 
 int textWidth(const QFont& font, const QString& text) {
     return QFontMetrics(font).size(Qt::TextShowMnemonic, text).width();
@@ -53,7 +67,16 @@ QStringList clipped(QWidget* window) {
     };
     for (QWidget* w : window->findChildren<QWidget*>()) {
         if (!w->isVisible()) continue;
-        if (auto* label = qobject_cast<QLabel*>(w)) {
+        if (auto* label = qobject_cast<QLabel*>(w); label && label->wordWrap()) {
+            // Its lines within its box.
+            const QRect box = label->contentsRect();
+            const QSize needs =
+                QFontMetrics(label->font())
+                    .boundingRect(QRect(0, 0, box.width(), 100000), Qt::TextWordWrap, label->text())
+                    .size();
+            report(label, label->text(), needs.width(), box.width());
+            report(label, label->text() + " (height)", needs.height(), box.height());
+        } else if (label) {
             report(label, label->text(), textWidth(label->font(), label->text()),
                    label->contentsRect().width());
             report(label, label->text() + " (height)", QFontMetrics(label->font()).height(),
@@ -201,6 +224,20 @@ class TestTextFits : public QObject, protected MainWindowFixture {
                                        {}});
                 }
                 return formHistory();
+            case Window::Reference: {
+                // A long name, a long measure and the status line, as after logging.
+                MainMenuBar()->mnuFoodReference->trigger();
+                class formReference* r = openFormReference();
+                r->search("babyfood cereal oatmeal bananas dry");
+                r->lstFoods()->selectRow(0);
+                r->popMeasure()->setCurrentIndex(r->popMeasure()->count() - 1);
+                r->showLogged(QDate(2026, 9, 30));
+                return r;
+            }
+            case Window::ReferenceMissing:
+                reference_menu::use_path(home_->root() + "/no-reference.sqlite");
+                MainMenuBar()->mnuFoodReference->trigger();
+                return openFormReference();
             case Window::Recipes: {
                 // A recipe with a partial protein sum, so the figures take their longest words.
                 qint64 id = 0;
@@ -224,6 +261,7 @@ class TestTextFits : public QObject, protected MainWindowFixture {
         if (auto* diary = openFormDiary()) diary->close();
         if (auto* blood = openFormBlood()) blood->close();
         if (auto* history = openFormHistory()) history->close();
+        if (auto* reference = openFormReference()) reference->close();
         if (auto* recipes = openFormRecipes()) recipes->close();
         closeMainWindow();
     }
@@ -238,6 +276,8 @@ class TestTextFits : public QObject, protected MainWindowFixture {
         QTest::newRow("Diary") << Window::Diary;
         QTest::newRow("Blood Levels") << Window::Blood;
         QTest::newRow("History") << Window::History;
+        QTest::newRow("Food Reference") << Window::Reference;
+        QTest::newRow("Food Reference, not installed") << Window::ReferenceMissing;
         QTest::newRow("Recipes") << Window::Recipes;
     }
 
@@ -304,6 +344,32 @@ class TestTextFits : public QObject, protected MainWindowFixture {
         QCoreApplication::processEvents();
         QCOMPARE(label->font().pixelSize(), 18);
         QCOMPARE(button->font().pixelSize(), 18);
+    }
+
+    // A word-wrapped label keeps its size while its lines fit its box, and shrinks only when
+    // the box is too low for them or a word too wide.
+    void wrappedLabelWrapsBeforeItShrinks_data() {
+        QTest::addColumn<QSize>("box");
+        QTest::addColumn<bool>("shrinks");
+        QTest::newRow("lines fit") << QSize(200, 200) << false;
+        QTest::newRow("too low for its lines") << QSize(200, 20) << true;
+        QTest::newRow("a word too wide") << QSize(30, 200) << true;
+    }
+    void wrappedLabelWrapsBeforeItShrinks() {
+        QFETCH(QSize, box);
+        QFETCH(bool, shrinks);
+        QWidget window;
+        auto* label = new QLabel(
+            QStringLiteral("These are average measurements; a product's own label comes first."),
+            &window);
+        label->setWordWrap(true);
+        label->setFont(text_fit::sized(QFont(QStringLiteral("Times")), 18));
+        label->setGeometry(QRect(QPoint(), box));
+        text_fit::keep_fitting(label);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents();
+        QCOMPARE(label->font().pixelSize() < 18, shrinks);
     }
 };
 

@@ -826,7 +826,9 @@ void formRecipes::clearPick() {
     pickFood_.reset();
     pickMeasures_.clear();
     addPanel_->setCurrentIndex(0);
+    // Shown only while it says something, so an empty line takes no room.
     lblPick_->clear();
+    lblPick_->hide();
 }
 
 void formRecipes::choose(Pick pick, qint64 id, const QString& name) {
@@ -837,14 +839,18 @@ void formRecipes::choose(Pick pick, qint64 id, const QString& name) {
         txtAdd_->setText(name);
     }
     QLineEdit* next = nullptr;
+    lblPick_->show();
     switch (pick) {
         case Pick::None:
+            lblPick_->hide();
             return;
         case Pick::Reference: {
             const food_reference::Reference* r = reference();
-            if (!r) return;
-            pickFood_ = r->food(id);
-            if (!pickFood_) return;
+            pickFood_ = r ? r->food(id) : std::nullopt;
+            if (!pickFood_) {
+                lblPick_->hide();
+                return;
+            }
             pickMeasures_ = r->measures(id);
             const QSignalBlocker quiet(popMeasure_);
             popMeasure_->clear();

@@ -1,0 +1,536 @@
+#include "reference/ui/formReference.h"
+
+#include "app/dates.h"
+#include "calc/number.h"
+#include "dialogs/save_food.h"
+#include "dialogs/ui/dialog_controls.h"
+#include "reference/ui/found_model.h"
+#include "ui/announce.h"
+#include "ui/message.h"
+#include "ui/shared_window.h"
+#include "ui/text_fit.h"
+
+#include <QAbstractItemView>
+#include <QCloseEvent>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+SharedWindow<class formReference> g_instance;
+// Where and how large the window was when last closed, for the next opening.
+QByteArray g_geometry;
+// The reference the menu's window reads; empty for the installed one.
+QString g_path;
+
+constexpr QSize kDefaultSize{760, 640};
+
+const QString kBadAmount =
+    QStringLiteral("The amount must be a number above 0, for example 1 or 0.5.");
+const QString kNoFoodChosen = QStringLiteral("Choose a food from the list first.");
+
+QLineEdit* field(QWidget* parent, const char* name) {
+    auto* f = new QLineEdit(parent);
+    f->setObjectName(QString::fromLatin1(name));
+    f->setMaxLength(std::numeric_limits<int>::max());
+    return f;
+}
+
+QLabel* plain(QWidget* parent, const char* name) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setTextFormat(Qt::PlainText);
+    return l;
+}
+
+// A figure of the portion, as the Diary shows figures.
+QString figure(const QString& name, const std::optional<double>& value, const char* unit) {
+    if (!value) return QStringLiteral("%1: no figure").arg(name);
+    QString text = QStringLiteral("%1 %2").arg(name, diary::shown(*value));
+    if (*unit) text += QLatin1Char(' ') + QLatin1String(unit);
+    return text;
+}
+
+}  // namespace
+
+// ---- Save as Food… ------------------------------------------------------------------------
+
+formReferenceSave::formReferenceSave(QWidget* parent, const QString& name,
+                                     const food_reference::Portion& portion)
+    : QWidget(parent, Qt::Dialog), portion_(portion) {
+    setObjectName(QStringLiteral("formReferenceSave"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowModality(Qt::WindowModal);
+    setWindowTitle(QStringLiteral("Save as Food"));
+    setFont(dialog_controls::system_font());
+
+    auto* form = new QFormLayout(this);
+    txtName_ = field(this, "txtName");
+    txtName_->setText(name);
+    txtName_->setMinimumWidth(360);
+    popCategory_ = new QComboBox(this);
+    popCategory_->setObjectName(QStringLiteral("popCategory"));
+    // The meal categories the Add dialog offers, in its order.
+    popCategory_->addItems(diary::kMeals);
+    auto* nameLabel = new QLabel(QStringLiteral("Name"), this);
+    auto* categoryLabel = new QLabel(QStringLiteral("Category"), this);
+    nameLabel->setBuddy(txtName_);
+    categoryLabel->setBuddy(popCategory_);
+    popCategory_->view()->setAccessibleName(categoryLabel->text());
+    form->addRow(nameLabel, txtName_);
+    form->addRow(categoryLabel, popCategory_);
+
+    btnSave_ = dialog_controls::button(QStringLiteral("Save"), this);
+    btnSave_->setObjectName(QStringLiteral("btnSave"));
+    btnCancel_ = dialog_controls::button(QStringLiteral("Cancel"), this);
+    btnCancel_->setObjectName(QStringLiteral("btnCancel"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(btnCancel_);
+    buttons->addWidget(btnSave_);
+    form->addRow(buttons);
+
+    setTabOrder(txtName_, popCategory_);
+    setTabOrder(popCategory_, btnCancel_);
+    setTabOrder(btnCancel_, btnSave_);
+    connect(btnSave_, &QPushButton::clicked, this, &formReferenceSave::btnSave_Action);
+    connect(btnCancel_, &QPushButton::clicked, this, &QWidget::close);
+    // Return on a button presses it, Return elsewhere saves, Escape closes.
+    dialog_controls::dialog_keys(this, btnSave_, btnCancel_);
+    txtName_->setFocus(Qt::OtherFocusReason);
+    txtName_->selectAll();
+    text_fit::keep_fitting_all(this);
+}
+
+void formReferenceSave::btnSave_Action() {
+    // One serving of exactly this portion: its figures belong to the servings and protein
+    // stored beside them, as a calculation's do.
+    const QString servings = QStringLiteral("1");
+    const QString protein = portion_.protein_g ? number::text(*portion_.protein_g) : QString();
+    const QString name = txtName_->text();
+    const QString category = popCategory_->currentText();
+    const SaveFoodResult result = save_food({
+        .name = name,
+        .category = category,
+        .servings = servings,
+        .protein = protein,
+        .leucine = number::text(portion_.leucine_mg),
+        .exchanges = number::text(portion_.exchanges),
+        .calc_servings = servings,
+        .calc_protein = protein,
+        .today = QDate::currentDate().toString(Qt::ISODate),
+    });
+    show_message(result.message);
+    if (result.outcome != SaveOutcome::Stored) return;
+    emit saved(name, category);
+    close();
+}
+
+// ---- The window ---------------------------------------------------------------------------
+
+formReference::formReference(std::optional<QString> path) : QWidget(nullptr) {
+    setObjectName(QStringLiteral("formReference"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Food Reference"));
+    setWindowFlags(Qt::Window);
+    setFont(dialog_controls::system_font());
+    QString problem = food_reference::kMissing;
+    if (path) reference_ = food_reference::Reference::open(*path, &problem);
+    CreateControls();
+    resize(kDefaultSize);
+    if (!g_geometry.isEmpty()) restoreGeometry(g_geometry);
+    if (reference_) {
+        lblProblem_->hide();
+        search({});
+        txtSearch_->setFocus(Qt::OtherFocusReason);
+    } else {
+        // The list and everything it leads to give way to the trouble, in words.
+        lblProblem_->setText(problem);
+        // Reachable from the keyboard, so a screen reader lands on the words.
+        lblProblem_->setFocusPolicy(Qt::StrongFocus);
+        for (QWidget* w : std::initializer_list<QWidget*>{txtSearch_, lstFoods_, lblCount_, panel_,
+                                                          btnLog_, btnSave_}) {
+            w->hide();
+        }
+        lblProblem_->setFocus(Qt::OtherFocusReason);
+    }
+    showFood();
+    text_fit::keep_fitting_all(this);
+}
+
+formReference::~formReference() = default;
+
+void formReference::CreateControls() {
+    auto* outer = new QVBoxLayout(this);
+
+    auto* searchRow = new QHBoxLayout;
+    auto* searchLabel = new QLabel(QStringLiteral("Search foods"), this);
+    txtSearch_ = field(this, "txtSearch");
+    txtSearch_->setPlaceholderText(QStringLiteral("Type part of a food's name, e.g. banana raw"));
+    txtSearch_->setAccessibleName(searchLabel->text());
+    searchLabel->setBuddy(txtSearch_);
+    searchRow->addWidget(searchLabel);
+    searchRow->addWidget(txtSearch_, 1);
+    outer->addLayout(searchRow);
+
+    model_ = new food_reference::FoundModel(this);
+    lstFoods_ = new QTableView(this);
+    lstFoods_->setObjectName(QStringLiteral("lstFoods"));
+    lstFoods_->setAccessibleName(QStringLiteral("Foods found"));
+    lstFoods_->setModel(model_);
+    lstFoods_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lstFoods_->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstFoods_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lstFoods_->setTabKeyNavigation(false);
+    lstFoods_->setWordWrap(false);
+    lstFoods_->verticalHeader()->setVisible(false);
+    // A line of text a row, so a search shows many of its foods at once.
+    lstFoods_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    lstFoods_->verticalHeader()->setDefaultSectionSize(lstFoods_->fontMetrics().height() + 8);
+    // Widths made once from the font, not measured over each search's rows.
+    QHeaderView* header = lstFoods_->horizontalHeader();
+    header->setSectionResizeMode(food_reference::FoundModel::ColFood, QHeaderView::Stretch);
+    for (int c : {int(food_reference::FoundModel::ColLeucine),
+                  int(food_reference::FoundModel::ColProtein)}) {
+        header->setSectionResizeMode(c, QHeaderView::Fixed);
+        const QString caption = model_->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        header->resizeSection(c, header->fontMetrics().horizontalAdvance(caption) + 24);
+    }
+    lstFoods_->installEventFilter(this);
+    outer->addWidget(lstFoods_, 1);
+
+    lblProblem_ = plain(this, "lblProblem");
+    lblProblem_->setWordWrap(true);
+    lblProblem_->setAlignment(Qt::AlignCenter);
+    lblProblem_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    lblProblem_->setFocusPolicy(Qt::NoFocus);
+    outer->addWidget(lblProblem_, 1);
+
+    lblCount_ = plain(this, "lblCount");
+    outer->addWidget(lblCount_);
+
+    outer->addWidget(CreatePortionPanel());
+
+    lblNote_ = plain(this, "lblNote");
+    // Two lines of their own rather than a wrapped paragraph, which the layout would measure
+    // again and again as the window opens.
+    lblNote_->setText(
+        QStringLiteral("These are average measurements from the USDA's National Nutrient Database "
+                       "for Standard Reference,\nRelease 24 (SR24), which is in the public "
+                       "domain. A product's own label or your clinic's list comes first."));
+    outer->addWidget(lblNote_);
+    outer->addLayout(CreateButtons());
+
+    setTabOrder(txtSearch_, lstFoods_);
+    setTabOrder(lstFoods_, txtAmount_);
+    setTabOrder(txtAmount_, popMeasure_);
+    setTabOrder(popMeasure_, btnLog_);
+    setTabOrder(btnLog_, btnSave_);
+
+    connect(txtSearch_, &QLineEdit::textChanged, this, &formReference::search);
+    txtSearch_->installEventFilter(this);
+    connect(lstFoods_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) {
+                if (current.isValid()) chooseRow(current.row());
+            });
+    connect(lstFoods_, &QAbstractItemView::activated, this, [this] { chooseAndGoOn(); });
+    connect(txtAmount_, &QLineEdit::textChanged, this, &formReference::showPortion);
+    connect(popMeasure_, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &formReference::measureChosen);
+    connect(btnLog_, &QPushButton::clicked, this, &formReference::btnLog_Action);
+    connect(btnSave_, &QPushButton::clicked, this, &formReference::btnSave_Action);
+}
+
+// The chosen food, its portion and what its figures mean.
+QWidget* formReference::CreatePortionPanel() {
+    auto* panel = new QGroupBox(QStringLiteral("Portion"), this);
+    panel->setObjectName(QStringLiteral("grpPortion"));
+    panel_ = panel;
+    auto* grid = new QGridLayout(panel);
+    lblFood_ = plain(panel, "lblFood");
+    lblFood_->setWordWrap(true);
+    QFont bold = lblFood_->font();
+    bold.setBold(true);
+    lblFood_->setFont(bold);
+    lblGroup_ = plain(panel, "lblGroup");
+    txtAmount_ = field(panel, "txtAmount");
+    txtAmount_->setMaximumWidth(
+        txtAmount_->fontMetrics().horizontalAdvance(QStringLiteral("0000000.00")) + 16);
+    popMeasure_ = new QComboBox(panel);
+    popMeasure_->setObjectName(QStringLiteral("popMeasure"));
+    popMeasure_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    auto* amountLabel = new QLabel(QStringLiteral("Amount"), panel);
+    auto* measureLabel = new QLabel(QStringLiteral("Measure"), panel);
+    amountLabel->setBuddy(txtAmount_);
+    measureLabel->setBuddy(popMeasure_);
+    popMeasure_->view()->setAccessibleName(measureLabel->text());
+    lblLeucine_ = plain(panel, "lblLeucine");
+    lblLeucine_->setFont(bold);
+    lblIsoleucine_ = plain(panel, "lblIsoleucine");
+    lblValine_ = plain(panel, "lblValine");
+    lblProtein_ = plain(panel, "lblProtein");
+    lblExchanges_ = plain(panel, "lblExchanges");
+    lblShare_ = plain(panel, "lblShare");
+    lblShare_->setWordWrap(true);
+
+    grid->addWidget(lblFood_, 0, 0, 1, 6);
+    grid->addWidget(lblGroup_, 1, 0, 1, 6);
+    grid->addWidget(amountLabel, 2, 0);
+    grid->addWidget(txtAmount_, 2, 1);
+    grid->addWidget(measureLabel, 2, 2);
+    grid->addWidget(popMeasure_, 2, 3, 1, 3);
+    grid->addWidget(lblLeucine_, 3, 0, 1, 2);
+    grid->addWidget(lblIsoleucine_, 3, 2, 1, 2);
+    grid->addWidget(lblValine_, 3, 4, 1, 2);
+    grid->addWidget(lblProtein_, 4, 0, 1, 2);
+    grid->addWidget(lblExchanges_, 4, 2, 1, 2);
+    grid->addWidget(lblShare_, 5, 0, 1, 6);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+    grid->setColumnStretch(5, 1);
+    return panel;
+}
+
+// Return on either button presses it, as in the dialogs.
+QLayout* formReference::CreateButtons() {
+    auto* row = new QHBoxLayout;
+    lblStatus_ = plain(this, "lblStatus");
+    btnLog_ = dialog_controls::button(QStringLiteral("Log to Diary"), this);
+    btnLog_->setObjectName(QStringLiteral("btnLog"));
+    btnSave_ = dialog_controls::button(QStringLiteral("Save as Food…"), this);
+    btnSave_->setObjectName(QStringLiteral("btnSave"));
+    row->addWidget(lblStatus_, 1);
+    row->addWidget(btnLog_);
+    row->addWidget(btnSave_);
+    return row;
+}
+
+void formReference::search(const QString& typed) {
+    if (!reference_) return;
+    if (txtSearch_->text() != typed) {
+        // The field's own change searches.
+        txtSearch_->setText(typed);
+        return;
+    }
+    food_reference::SearchResult found = reference_->search(typed, kShown);
+    const int total = found.total;
+    // The rows are other foods now: none of them is the one chosen.
+    lstFoods_->selectionModel()->clear();
+    model_->setFoods(std::move(found.foods));
+    QString count;
+    if (!found.message.isNull()) {
+        count = found.message;
+    } else if (food_reference::words(typed).isEmpty()) {
+        count = QStringLiteral("Type part of a food's name to search %L1 foods.")
+                    .arg(reference_->food_count());
+    } else if (total == 0) {
+        count = QStringLiteral("No food matches: try fewer or shorter words.");
+    } else if (total == 1) {
+        count = QStringLiteral("1 food matches.");
+    } else if (total <= kShown) {
+        count = QStringLiteral("%L1 foods match.").arg(total);
+    } else {
+        count = QStringLiteral("%L1 foods match; the best %L2 are shown.").arg(total).arg(kShown);
+    }
+    announce(lblCount_, count);
+}
+
+void formReference::chooseRow(int row) {
+    if (!reference_ || row < 0 || row >= model_->rowCount()) return;
+    const qint64 number = model_->food(row).number;
+    if (food_ && food_->number == number) return;
+    food_ = reference_->food(number);
+    measures_ = food_ ? reference_->measures(number) : std::vector<food_reference::Measure>{};
+    lblStatus_->clear();
+    showFood();
+}
+
+void formReference::chooseAndGoOn() {
+    if (model_->rowCount() == 0) return;
+    const QModelIndex current = lstFoods_->currentIndex();
+    const int row = current.isValid() ? current.row() : 0;
+    lstFoods_->selectRow(row);
+    chooseRow(row);
+    if (!food_) return;
+    txtAmount_->setFocus(Qt::OtherFocusReason);
+    txtAmount_->selectAll();
+}
+
+void formReference::showFood() {
+    const bool chosen = food_.has_value();
+    for (QWidget* w : std::initializer_list<QWidget*>{txtAmount_, popMeasure_, btnLog_, btnSave_}) {
+        w->setEnabled(chosen);
+    }
+    if (!chosen) {
+        lblFood_->setText(QStringLiteral("No food chosen yet: search above, then Return on one."));
+        lblGroup_->clear();
+        popMeasure_->clear();
+        txtAmount_->clear();
+        for (QLabel* l :
+             {lblLeucine_, lblIsoleucine_, lblValine_, lblProtein_, lblExchanges_, lblShare_}) {
+            l->clear();
+        }
+        return;
+    }
+    lblFood_->setText(food_->name);
+    lblGroup_->setText(food_->group);
+    {
+        const QSignalBlocker quiet(popMeasure_);
+        popMeasure_->clear();
+        popMeasure_->addItem(QStringLiteral("g"), 1.0);
+        for (const food_reference::Measure& m : measures_) {
+            popMeasure_->addItem(food_reference::measure_label(m, measures_), m.grams);
+        }
+        // A household measure where the source has one, else 100 g.
+        popMeasure_->setCurrentIndex(measures_.empty() ? 0 : 1);
+    }
+    {
+        const QSignalBlocker quiet(txtAmount_);
+        txtAmount_->setText(measures_.empty() ? QStringLiteral("100") : QStringLiteral("1"));
+    }
+    const std::optional<double> share = food_reference::leucine_share(*food_);
+    lblShare_->setText(
+        share
+            ? QStringLiteral("Leucine is %1 % of this food's protein; the label estimate uses 6 %.")
+                  .arg(QString::number(*share, 'f', 1))
+            : QStringLiteral("This food has no protein figure; the label estimate uses 6 % of "
+                             "protein."));
+    showPortion();
+}
+
+void formReference::measureChosen() { showPortion(); }
+
+std::optional<food_reference::Portion> formReference::portion() const {
+    if (!food_ || popMeasure_->currentIndex() < 0) return std::nullopt;
+    const std::optional<double> amount = number::parse(txtAmount_->text());
+    if (!amount || !(*amount > 0)) return std::nullopt;
+    const double grams = *amount * popMeasure_->currentData().toDouble();
+    if (!std::isfinite(grams)) return std::nullopt;
+    return food_reference::portion(*food_, grams);
+}
+
+QString formReference::portionName() const {
+    const std::optional<food_reference::Portion> p = portion();
+    if (!p) return {};
+    // The first measure is grams, which the name gives without a label.
+    const QString label = popMeasure_->currentIndex() == 0 ? QString() : popMeasure_->currentText();
+    return food_reference::portion_name(food_->name, *number::parse(txtAmount_->text()), label,
+                                        p->grams);
+}
+
+void formReference::showPortion() {
+    if (!food_) return;
+    const std::optional<food_reference::Portion> p = portion();
+    if (!p) {
+        announce(lblLeucine_, kBadAmount);
+        for (QLabel* l : {lblIsoleucine_, lblValine_, lblProtein_, lblExchanges_}) {
+            announce(l, {});
+        }
+        return;
+    }
+    announce(lblLeucine_, figure(QStringLiteral("Leucine"), p->leucine_mg, "mg"));
+    announce(lblIsoleucine_, figure(QStringLiteral("Isoleucine"), p->isoleucine_mg, "mg"));
+    announce(lblValine_, figure(QStringLiteral("Valine"), p->valine_mg, "mg"));
+    announce(lblProtein_, figure(QStringLiteral("Protein"), p->protein_g, "g"));
+    announce(lblExchanges_, figure(QStringLiteral("Exchanges"), p->exchanges, ""));
+}
+
+void formReference::btnLog_Action() {
+    const std::optional<food_reference::Portion> p = portion();
+    if (!p) {
+        show_message(food_ ? kBadAmount : kNoFoodChosen);
+        return;
+    }
+    diary::LogInput input;
+    input.food = portionName();
+    input.portion = QStringLiteral("1");
+    input.leucine = number::text(p->leucine_mg);
+    input.protein = p->protein_g ? number::text(*p->protein_g) : QString();
+    input.exchanges = number::text(p->exchanges);
+    input.isoleucine = p->isoleucine_mg ? number::text(*p->isoleucine_mg) : QString();
+    input.valine = p->valine_mg ? number::text(*p->valine_mg) : QString();
+    emit logRequested(input);
+}
+
+void formReference::showLogged(QDate day) {
+    announce(lblStatus_, QStringLiteral("Logged to the diary of %1.").arg(dates::long_text(day)));
+}
+
+void formReference::btnSave_Action() {
+    const std::optional<food_reference::Portion> p = portion();
+    if (!p) {
+        show_message(food_ ? kBadAmount : kNoFoodChosen);
+        return;
+    }
+    if (saveDialog_) {
+        dialog_controls::present(saveDialog_);
+        return;
+    }
+    saveDialog_ = new formReferenceSave(this, portionName(), *p);
+    connect(saveDialog_, &formReferenceSave::saved, this,
+            [this](const QString&, const QString& category) {
+                announce(lblStatus_, QStringLiteral("Saved to your foods under %1.").arg(category));
+                emit foodSaved();
+            });
+    dialog_controls::place_over_parent(saveDialog_);
+    dialog_controls::present(saveDialog_);
+}
+
+bool formReference::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool plainKey =
+            key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier;
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (watched == txtSearch_ && plainKey && key->key() == Qt::Key_Down &&
+            model_->rowCount() > 0) {
+            // Down from the search goes into the results, onto the first or the one chosen.
+            lstFoods_->setFocus(Qt::OtherFocusReason);
+            if (!lstFoods_->currentIndex().isValid()) lstFoods_->selectRow(0);
+            return true;
+        }
+        if ((watched == txtSearch_ || watched == lstFoods_) && plainKey && enter) {
+            chooseAndGoOn();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void formReference::closeEvent(QCloseEvent* event) {
+    g_geometry = saveGeometry();
+    QWidget::closeEvent(event);
+}
+
+class formReference* formReference() {
+    return g_instance.get([] {
+        return new class formReference(g_path.isEmpty() ? food_reference::default_path()
+                                                        : std::optional<QString>(g_path));
+    });
+}
+
+class formReference* openFormReference() {
+    return g_instance.open();
+}
+
+namespace reference_menu {
+
+class ::formReference* open_reference() {
+    class formReference* w = formReference();
+    dialog_controls::present(w);
+    return w;
+}
+
+void use_path(const QString& path) { g_path = path; }
+
+}  // namespace reference_menu
