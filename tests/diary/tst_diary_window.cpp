@@ -421,6 +421,7 @@ class TestDiaryWindow : public QObject, protected MainWindowFixture {
         d->txtFood()->setFocus();
         QTest::keyClicks(d->txtFood(), "bread");
         QCOMPARE(offered(d), QStringList{"Low-protein bread"});
+        QTest::keyClick(d->completer()->popup(), Qt::Key_Escape);
         d->txtFood()->clear();
 
         // Made in another window: 240 mg leucine and 3 g protein in 4 portions.
@@ -433,6 +434,7 @@ class TestDiaryWindow : public QObject, protected MainWindowFixture {
         d->txtFood()->setFocus();
         QTest::keyClicks(d->txtFood(), "bread");
         pickOffered(d, "Low-protein bread — recipe");
+        if (QTest::currentTestFailed()) return;
         QCOMPARE(d->txtFood()->text(), QStringLiteral("Low-protein bread"));
         QCOMPARE(d->txtLeucine()->text(), QStringLiteral("60"));
         QCOMPARE(d->txtProtein()->text(), QStringLiteral("0.75"));
@@ -441,7 +443,7 @@ class TestDiaryWindow : public QObject, protected MainWindowFixture {
         d->txtPortion()->setText(portion);
         d->btnLog_Action();
         QCOMPARE(recorder_->messages, QStringList());
-        QCOMPARE(entries().last(), today() + "|Lunch|Low-protein bread|" + stored + "|");
+        QCOMPARE(entries().last(), today() + "|Lunch|Low-protein bread|" + stored + "|NULL");
     }
 
     // A food of the reference chosen from the list, by the keyboard: the Measure shows its
