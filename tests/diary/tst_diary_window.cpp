@@ -4,6 +4,7 @@
 #include "dialogs/save_options.h"
 #include "diary/diary_model.h"
 #include "diary/ui/formDiary.h"
+#include "recipes/recipes.h"
 #include "support/gui_support.h"
 #include "ui/MainMenuBar.h"
 #include "ui/Toolbar1.h"
@@ -83,6 +84,34 @@ class TestDiaryWindow : public QObject, protected MainWindowFixture {
         QAbstractItemView* list = d->completer()->popup();
         QVERIFY(list->isVisible());
         for (int i = 0; i <= row; ++i) QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Return);
+        QVERIFY(!list->isVisible());
+    }
+
+    // A recipe named `name` making `portions`, of typed ingredients {name, leucine, protein};
+    // false when any write fails.
+    static bool addRecipe(const QString& name, const QString& portions,
+                          const std::vector<recipes::TypedInput>& ingredients) {
+        qint64 id = 0;
+        if (!recipes::new_recipe(&id)) return false;
+        recipes::RecipeRead read = recipes::read_recipe(id);
+        if (!read.recipe || !recipes::rename_recipe(*read.recipe, name, read.file)) return false;
+        read = recipes::read_recipe(id);
+        if (!read.recipe || !recipes::set_portions(*read.recipe, portions, read.file)) return false;
+        read = recipes::read_recipe(id);
+        for (const recipes::TypedInput& in : ingredients) {
+            if (!read.recipe || !recipes::add_typed(*read.recipe, in, read.file)) return false;
+        }
+        return true;
+    }
+
+    // Picks the row shown as `row` from the Food field's open list by the keyboard.
+    static void pickOffered(class formDiary* d, const QString& row) {
+        const int at = int(offered(d).indexOf(row));
+        QVERIFY2(at >= 0, qPrintable(offered(d).join('\n')));
+        QAbstractItemView* list = d->completer()->popup();
+        QVERIFY(list->isVisible());
+        for (int i = 0; i <= at; ++i) QTest::keyClick(list, Qt::Key_Down);
         QTest::keyClick(list, Qt::Key_Return);
         QVERIFY(!list->isVisible());
     }
@@ -316,6 +345,106 @@ class TestDiaryWindow : public QObject, protected MainWindowFixture {
             QVERIFY2(popup->fontMetrics().horizontalAdvance(row) < popup->viewport()->width(),
                      qPrintable(row));
         }
+    }
+
+    // Recipes come after the saved foods and before the reference, matched as saved foods are and
+    // marked to the eye and to a screen reader. A recipe named as a logged food is offered
+    // beside it, marked; one without ingredients has no portion to offer. A file without the
+    // recipes' tables offers none and stays as it was.
+    void recipesAfterSavedFoods_data() {
+        QTest::addColumn<bool>("recipes");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("own");  // before the reference's rows
+        const QStringList mine{"Banana smoothie", "Banana bread"};
+        QTest::newRow("logged, saved, recipes, reference")
+            << true << "banan"
+            << mine + QStringList{"Banana pancakes — recipe", "Banana smoothie — recipe"};
+        QTest::newRow("inside the name, any case")
+            << true << "PANCAKE" << QStringList{"Banana pancakes — recipe"};
+        QTest::newRow("no recipe tables") << false << "banan" << mine;
+    }
+    void recipesAfterSavedFoods() {
+        QFETCH(bool, recipes);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, own);
+        home_->exec(
+            "INSERT INTO foods VALUES (2, '2024-05-01', 'Banana bread', 'Snack', '1', '90', "
+            "'1.5', '3')");
+        QVERIFY(diary::log_entry(
+            {today(), "08:00", "Breakfast", "Banana smoothie", "1", "", "120", "", "", {}}));
+        if (recipes) {
+            QVERIFY(addRecipe("Banana smoothie", "2", {{"Banana", "180", "2", {}, {}}}));
+            QVERIFY(addRecipe("Banana pancakes", "4", {{"Pancake mix", "200", "", {}, {}}}));
+            QVERIFY(addRecipe("Banana, nothing in it yet", "1", {}));
+        }
+        const QByteArray before = home_->fileBytes();
+        auto* d = openDiaryWithReference();
+        d->txtFood()->setFocus();
+        QTest::keyClicks(d->txtFood(), typed);
+        const QStringList shown = offered(d);
+        QCOMPARE(shown.mid(0, own.size()), own);
+        for (const QString& food : shown.mid(own.size()))
+            QVERIFY2(food.endsWith(" — food reference"), qPrintable(food));
+        QCOMPARE(recorder_->messages, QStringList());
+        QCOMPARE(home_->fileBytes(), before);
+        if (!recipes) {
+            QVERIFY(queryRows(home_->dataFile(),
+                              "SELECT name FROM sqlite_master WHERE name LIKE 'recipe%'")
+                        .isEmpty());
+            return;
+        }
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(d->completer()->popup());
+        QVERIFY(list);
+        QStringList heard;
+        for (int i = 0; i < list->childCount(); ++i)
+            heard << list->child(i)->text(QAccessible::Name);
+        QVERIFY2(heard.contains(own.last()), qPrintable(heard.join('\n')));
+    }
+
+    // A recipe chosen from the list fills one portion's figures, not those logged under its
+    // name; Portion counts portions, and the entry carries the recipe's name. A recipe written
+    // while the Diary was open is offered once the Diary is back in front.
+    void chooseARecipe_data() {
+        QTest::addColumn<QString>("portion");
+        QTest::addColumn<QString>("stored");  // servings|protein|leucine|exchanges
+        QTest::newRow("one portion") << "1"
+                                     << "1.0|0.75|60.0|2.0";
+        QTest::newRow("two portions") << "2"
+                                      << "2.0|1.5|120.0|4.0";
+    }
+    void chooseARecipe() {
+        QFETCH(QString, portion);
+        QFETCH(QString, stored);
+        diary_clock::set([] { return QDateTime(QDate::currentDate(), QTime(13, 10)); });
+        QVERIFY(diary::log_entry(
+            {today(), "08:00", "Breakfast", "Low-protein bread", "1", "", "999", "", "", {}}));
+        auto* d = openDiary();
+        d->txtFood()->setFocus();
+        QTest::keyClicks(d->txtFood(), "bread");
+        QCOMPARE(offered(d), QStringList{"Low-protein bread"});
+        QTest::keyClick(d->completer()->popup(), Qt::Key_Escape);
+        d->txtFood()->clear();
+
+        // Made in another window: 240 mg leucine and 3 g protein in 4 portions.
+        QVERIFY(addRecipe("Low-protein bread", "4",
+                          {{"Flour mix", "200", "2", {}, {}}, {"Oil", "40", "1", {}, {}}}));
+        mainWin()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(mainWin()));
+        d->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(d));
+        d->txtFood()->setFocus();
+        QTest::keyClicks(d->txtFood(), "bread");
+        pickOffered(d, "Low-protein bread — recipe");
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(d->txtFood()->text(), QStringLiteral("Low-protein bread"));
+        QCOMPARE(d->txtLeucine()->text(), QStringLiteral("60"));
+        QCOMPARE(d->txtProtein()->text(), QStringLiteral("0.75"));
+        QCOMPARE(d->txtExchanges()->text(), QStringLiteral("2"));
+        QCOMPARE(d->popMeal()->currentText(), QStringLiteral("Lunch"));
+        d->txtPortion()->setText(portion);
+        d->btnLog_Action();
+        QCOMPARE(recorder_->messages, QStringList());
+        QCOMPARE(entries().last(), today() + "|Lunch|Low-protein bread|" + stored + "|NULL");
     }
 
     // A food of the reference chosen from the list, by the keyboard: the Measure shows its

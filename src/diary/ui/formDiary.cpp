@@ -5,6 +5,7 @@
 #include "dialogs/ui/dialog_controls.h"
 #include "diary/day_totals.h"
 #include "diary/diary_model.h"
+#include "recipes/recipes.h"
 #include "reference/food_reference.h"
 #include "ui/announce.h"
 #include "ui/data_events.h"
@@ -68,16 +69,18 @@ constexpr int kReferenceOffered = 20;
 
 // What a reference food's row says after its name, to the eye and to a screen reader alike.
 const QString kReferenceMark = QStringLiteral(" — food reference");
+// And a recipe's, whose figures are one portion of it.
+const QString kRecipeMark = QStringLiteral(" — recipe");
 
 // The figures of one measure of a reference food. The source's figures per 100 g and its grams
 // have at most two decimals, so one measure's figures have at most six: digits past them are
 // the tail of a binary product ("55.459999999999994" for 55.46), which no field should show.
 QString measure_figure(double figure) { return number::text(std::round(figure * 1e6) / 1e6); }
 
-// The Food field's list: the diary's names as read_suggestions gives them, then foods of the
-// reference, each with its number. A row's edit text, which the completer puts in the field,
-// is the food's name; its shown text marks the reference's.
-enum CompletionRole { ReferenceRole = Qt::UserRole + 1 };
+// The Food field's list: the diary's names as read_suggestions gives them, then the recipes,
+// then foods of the reference, each with its number. A row's edit text, which the completer puts
+// in the field, is the food's name; its shown text marks the recipes' and the reference's.
+enum CompletionRole { ReferenceRole = Qt::UserRole + 1, RecipeRole };
 
 }  // namespace
 
@@ -86,6 +89,7 @@ class FoodCompletions : public QAbstractListModel {
     struct Row {
         QString name;
         qint64 reference = 0;  // the reference food's number; 0 for a name of the diary
+        bool recipe = false;   // one portion of a recipe
     };
 
     using QAbstractListModel::QAbstractListModel;
@@ -105,7 +109,8 @@ class FoodCompletions : public QAbstractListModel {
         const Row& row = rows_[size_t(index.row())];
         switch (role) {
             case Qt::DisplayRole:
-                return row.reference ? row.name + kReferenceMark : row.name;
+                if (row.reference) return row.name + kReferenceMark;
+                return row.recipe ? row.name + kRecipeMark : row.name;
             case Qt::EditRole:
                 return row.name;
             case Qt::ToolTipRole:
@@ -114,9 +119,15 @@ class FoodCompletions : public QAbstractListModel {
                         "Measured figures of the food reference: choose it, "
                         "then the measure and the portion.");
                 }
+                if (row.recipe) {
+                    return QStringLiteral(
+                        "The figures of one portion of the recipe: Portion counts portions.");
+                }
                 return {};
             case ReferenceRole:
                 return row.reference;
+            case RecipeRole:
+                return row.recipe;
             default:
                 return {};
         }
@@ -212,6 +223,8 @@ void formDiary::CreateControls() {
                 const qint64 number = index.data(ReferenceRole).toLongLong();
                 if (number) {
                     chooseReferenceFood(number);
+                } else if (index.data(RecipeRole).toBool()) {
+                    chooseRecipe(index.data(Qt::EditRole).toString());
                 } else {
                     chooseFood(index.data(Qt::EditRole).toString());
                 }
@@ -481,6 +494,7 @@ void formDiary::refresh() {
 void formDiary::forgetSuggestions() {
     suggestionsLoaded_ = false;
     suggestions_.clear();
+    recipeSuggestions_.clear();
 }
 
 void formDiary::showTotals() {
@@ -573,8 +587,11 @@ void formDiary::loadSuggestions() {
     if (suggestionsLoaded_) return;
     suggestionsLoaded_ = true;
     diary::SuggestionsRead read = diary::read_suggestions();
-    show_message(read.message);
+    recipes::SuggestionsRead recipes = recipes::suggestions();
+    // Both read the same file: what keeps one from reading it is said once.
+    show_message(read.message.isNull() ? recipes.message : read.message);
     suggestions_ = std::move(read.suggestions);
+    recipeSuggestions_ = std::move(recipes.suggestions);
 }
 
 QAbstractItemModel* formDiary::completions() const { return completions_; }
@@ -584,6 +601,11 @@ void formDiary::offerCompletions(const QString& text) {
     if (!text.trimmed().isEmpty()) {
         for (const diary::Suggestion& s : suggestions_) {
             if (s.food.contains(text, Qt::CaseInsensitive)) rows.push_back({s.food, 0});
+        }
+        // A recipe named as a logged or saved food is offered as well, marked: its figures are a
+        // portion of the recipe, not those last logged or saved under the name.
+        for (const diary::Suggestion& s : recipeSuggestions_) {
+            if (s.food.contains(text, Qt::CaseInsensitive)) rows.push_back({s.food, 0, true});
         }
         // After the person's own names: what the reference measured.
         if (const food_reference::Reference* ref = reference()) {
@@ -653,16 +675,7 @@ void formDiary::chooseFood(const QString& name) {
     loadSuggestions();
     for (const diary::Suggestion& s : suggestions_) {
         if (s.food != name) continue;
-        leaveReference();
-        txtFood_->setText(name);
-        chosenFood_ = name;
-        servings_ = s.servings;
-        foodId_ = s.food_id;
-        txtLeucine_->setText(s.leucine);
-        txtProtein_->setText(s.protein);
-        txtExchanges_->setText(s.exchanges);
-        txtIsoleucine_->setText(s.isoleucine);
-        txtValine_->setText(s.valine);
+        fillSuggestion(s);
         if (diary::kMeals.contains(s.meal)) {
             // The food's category is the person's choice of meal, whatever the time.
             popMeal_->setCurrentText(s.meal);
@@ -671,6 +684,35 @@ void formDiary::chooseFood(const QString& name) {
         }
         return;
     }
+}
+
+void formDiary::chooseRecipe(const QString& name) {
+    loadSuggestions();
+    for (const diary::Suggestion& s : recipeSuggestions_) {
+        if (s.food != name) continue;
+        fillSuggestion(s);
+        // A recipe has no meal of its own: the meal follows the time again, unless the person
+        // chose it.
+        if (mealFromFood_) {
+            mealChosen_ = false;
+            mealFromFood_ = false;
+            setMeal(diary::meal_for_time(timeAt_->time()));
+        }
+        return;
+    }
+}
+
+void formDiary::fillSuggestion(const diary::Suggestion& s) {
+    leaveReference();
+    txtFood_->setText(s.food);
+    chosenFood_ = s.food;
+    servings_ = s.servings;
+    foodId_ = s.food_id;
+    txtLeucine_->setText(s.leucine);
+    txtProtein_->setText(s.protein);
+    txtExchanges_->setText(s.exchanges);
+    txtIsoleucine_->setText(s.isoleucine);
+    txtValine_->setText(s.valine);
 }
 
 void formDiary::chooseReferenceFood(qint64 number) {
@@ -839,6 +881,13 @@ bool formDiary::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void formDiary::changeEvent(QEvent* event) {
+    // Back from another window, where recipes or foods may have been written: the Food field
+    // reads its names again when next typed into.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) forgetSuggestions();
+    QWidget::changeEvent(event);
 }
 
 void formDiary::closeEvent(QCloseEvent* event) {

@@ -76,8 +76,8 @@ class formDiary : public QWidget {
     QLineEdit* txtValine() const { return txtValine_; }
     QPushButton* btnLog() const { return btnLog_; }
     QCompleter* completer() const { return completer_; }
-    // What the Food field offers for the text typed: the diary's own names, then the food
-    // reference's, whose shown text says so.
+    // What the Food field offers for the text typed: the diary's own names, then the recipes,
+    // then the food reference's; the shown text of the last two says which they are.
     QAbstractItemModel* completions() const;
     QUndoStack* undoStack() const { return undo_; }
 
@@ -89,6 +89,9 @@ class formDiary : public QWidget {
     void editEntry(int row, const diary::EntryTexts& texts);
     // Chooses a completion of the Food field, as picking it from the list does.
     void chooseFood(const QString& name);
+    // Chooses a recipe's row of the Food field (one portion of it), as picking it from the list
+    // does; a logged or saved food of the same name is chooseFood's.
+    void chooseRecipe(const QString& name);
     // Chooses a food of the food reference by its number, as picking it from the list does.
     void chooseReferenceFood(qint64 number);
     // Where the food reference is read from: the installed one unless set. It is opened when a
@@ -96,6 +99,7 @@ class formDiary : public QWidget {
     void setReferencePath(const QString& path);
 
   protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -112,6 +116,7 @@ class formDiary : public QWidget {
     void clearPanel();
     void foodEdited(const QString& text);
     void offerCompletions(const QString& text);
+    void fillSuggestion(const diary::Suggestion& suggestion);
     void fitList();
     const food_reference::Reference* reference();
     void leaveReference();
@@ -165,6 +170,7 @@ class formDiary : public QWidget {
     bool aminoAcidsShown_ = false;
     bool suggestionsLoaded_ = false;
     std::vector<diary::Suggestion> suggestions_;
+    std::vector<diary::Suggestion> recipeSuggestions_;  // one portion of each recipe
     // What the chosen completion brought that has no field of its own.
     QString chosenFood_;
     QString servings_;
