@@ -10,6 +10,9 @@
 #include "diary/ui/formDiary.h"
 #include "history/ui/formHistory.h"
 #include "meals/ui/food_view.h"
+#include "recipes/recipes.h"
+#include "recipes/ui/formRecipes.h"
+#include "recipes/ui/ingredient_model.h"
 #include "reference/food_reference.h"
 #include "reference/ui/formReference.h"
 #include "reference/ui/found_model.h"
@@ -60,6 +63,9 @@ constexpr int kFoods = 100000;
 constexpr int kDiaryDays = 3650;
 constexpr int kEntriesPerDay = 30;
 constexpr int kRepeats = 9;
+// A large recipe: a dish of many ingredients, some from the reference, some saved foods, some
+// typed.
+constexpr int kRecipeIngredients = 40;
 
 double ms_since(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -98,6 +104,47 @@ long rss_kb() {
 }
 
 // --- the data file --------------------------------------------------------------------------
+
+// Two recipes through the program's own writes: a small one and one of kRecipeIngredients, a
+// third each from the reference (in household measures), the food list (in servings) and typed
+// figures.
+int make_recipes() {
+    const auto failed = [](const recipes::Result& result) {
+        if (result) return false;
+        std::fprintf(stderr, "recipe: %s\n", qPrintable(result.message));
+        return true;
+    };
+    qint64 small = 0, large = 0;
+    if (failed(recipes::new_recipe(&small)) || failed(recipes::new_recipe(&large))) return 1;
+    const auto add = [&](qint64 id, int i) {
+        const recipes::RecipeRead read = recipes::read_recipe(id);
+        if (!read.recipe) return recipes::Result{recipes::Outcome::Failed, read.message};
+        if (i % 3 == 0) {
+            food_reference::Food food;
+            food.number = 9000 + i;
+            food.name = QStringLiteral("Reference food %1, raw").arg(i);
+            food.protein_g = 1.09;
+            food.leucine_mg = 68;
+            food.isoleucine_mg = 28;
+            food.valine_mg = 47;
+            const food_reference::Measure cup{1.0, QStringLiteral("cup"), 150.0};
+            return recipes::add_reference(
+                *read.recipe, {food, QStringLiteral("1.5"), cup, QStringLiteral("cup (150 g)")},
+                read.file);
+        }
+        if (i % 3 == 1) return recipes::add_saved_food(*read.recipe, 1 + i, "2", read.file);
+        return recipes::add_typed(
+            *read.recipe, {QStringLiteral("Typed ingredient %1").arg(i), "12.5", "0.2", {}, {}},
+            read.file);
+    };
+    for (int i = 0; i < 3; ++i) {
+        if (failed(add(small, i))) return 1;
+    }
+    for (int i = 0; i < kRecipeIngredients; ++i) {
+        if (failed(add(large, i))) return 1;
+    }
+    return 0;
+}
 
 int make_data() {
     const QString message = db_routines::create_db();
@@ -209,7 +256,7 @@ int make_data() {
     sqlite3_finalize(insert);
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(db);
-    return 0;
+    return make_recipes();
 }
 
 // The floor: "SELECT * FROM foods" read into memory with the SQLite C API, as tightly as it
@@ -859,6 +906,109 @@ int reference_memory(int argc, char** argv) {
     return 0;
 }
 
+// --- recipes ------------------------------------------------------------------------------
+
+// The floor of a recipe: one SELECT of its ingredients' rows on a connection of its own, into a
+// plain item model shown in a bare QTableView: name, amount and measure, and the four figures.
+void floor_recipe(QStandardItemModel& model, qint64 recipe) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(db_routines::db_path()).constData(), &db,
+                    SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db,
+                       "SELECT name, amount, measure, leucine, protein, isoleucine, valine FROM "
+                       "recipe_ingredients WHERE recipe_id = ? ORDER BY position, ID",
+                       -1, &stmt, nullptr);
+    sqlite3_bind_int64(stmt, 1, recipe);
+    model.removeRows(0, model.rowCount());
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+        QList<QStandardItem*> row;
+        for (int c = 0; c < 7; ++c) {
+            if (c == 2) continue;
+            QString text =
+                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, c)));
+            if (c == 1) {
+                text +=
+                    QLatin1Char(' ') +
+                    QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 2)));
+            }
+            row << new QStandardItem(text);
+        }
+        model.appendRow(row);
+    }
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+}
+
+// Opens the large recipe (after the small one) and changes one of its amounts, each until the
+// ingredients are painted, in turn with the floor reading the large recipe's rows into a bare
+// QTableView until painted.
+int recipe_times(int argc, char** argv) {
+    App app(argc, argv);
+    app.start();
+    class mainWin* w = mainWin();
+    QCoreApplication::processEvents();
+    const recipes::ListRead list = recipes::list_recipes();
+    if (list.recipes.size() != 2) {
+        std::fprintf(stderr, "recipes: %d\n", int(list.recipes.size()));
+        return 1;
+    }
+    // Both are named "New recipe…": the first made is the small one.
+    const qint64 small = std::min(list.recipes[0].id, list.recipes[1].id);
+    const qint64 large = std::max(list.recipes[0].id, list.recipes[1].id);
+
+    QWidget bare;
+    auto* layout = new QVBoxLayout(&bare);
+    auto* view = new QTableView(&bare);
+    QStandardItemModel model;
+    view->setModel(&model);
+    layout->addWidget(view);
+    bare.resize(960, 700);
+    PaintWatch floor_painted(view->viewport());
+    bare.show();
+    floor_painted.wait();
+
+    class formRecipes* r = formRecipes();
+    PaintWatch painted(r->lstIngredients()->viewport());
+    r->showRecipe(small);
+    painted.wait();
+
+    std::vector<double> open, floor_open, edit, floor_edit;
+    for (int i = 0; i < 21; ++i) {
+        r->showRecipe(small);
+        painted.wait();
+        auto start = Clock::now();
+        r->showRecipe(large);
+        painted.wait();
+        if (i > 0) open.push_back(ms_since(start));
+        if (r->model()->rowCount() != kRecipeIngredients) {
+            std::fprintf(stderr, "the recipe shows %d rows\n", r->model()->rowCount());
+            return 1;
+        }
+        start = Clock::now();
+        floor_recipe(model, large);
+        floor_painted.wait();
+        if (i > 0) floor_open.push_back(ms_since(start));
+
+        // A reference ingredient's amount, 2 and 3 in turn.
+        start = Clock::now();
+        r->editIngredient(3, recipes::Field::Amount, i % 2 ? QStringLiteral("3") : "2");
+        painted.wait();
+        if (i > 0) edit.push_back(ms_since(start));
+        start = Clock::now();
+        floor_recipe(model, large);
+        floor_painted.wait();
+        if (i > 0) floor_edit.push_back(ms_since(start));
+    }
+    r->close();
+    bare.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    std::printf("open_ms %.4f\nfloor_open_ms %.4f\nedit_ms %.4f\nfloor_edit_ms %.4f\n",
+                median(open), median(floor_open), median(edit), median(floor_edit));
+    delete w;
+    return 0;
+}
+
 // --- the orchestrator -----------------------------------------------------------------------
 
 struct Child {
@@ -998,6 +1148,16 @@ int orchestrate(int argc, char** argv) {
     const Child ref_memory = run_child(QStringLiteral("reference-memory"));
     if (!ref_memory.ok) return 1;
     const double added_kb = median_of(QStringLiteral("reference-memory"), "added_kb");
+    std::vector<double> recipe_open_runs, floor_recipe_open_runs, recipe_edit_runs,
+        floor_recipe_edit_runs;
+    for (int i = 0; i < kRepeats; ++i) {
+        const Child times = run_child(QStringLiteral("recipe-times"));
+        if (!times.ok) return 1;
+        recipe_open_runs.push_back(times.value("open_ms"));
+        floor_recipe_open_runs.push_back(times.value("floor_open_ms"));
+        recipe_edit_runs.push_back(times.value("edit_ms"));
+        floor_recipe_edit_runs.push_back(times.value("floor_edit_ms"));
+    }
     const double show_ms = median(show_runs), order_ms = median(order_runs),
                  tick_ms = median(tick_runs);
 
@@ -1078,6 +1238,20 @@ int orchestrate(int argc, char** argv) {
         ref_open, floor_ref_open, ref_open / floor_ref_open);
     std::printf("(n) memory the open Food Reference adds, its widest search listed: %.1f MB\n",
                 added_kb / 1024);
+    const double recipe_open = median(recipe_open_runs),
+                 floor_recipe_open = median(floor_recipe_open_runs);
+    const double recipe_edit = median(recipe_edit_runs),
+                 floor_recipe_edit = median(floor_recipe_edit_runs);
+    std::printf("recipes: a recipe of %d ingredients, medians of %d fresh processes\n",
+                kRecipeIngredients, kRepeats);
+    std::printf(
+        "(o) the recipe opened, read and painted: %.2f ms vs one SELECT of its ingredients "
+        "painted in a bare QTableView %.2f ms = %.2fx (target <= 1.5x)\n",
+        recipe_open, floor_recipe_open, recipe_open / floor_recipe_open);
+    std::printf(
+        "(p) one amount changed, stored and painted: %.2f ms vs the same floor %.2f ms = %.2fx "
+        "(target <= 1.5x)\n",
+        recipe_edit, floor_recipe_edit, recipe_edit / floor_recipe_edit);
     return 0;
 }
 
@@ -1096,6 +1270,7 @@ int main(int argc, char** argv) {
     if (mode == "diary-times") return diary_times(argc, argv);
     if (mode == "diary-log") return diary_log(argc, argv);
     if (mode == "history-times") return history_times(argc, argv);
+    if (mode == "recipe-times") return recipe_times(argc, argv);
     if (mode == "reference-times") return reference_times(argc, argv);
     if (mode == "reference-memory") return reference_memory(argc, argv);
     return orchestrate(argc, argv);

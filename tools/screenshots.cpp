@@ -16,6 +16,9 @@
 #include "diary/diary.h"
 #include "diary/ui/formDiary.h"
 #include "history/ui/formHistory.h"
+#include "recipes/recipes.h"
+#include "recipes/ui/formRecipes.h"
+#include "reference/food_reference.h"
 #include "reference/ui/formReference.h"
 #include "report/ui/report_window.h"
 #include "ui/MainMenuBar.h"
@@ -127,6 +130,62 @@ void seed() {
     }
 }
 
+// A low-protein bread as a family bakes it: the reference's starch, yeast, oil and salt, and a
+// low-protein flour mix, sugar and water typed from their labels.
+qint64 seed_recipe() {
+    QString problem;
+    const auto reference =
+        food_reference::Reference::open(QStringLiteral(BREVANTO_REFERENCE_FILE), &problem);
+    if (!reference) fail(problem);
+    qint64 id = 0;
+    if (const recipes::Result made = recipes::new_recipe(&id); !made) fail(made.message);
+    const auto read = [id] {
+        recipes::RecipeRead r = recipes::read_recipe(id);
+        if (!r.recipe) fail(r.message);
+        return r;
+    };
+    const auto check = [](const recipes::Result& result) {
+        if (!result) fail(result.message);
+    };
+    {
+        const recipes::RecipeRead r = read();
+        check(recipes::rename_recipe(*r.recipe, QStringLiteral("Low-protein white bread"), r.file));
+    }
+    const auto typed = [&](const char* name, const char* leucine, const char* protein) {
+        const recipes::RecipeRead r = read();
+        check(recipes::add_typed(*r.recipe,
+                                 {QString::fromUtf8(name),
+                                  QString::fromLatin1(leucine),
+                                  QString::fromLatin1(protein),
+                                  {},
+                                  {}},
+                                 r.file));
+    };
+    // The USDA's food number, how many of which of its measures (-1: grams).
+    const auto measured = [&](qint64 number, const char* amount, int measure) {
+        const std::optional<food_reference::Food> food = reference->food(number);
+        if (!food) fail(QStringLiteral("no food %1 in the reference").arg(number));
+        const std::vector<food_reference::Measure> all = reference->measures(number);
+        recipes::ReferenceInput input{*food, QString::fromLatin1(amount), std::nullopt, {}};
+        if (measure >= 0) {
+            input.measure = all.at(size_t(measure));
+            input.measure_label = food_reference::measure_label(*input.measure, all);
+        }
+        const recipes::RecipeRead r = read();
+        check(recipes::add_reference(*r.recipe, input, r.file));
+    };
+    typed("Low-protein flour mix, 500 g", "95", "1.5");
+    measured(20027, "100", -1);  // Cornstarch
+    measured(18375, "1", 2);     // yeast, baker's, active dry: a packet
+    measured(4060, "2", 0);      // sunflower oil: tablespoons
+    typed("Sugar, 1 tbsp", "0", "0");
+    measured(2047, "1", 2);  // table salt: a teaspoon
+    typed("Warm water, 400 ml", "0", "0");
+    const recipes::RecipeRead r = read();
+    check(recipes::set_portions(*r.recipe, QStringLiteral("16"), r.file));
+    return id;
+}
+
 void settle() {
     for (int i = 0; i < 10; ++i) {
         QCoreApplication::processEvents();
@@ -233,6 +292,16 @@ int main(int argc, char** argv) {
     reference->btnLog()->click();
     shoot(reference, out.filePath(QStringLiteral("food-reference.png")));
     reference->close();
+    // Recipes: a low-protein bread, its ingredients and what a slice holds.
+    recipes_menu::use_reference(QStringLiteral(BREVANTO_REFERENCE_FILE));
+    const qint64 bread = seed_recipe();
+    MainMenuBar()->mnuRecipes->trigger();
+    class formRecipes* recipes = openFormRecipes();
+    recipes->resize(980, 660);
+    recipes->showRecipe(bread);
+    shoot(recipes, out.filePath(QStringLiteral("recipes.png")));
+    recipes->close();
+
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     delete w;
     return 0;

@@ -65,6 +65,7 @@ void MainMenuBar::DiaryItems() {
     mnuBloodLevels = item("mnuBloodLevels", QStringLiteral("Blood Levels"), {});
     mnuFoodReference =
         item("mnuFoodReference", QStringLiteral("Food Reference"), Qt::CTRL | Qt::Key_F);
+    mnuRecipes = item("mnuRecipes", QStringLiteral("Recipes"), {});
 }
 
 void MainMenuBar::Untitled1() {

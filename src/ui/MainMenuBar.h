@@ -5,8 +5,8 @@
 #include <QMenuBar>
 
 // The one menu bar of the application: File (Options, the data's copies, Quit), Diary (the Diary,
-// History, Blood Levels and the Food Reference) and Help (Legal and About). The main window
-// connects the commands.
+// History, Blood Levels, the Food Reference and Recipes) and Help (Legal and About). The main
+// window connects the commands.
 class MainMenuBar : public QMenuBar {
     Q_OBJECT
   public:
@@ -28,6 +28,7 @@ class MainMenuBar : public QMenuBar {
     QAction* mnuHistory = nullptr;         // Ctrl+H
     QAction* mnuBloodLevels = nullptr;
     QAction* mnuFoodReference = nullptr;  // Ctrl+F
+    QAction* mnuRecipes = nullptr;
     QMenu* AboutMenu = nullptr;
     QAction* HelpAbout = nullptr;
 

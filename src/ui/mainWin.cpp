@@ -14,6 +14,7 @@
 #include "meals/food_delete.h"
 #include "meals/meal_totals.h"
 #include "meals/ui/food_view.h"
+#include "recipes/ui/formRecipes.h"
 #include "reference/ui/formReference.h"
 #include "report/ui/report_window.h"
 #include "ui/MainMenuBar.h"
@@ -348,6 +349,20 @@ void mainWin::AddMenuHandlers() {
                 });
         // A food saved from the reference belongs in the list at once when the list is shown.
         connect(reference, &formReference::foodSaved, this, [this] {
+            if (PagePanel1_->currentIndex() == 1) loadFoods();
+        });
+    });
+    connect(bar->mnuRecipes, &QAction::triggered, this, [this] {
+        class formRecipes* recipes = recipes_menu::open_recipes();
+        // Wired once, whoever made the window.
+        disconnect(recipes, nullptr, this, nullptr);
+        connect(recipes, &formRecipes::logRequested, this, [recipes](const diary::LogInput& input) {
+            if (const std::optional<QDate> day = diary_menu::log_portion(input)) {
+                recipes->showLogged(*day);
+            }
+        });
+        // A portion saved as a food belongs in the list at once when the list is shown.
+        connect(recipes, &formRecipes::foodSaved, this, [this] {
             if (PagePanel1_->currentIndex() == 1) loadFoods();
         });
     });

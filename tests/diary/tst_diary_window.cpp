@@ -141,10 +141,10 @@ class TestDiaryWindow : public QObject, protected MainWindowFixture {
         QCOMPARE(MainMenuBar()->actions(),
                  (QList<QAction*>{w->FileMenu()->menuAction(), items->DiaryMenu->menuAction(),
                                   w->AboutMenu()->menuAction()}));
-        QCOMPARE(
-            items->DiaryMenu->actions(),
-            (QList<QAction*>{items->mnuOpenDiary, items->mnuLogCalculation, items->mnuLogTicked,
-                             items->mnuHistory, items->mnuBloodLevels, items->mnuFoodReference}));
+        QCOMPARE(items->DiaryMenu->actions(),
+                 (QList<QAction*>{items->mnuOpenDiary, items->mnuLogCalculation,
+                                  items->mnuLogTicked, items->mnuHistory, items->mnuBloodLevels,
+                                  items->mnuFoodReference, items->mnuRecipes}));
         QCOMPARE(items->mnuOpenDiary->shortcut(), QKeySequence(QStringLiteral("Ctrl+D")));
         QCOMPARE(items->mnuLogCalculation->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
         QCOMPARE(items->mnuLogTicked->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+L")));

@@ -8,6 +8,8 @@
 #include "diary/diary_model.h"
 #include "diary/ui/formDiary.h"
 #include "recipes/recipes.h"
+#include "recipes/ui/formRecipes.h"
+#include "recipes/ui/ingredient_model.h"
 #include "reference/ui/formReference.h"
 #include "reference/ui/found_model.h"
 #include "support/gui_support.h"
@@ -490,6 +492,50 @@ class TestHostileText : public QObject, protected MainWindowFixture {
         QCOMPARE(hex("SELECT hex(name) FROM recipes WHERE ID = 1"), hexOf(stored));
         QCOMPARE(queryRows(home_->dataFile(), "SELECT count(*) FROM foods"), QStringList{"0"});
         QCOMPARE(queryRows(home_->dataFile(), "PRAGMA integrity_check"), QStringList{"ok"});
+        stillWorks(w);
+    }
+
+    // Through the Recipes window: a name pasted into "Name" and into "Add ingredient" (typed
+    // figures) is stored byte for byte, shown as stored, and the window goes on working.
+    void recipeWindowNames_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("stored");
+        for (const Hostile& h : hostileTexts()) QTest::newRow(h.name) << h.text << h.stored;
+    }
+    void recipeWindowNames() {
+        QFETCH(QString, text);
+        QFETCH(QString, stored);
+        auto* w = start();
+        MainMenuBar()->mnuRecipes->trigger();
+        auto* r = openFormRecipes();
+        QVERIFY(r);
+        QTest::mouseClick(r->btnNew(), Qt::LeftButton);
+        paste(r->txtName(), text);
+        QTest::keyClick(r->txtName(), Qt::Key_Return);
+        paste(r->txtAdd(), text);
+        QTest::keyClick(r->txtAdd(), Qt::Key_Return);
+        if (text.trimmed().isEmpty()) {
+            // Spaces name nothing: the name is refused and says why, and no ingredient is
+            // chosen.
+            QCOMPARE(recorder_->messages, QStringList{recipes::kNoName});
+            QCOMPARE(r->txtName()->text(), recipes::kNewRecipeName);
+            QCOMPARE(r->pick(), formRecipes::Pick::None);
+        } else {
+            QCOMPARE(r->pick(), formRecipes::Pick::Typed);
+            paste(r->txtLeucine(), QStringLiteral("120"));
+            QTest::keyClick(r->txtLeucine(), Qt::Key_Return);
+            QCOMPARE(recorder_->messages, QStringList());
+            QCOMPARE(hex("SELECT hex(name) FROM recipes"), hexOf(stored));
+            QCOMPARE(hex("SELECT hex(name) FROM recipe_ingredients"), hexOf(stored));
+            QCOMPARE(r->txtName()->text(), stored);
+            QCOMPARE(r->lstRecipes()->item(0)->text(), stored);
+            QCOMPARE(r->model()->index(0, recipes::IngredientModel::ColName).data().toString(),
+                     stored);
+        }
+        QCOMPARE(queryRows(home_->dataFile(), "SELECT count(*) FROM foods"), QStringList{"0"});
+        QCOMPARE(queryRows(home_->dataFile(), "PRAGMA integrity_check"), QStringList{"ok"});
+        r->close();
+        flushDeletes();
         stillWorks(w);
     }
 

@@ -3,6 +3,7 @@
 #include "dialogs/ui/formDBInfo.h"
 #include "dialogs/ui/formOptions.h"
 #include "history/ui/formHistory.h"
+#include "recipes/ui/formRecipes.h"
 #include "reference/ui/formReference.h"
 #include "support/gui_support.h"
 #include "ui/MainMenuBar.h"
@@ -32,7 +33,8 @@ enum class Window {
     History,
     Reference,
     ReferenceSave,
-    ReferenceMissing
+    ReferenceMissing,
+    Recipes
 };
 
 // The foods the windows open with.
@@ -154,6 +156,8 @@ class TestAccessibility : public QObject, protected MainWindowFixture {
                 reference_menu::use_path(home_->root() + QStringLiteral("/no-reference.sqlite"));
                 MainMenuBar()->mnuFoodReference->trigger();
                 return openFormReference();
+            case Window::Recipes:
+                return formRecipes();
         }
         return nullptr;
     }
@@ -175,6 +179,7 @@ class TestAccessibility : public QObject, protected MainWindowFixture {
         if (auto* blood = openFormBlood()) blood->close();
         if (auto* history = openFormHistory()) history->close();
         if (auto* reference = openFormReference()) reference->close();
+        if (auto* recipes = openFormRecipes()) recipes->close();
         closeMainWindow();
     }
 
@@ -241,6 +246,21 @@ class TestAccessibility : public QObject, protected MainWindowFixture {
         QTest::newRow("Food Reference, not installed")
             << Window::ReferenceMissing
             << QStringList{"lblProblem|StaticText|" + food_reference::kMissing};
+        QTest::newRow("Recipes") << Window::Recipes
+                                 << QStringList{"btnAdd|Button|Add",
+                                                "btnDelete|Button|Delete Recipe",
+                                                "btnDuplicate|Button|Duplicate Recipe",
+                                                "btnLog|Button|Log a Portion",
+                                                "btnNew|Button|New Recipe",
+                                                "btnPdf|Button|Save as PDF…",
+                                                "btnPrint|Button|Print…",
+                                                "btnSaveFood|Button|Save as Food…",
+                                                "lstIngredients|Table|Ingredients",
+                                                "lstRecipes|List|Recipes",
+                                                "txtAdd|EditableText|Add ingredient",
+                                                "txtMakes|EditableText|Makes",
+                                                "txtName|EditableText|Name",
+                                                "txtPortionsEaten|EditableText|Portions"};
     }
 
     void everyControlHasAName() {
@@ -265,6 +285,7 @@ class TestAccessibility : public QObject, protected MainWindowFixture {
         QTest::newRow("Food Reference") << Window::Reference;
         QTest::newRow("Save as Food") << Window::ReferenceSave;
         QTest::newRow("Food Reference, not installed") << Window::ReferenceMissing;
+        QTest::newRow("Recipes") << Window::Recipes;
     }
 
     void nothingIsNameless() {

@@ -95,6 +95,8 @@ class TestMenuAbout : public QObject, protected MainWindowFixture {
                                         << "Blood Levels" << QKeySequence();
         QTest::newRow("mnuFoodReference") << "mnuFoodReference"
                                           << "Food Reference" << QKeySequence("Ctrl+F");
+        QTest::newRow("mnuRecipes") << "mnuRecipes"
+                                    << "Recipes" << QKeySequence();
     }
 
     // A key two commands share would start neither: Qt only reports the clash.

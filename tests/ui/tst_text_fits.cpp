@@ -5,6 +5,8 @@
 #include "diary/diary.h"
 #include "diary/ui/formDiary.h"
 #include "history/ui/formHistory.h"
+#include "recipes/recipes.h"
+#include "recipes/ui/formRecipes.h"
 #include "reference/ui/formReference.h"
 #include "support/gui_support.h"
 #include "ui/MainMenuBar.h"
@@ -42,7 +44,8 @@ enum class Window {
     Blood,
     History,
     Reference,
-    ReferenceMissing
+    ReferenceMissing,
+    Recipes
 };
 
 int textWidth(const QFont& font, const QString& text) {
@@ -235,6 +238,20 @@ class TestTextFits : public QObject, protected MainWindowFixture {
                 reference_menu::use_path(home_->root() + "/no-reference.sqlite");
                 MainMenuBar()->mnuFoodReference->trigger();
                 return openFormReference();
+            case Window::Recipes: {
+                // A recipe with a partial protein sum, so the figures take their longest words.
+                qint64 id = 0;
+                recipes::new_recipe(&id);
+                for (const recipes::TypedInput& typed :
+                     {recipes::TypedInput{"Low-protein flour mix", "41.5", "", "", ""},
+                      recipes::TypedInput{"Sunflower oil", "0", "0", "0", "0"}}) {
+                    const recipes::RecipeRead read = recipes::read_recipe(id);
+                    recipes::add_typed(*read.recipe, typed, read.file);
+                }
+                const recipes::RecipeRead read = recipes::read_recipe(id);
+                recipes::set_portions(*read.recipe, "12", read.file);
+                return formRecipes();
+            }
         }
         return nullptr;
     }
@@ -245,6 +262,7 @@ class TestTextFits : public QObject, protected MainWindowFixture {
         if (auto* blood = openFormBlood()) blood->close();
         if (auto* history = openFormHistory()) history->close();
         if (auto* reference = openFormReference()) reference->close();
+        if (auto* recipes = openFormRecipes()) recipes->close();
         closeMainWindow();
     }
 
@@ -260,6 +278,7 @@ class TestTextFits : public QObject, protected MainWindowFixture {
         QTest::newRow("History") << Window::History;
         QTest::newRow("Food Reference") << Window::Reference;
         QTest::newRow("Food Reference, not installed") << Window::ReferenceMissing;
+        QTest::newRow("Recipes") << Window::Recipes;
     }
 
     void everyCaptionFits() {

@@ -461,25 +461,53 @@ QString paint(QPagedPaintDevice& device, const clinic_report::Report& report) {
     return {};
 }
 
-namespace {
+QPageLayout page_layout() {
+    return QPageLayout(locale_page_size(), QPageLayout::Portrait, QMarginsF(15, 15, 15, 12),
+                       QPageLayout::Millimeter);
+}
 
-// The report as a PDF file's bytes, on pages laid out as `layout`. Null on success, else the one
-// message.
-QString render_pdf(const clinic_report::Report& report, const QPageLayout& layout,
+QString render_pdf(const PagePainter& paint, const QString& title, const QPageLayout& layout,
                    QByteArray& bytes) {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter pdf(&buffer);
     pdf.setPageLayout(layout);
     pdf.setResolution(300);
-    pdf.setTitle(report.title + QStringLiteral(", ") + report.period_text);
+    pdf.setTitle(title);
     pdf.setCreator(QStringLiteral("Brevanto"));
-    return paint(pdf, report);
+    return paint(pdf);
 }
 
-QPageLayout report_layout() {
-    return QPageLayout(locale_page_size(), QPageLayout::Portrait, QMarginsF(15, 15, 15, 12),
-                       QPageLayout::Millimeter);
+void print_pages(QWidget* parent, const QString& title, const PagePainter& paint,
+                 const PdfWrite& write) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(locale_page_size());
+    printer.setPageMargins(QMarginsF(15, 15, 15, 12), QPageLayout::Millimeter);
+    printer.setDocName(title);
+    const bool print =
+        print_asker() ? print_asker()(printer, parent) : ask_printer(printer, parent);
+    if (!print) return;
+    // The print dialog may send the pages to a file. Qt would write it in place, with the
+    // umask's mode: it is made as a saved PDF is, whole and readable by its owner only.
+    const QString file = printer.outputFileName();
+    if (printer.outputFormat() == QPrinter::PdfFormat && !file.isEmpty()) {
+        QByteArray bytes;
+        QString failure = render_pdf(paint, title, printer.pageLayout(), bytes);
+        if (failure.isEmpty()) failure = write(file, bytes);
+        return show_message(failure);
+    }
+    show_message(paint(printer));
+}
+
+namespace {
+
+// The report's pages, for the print and PDF path.
+PagePainter report_pages(const clinic_report::Report& report) {
+    return [&report](QPagedPaintDevice& device) { return paint(device, report); };
+}
+
+QString report_title(const clinic_report::Report& report) {
+    return report.title + QStringLiteral(", ") + report.period_text;
 }
 
 }  // namespace
@@ -489,7 +517,9 @@ QString write_report(const QString& file, const clinic_report::Range& range) {
     const clinic_report::Read read = clinic_report::read(range);
     if (!read.report) return read.message;
     QByteArray bytes;
-    if (QString failure = render_pdf(*read.report, report_layout(), bytes); !failure.isEmpty()) {
+    if (QString failure = render_pdf(report_pages(*read.report), report_title(*read.report),
+                                     page_layout(), bytes);
+        !failure.isEmpty()) {
         return failure;
     }
     return clinic_report::write(file, bytes);
@@ -519,24 +549,9 @@ void print_report(QWidget* parent) {
     if (!request) return;
     const clinic_report::Read read = clinic_report::read(request->range);
     if (!read.report) return show_message(read.message);
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(locale_page_size());
-    printer.setPageMargins(QMarginsF(15, 15, 15, 12), QPageLayout::Millimeter);
-    printer.setDocName(read.report->title);
-    const bool print =
-        print_asker() ? print_asker()(printer, parent) : ask_printer(printer, parent);
-    if (!print) return;
-    // The print dialog may send the pages to a file. Qt would write it in place, with the
-    // umask's mode: it is made as a saved report is, whole and readable by its owner only.
-    const QString file = printer.outputFileName();
-    if (printer.outputFormat() == QPrinter::PdfFormat && !file.isEmpty()) {
-        QByteArray bytes;
-        QString failure = clinic_report::refusal(file);
-        if (failure.isNull()) failure = render_pdf(*read.report, printer.pageLayout(), bytes);
-        if (failure.isEmpty()) failure = clinic_report::write(file, bytes);
-        return show_message(failure);
-    }
-    show_message(paint(printer, *read.report));
+    // The print dialog's file gets the same refusal of the data file as a saved report.
+    print_pages(parent, report_title(*read.report), report_pages(*read.report),
+                clinic_report::write);
 }
 
 }  // namespace report_window

@@ -12,6 +12,7 @@ class QCheckBox;
 class QDateEdit;
 class QLineEdit;
 class QPagedPaintDevice;
+class QPageLayout;
 class QPrinter;
 class QPushButton;
 
@@ -78,6 +79,24 @@ PrintAsker set_print_asker(PrintAsker asker);
 
 // A4, or Letter where the locale measures in the US system.
 QPageSize locale_page_size();
+
+// The same print and PDF path serves every printed document (the clinic report, a recipe card):
+// a painter of pages, handed its data, and these.
+//
+// Paints a document's pages onto `device`: null on success, else the one message.
+using PagePainter = std::function<QString(QPagedPaintDevice& device)>;
+// Writes a finished PDF to a file, whole and readable by its owner only, refusing the data file:
+// null on success, else the one message.
+using PdfWrite = std::function<QString(const QString& file, const QByteArray& pdf)>;
+// The locale's paper with the report's margins.
+QPageLayout page_layout();
+// The pages as a PDF file's bytes, titled `title`. Null on success, else the one message.
+QString render_pdf(const PagePainter& paint, const QString& title, const QPageLayout& layout,
+                   QByteArray& bytes);
+// Prints the pages through the system's print dialog and shows the one message. Pages the
+// dialog sends to a PDF file are written through `write`, not by the printer in place.
+void print_pages(QWidget* parent, const QString& title, const PagePainter& paint,
+                 const PdfWrite& write);
 
 // Paints the report onto `device`, page after page. Null on success, else the one message.
 QString paint(QPagedPaintDevice& device, const clinic_report::Report& report);
