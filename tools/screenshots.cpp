@@ -293,7 +293,7 @@ int main(int argc, char** argv) {
     shoot(reference, out.filePath(QStringLiteral("food-reference.png")));
     reference->close();
     // Recipes: a low-protein bread, its ingredients and what a slice holds.
-    recipes_menu::use_reference(QStringLiteral(BREVANTO_REFERENCE_FILE));
+    reference_menu::use_path(QStringLiteral(BREVANTO_REFERENCE_FILE));
     const qint64 bread = seed_recipe();
     MainMenuBar()->mnuRecipes->trigger();
     class formRecipes* recipes = openFormRecipes();

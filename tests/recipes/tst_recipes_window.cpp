@@ -8,6 +8,7 @@
 #include "recipes/ui/formRecipes.h"
 #include "recipes/ui/ingredient_model.h"
 #include "recipes/ui/recipe_card.h"
+#include "reference/ui/formReference.h"
 #include "report/pdf_text.h"
 #include "support/gui_support.h"
 #include "ui/MainMenuBar.h"
@@ -109,7 +110,7 @@ class TestRecipesWindow : public QObject, protected MainWindowFixture {
   private slots:
     void initTestCase() {
         QVERIFY2(QFile::exists(kReference), qPrintable(kReference));
-        recipes_menu::use_reference(kReference);
+        reference_menu::use_path(kReference);
         recipes_menu::set_confirmer([this](QWidget*, const QString& question) {
             questions_ << question;
             return answer_;

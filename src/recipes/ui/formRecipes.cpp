@@ -7,6 +7,7 @@
 #include "meals/food_list.h"
 #include "recipes/ui/ingredient_model.h"
 #include "recipes/ui/recipe_card.h"
+#include "reference/ui/formReference.h"
 #include "ui/announce.h"
 #include "ui/data_events.h"
 #include "ui/done_command.h"
@@ -41,8 +42,6 @@ namespace {
 SharedWindow<class formRecipes> g_instance;
 // Where and how large the window was when last closed, for the next opening.
 QByteArray g_geometry;
-// The reference the menu's window reads; empty for the installed one.
-QString g_reference;
 
 constexpr QSize kDefaultSize{960, 700};
 // The most suggestions of each source the Add ingredient field lists.
@@ -1128,10 +1127,7 @@ void formRecipes::closeEvent(QCloseEvent* event) {
 }
 
 class formRecipes* formRecipes() {
-    return g_instance.get([] {
-        return new class formRecipes(g_reference.isEmpty() ? food_reference::default_path()
-                                                           : std::optional<QString>(g_reference));
-    });
+    return g_instance.get([] { return new class formRecipes(reference_menu::path()); });
 }
 
 class formRecipes* openFormRecipes() {
@@ -1145,8 +1141,6 @@ class ::formRecipes* open_recipes() {
     dialog_controls::present(w);
     return w;
 }
-
-void use_reference(const QString& path) { g_reference = path; }
 
 Confirmer set_confirmer(Confirmer next) { return std::exchange(confirmer(), std::move(next)); }
 

@@ -212,9 +212,6 @@ class formRecipes* openFormRecipes();
 namespace recipes_menu {
 // Opens Recipes, or brings the open window to the front, and returns it.
 class ::formRecipes* open_recipes();
-// Where the window made by the menu reads the food reference; tests point it at a file of their
-// own. An empty path is the installed reference again.
-void use_reference(const QString& path);
 
 // Asks before a recipe is deleted: true to delete. Tests put their own in place of the question.
 using Confirmer = std::function<bool(QWidget* parent, const QString& question)>;

@@ -513,10 +513,7 @@ void formReference::closeEvent(QCloseEvent* event) {
 }
 
 class formReference* formReference() {
-    return g_instance.get([] {
-        return new class formReference(g_path.isEmpty() ? food_reference::default_path()
-                                                        : std::optional<QString>(g_path));
-    });
+    return g_instance.get([] { return new class formReference(reference_menu::path()); });
 }
 
 class formReference* openFormReference() {
@@ -532,5 +529,9 @@ class ::formReference* open_reference() {
 }
 
 void use_path(const QString& path) { g_path = path; }
+
+std::optional<QString> path() {
+    return g_path.isEmpty() ? food_reference::default_path() : std::optional<QString>(g_path);
+}
 
 }  // namespace reference_menu

@@ -158,7 +158,9 @@ class formReference* openFormReference();
 namespace reference_menu {
 // Opens the Food Reference, or brings the open window to the front, and returns it.
 class ::formReference* open_reference();
-// Where the window made by the menu reads the reference; tests point it at a file of their own.
-// An empty path is the installed reference again (food_reference::default_path()).
+// Where the windows made by the menus (Food Reference, Recipes) read the reference; tests point
+// it at a file of their own. An empty path is the installed reference again
+// (food_reference::default_path()).
 void use_path(const QString& path);
+std::optional<QString> path();
 }  // namespace reference_menu
