@@ -617,19 +617,7 @@ void formRecipes::btnNew_Action() {
         tell(result);
         return;
     }
-    reload(id);
-    if (recipe_ && recipe_->id == id) {
-        const recipes::Recipe made = *recipe_;
-        const data_identity::Identity file = file_;
-        undo_->push(written(
-            QStringLiteral("New Recipe"),
-            [made, file] { return recipes::delete_recipe(made, file); },
-            [made, file] { return recipes::restore_recipe(made, file); },
-            [this, id] { reload(id); }));
-    }
-    // A new recipe's name is what the user types first.
-    txtName_->setFocus(Qt::OtherFocusReason);
-    txtName_->selectAll();
+    recipeMade(id, QStringLiteral("New Recipe"));
 }
 
 void formRecipes::btnDuplicate_Action() {
@@ -641,16 +629,20 @@ void formRecipes::btnDuplicate_Action() {
         tell(result);
         return;
     }
+    recipeMade(id, QStringLiteral("Duplicate Recipe"));
+}
+
+void formRecipes::recipeMade(qint64 id, const QString& caption) {
     reload(id);
     if (recipe_ && recipe_->id == id) {
         const recipes::Recipe made = *recipe_;
         const data_identity::Identity file = file_;
         undo_->push(written(
-            QStringLiteral("Duplicate Recipe"),
-            [made, file] { return recipes::delete_recipe(made, file); },
+            caption, [made, file] { return recipes::delete_recipe(made, file); },
             [made, file] { return recipes::restore_recipe(made, file); },
             [this, id] { reload(id); }));
     }
+    // A new recipe's name is what the user types first.
     txtName_->setFocus(Qt::OtherFocusReason);
     txtName_->selectAll();
 }

@@ -137,6 +137,9 @@ class formRecipes : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // Shows a recipe just made (new or duplicated), makes it undoable and puts the cursor in its
+    // name.
+    void recipeMade(qint64 id, const QString& caption);
     void CreateControls();
     QWidget* CreateListSide();
     QWidget* CreateRecipeSide();
