@@ -1,4 +1,5 @@
 #include "app/command_line.h"
+#include "app/languages.h"
 #include "app/ui/App.h"
 #include "report/ui/report_window.h"
 #include "ui/mainWin.h"
@@ -31,12 +32,15 @@ int main(int argc, char** argv) {
                     }
                 });
             QApplication app(argc, argv);
+            languages::use(languages::chosen(languages::user_languages()));
             return command_line::run(command, out, err, report_window::write_report);
         }
         QCoreApplication core(argc, argv);
+        languages::use(languages::chosen(languages::user_languages()));
         return command_line::run(command, out, err);
     }
     App app(argc, argv);
+    languages::use(languages::chosen(languages::user_languages()));
     app.start();
     // The main window owns the menu bar; both go when the event loop ends.
     const std::unique_ptr<class mainWin> window(mainWin());

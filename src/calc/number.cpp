@@ -1,5 +1,7 @@
 #include "calc/number.h"
 
+#include <QLocale>
+
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -104,6 +106,16 @@ QString text(double value) {
     const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
     if (ec != std::errc()) return QStringLiteral("0");
     return QString::fromLatin1(buffer, end - buffer);
+}
+
+QString shown(double value) { return shown(text(value)); }
+
+QString shown(const QString& text) {
+    const QString point = QLocale().decimalPoint();
+    if (point == QLatin1String(".") || !text.contains(u'.') || !parse(text)) return text;
+    QString local = text;
+    local.replace(u'.', point);
+    return local;
 }
 
 }  // namespace number

@@ -33,4 +33,12 @@ double value_utf8(QByteArrayView utf8);
 // Non-finite values have no text of their own and come out as "0".
 QString text(double value);
 
+// A figure as the user reads it: the number text with the decimal separator of the user's
+// locale (QLocale()), and never digit grouping, so "2.5" in English is "2,5" in German and
+// parse() reads either back. Only the window and the report show it; files keep text().
+QString shown(double value);
+// The same for a figure already written as number text ("2.5" or "1e+22"); text that is not a
+// plain number comes back as it is.
+QString shown(const QString& text);
+
 }  // namespace number
