@@ -66,6 +66,27 @@ QString translations_dir() {
     return {};
 }
 
+QString tr(const char* context, const QString& english) {
+    return QCoreApplication::translate(context, english.toUtf8().constData());
+}
+
+QString meal_name(const QString& stored) {
+    static const char* const kNames[] = {
+        QT_TRANSLATE_NOOP("meals", "Dinner"),
+        QT_TRANSLATE_NOOP("meals", "Lunch"),
+        QT_TRANSLATE_NOOP("meals", "Brunch"),
+        QT_TRANSLATE_NOOP("meals", "Breakfast"),
+        QT_TRANSLATE_NOOP("meals", "Snack"),
+        //: The sweet course after a meal, dessert; the program has always spelled it "Desert".
+        QT_TRANSLATE_NOOP("meals", "Desert"),
+        QT_TRANSLATE_NOOP("meals", "Beverage"),
+    };
+    for (const char* name : kNames) {
+        if (stored == QLatin1String(name)) return QCoreApplication::translate("meals", name);
+    }
+    return stored;
+}
+
 QString use(const QString& language, const QString& dir) {
     remove(g_program);
     remove(g_qt);

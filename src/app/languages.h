@@ -29,4 +29,13 @@ QString translations_dir();
 // earlier call put in force. `dir` overrides translations_dir(). Gives the language in force.
 QString use(const QString& language, const QString& dir = {});
 
+// A text the code keeps as an English constant, marked for the translators with
+// QT_TRANSLATE_NOOP(context, "..."), in the language in force. The constant stays English, so a
+// caller or a test can still compare against it where English is in force.
+QString tr(const char* context, const QString& english);
+
+// A meal category as the windows show it. Files keep the English name ("Desert" included), so a
+// data file reads the same in every language; anything else is shown as it is stored.
+QString meal_name(const QString& stored);
+
 }  // namespace languages
