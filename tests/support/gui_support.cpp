@@ -1,14 +1,18 @@
 #include "support/gui_support.h"
 
+#include "app/languages.h"
 #include "app/ui/App.h"
 #include "reference/ui/formReference.h"
 #include "ui/mainWin.h"
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLocale>
 #include <QToolButton>
+#include <QTranslator>
 #include <QWidget>
 
+#include <memory>
 #include <utility>
 
 MessageRecorder::MessageRecorder() {
@@ -50,6 +54,46 @@ void MainWindowFixture::closeMainWindow() {
 }
 
 QString builtReference() { return QStringLiteral(BREVANTO_REFERENCE_FILE); }
+
+namespace {
+
+class PseudoTranslator : public QTranslator {
+  public:
+    QString translate(const char*, const char* source, const char*, int) const override {
+        return kPseudoOpen + QString::fromUtf8(source) + kPseudoClose;
+    }
+    bool isEmpty() const override { return false; }
+};
+
+std::unique_ptr<PseudoTranslator> g_pseudo;
+
+QLocale localeOf(const QString& language) {
+    if (language.isEmpty()) return QLocale::system();
+    // A country of the language's own, so dates and numbers take that country's forms.
+    if (language == QLatin1String("de")) return QLocale(QLocale::German, QLocale::Germany);
+    if (language == QLatin1String("es")) return QLocale(QLocale::Spanish, QLocale::Spain);
+    if (language == QLatin1String("fr")) return QLocale(QLocale::French, QLocale::France);
+    return QLocale(language);
+}
+
+}  // namespace
+
+void useLanguage(const QString& language) {
+    if (g_pseudo) {
+        QCoreApplication::removeTranslator(g_pseudo.get());
+        g_pseudo.reset();
+    }
+    QLocale::setDefault(localeOf(language));
+    const QString inForce = languages::use(language, QStringLiteral(BREVANTO_TRANSLATIONS_DIR));
+    if (inForce != language) qFatal("The catalogue for %s cannot be read", qPrintable(language));
+}
+
+void usePseudoLanguage() {
+    useLanguage({});
+    QLocale::setDefault(localeOf(QStringLiteral("de")));
+    g_pseudo = std::make_unique<PseudoTranslator>();
+    QCoreApplication::installTranslator(g_pseudo.get());
+}
 
 void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 

@@ -65,3 +65,15 @@ QList<QWidget*> tabChain(QWidget* from, int count);
 // A control as the expectations name it: its object name, or a tool button's caption as
 // "tool:<caption>"; "(none)" for no control.
 QString describeControl(const QObject* control);
+
+// The windows in `language` ("de", "es", "fr", "pt_BR"; empty for English): the program's and
+// Qt's catalogues, and the locale's numbers and dates. Windows made afterwards speak it.
+void useLanguage(const QString& language);
+
+// Every text a translation would replace shows as "⟦text⟧", and numbers and dates are German:
+// a caption left in plain English shows that it never went through a translation function.
+void usePseudoLanguage();
+
+// What usePseudoLanguage() wraps a text in.
+inline constexpr QChar kPseudoOpen = QChar(0x27E6);
+inline constexpr QChar kPseudoClose = QChar(0x27E7);

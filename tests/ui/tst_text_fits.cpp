@@ -1,3 +1,4 @@
+#include "app/languages.h"
 #include "blood/blood.h"
 #include "blood/ui/formBlood.h"
 #include "dialogs/ui/formDBInfo.h"
@@ -15,14 +16,21 @@
 #include "ui/mainWin.h"
 #include "ui/text_fit.h"
 
+#include <QAbstractItemView>
+#include <QAction>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
@@ -133,6 +141,119 @@ QStringList clippedMenus(QMenuBar* bar) {
         }
     }
     return found;
+}
+
+// Every caption drawn smaller than 10 pixels to fit its box, as "name: text (size)". Where a
+// translation is too long for a box the translation is shortened, never the font.
+QStringList tooSmall(QWidget* window) {
+    QStringList found;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisible()) continue;
+        QString text;
+        if (auto* label = qobject_cast<QLabel*>(w))
+            text = label->text();
+        else if (auto* button = qobject_cast<QAbstractButton*>(w))
+            text = button->text();
+        else if (auto* group = qobject_cast<QGroupBox*>(w))
+            text = group->title();
+        if (text.isEmpty()) continue;
+        const int size = QFontInfo(w->font()).pixelSize();
+        if (size < 10)
+            found << QStringLiteral("%1: %2 (%3 px)").arg(describeControl(w), text).arg(size);
+    }
+    return found;
+}
+
+// Every text the window shows a person or a screen reader: captions, titles, tooltips,
+// accessible names, placeholders, list items, headings and cells, and its menus'.
+QStringList shownTexts(QWidget* window) {
+    QStringList texts{window->windowTitle()};
+    const auto addAction = [&](QAction* action) {
+        texts << action->text() << action->toolTip() << action->statusTip();
+    };
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        texts << w->toolTip() << w->accessibleName() << w->accessibleDescription() << w->statusTip()
+              << w->whatsThis();
+        if (auto* label = qobject_cast<QLabel*>(w)) texts << label->text();
+        if (auto* button = qobject_cast<QAbstractButton*>(w)) texts << button->text();
+        if (auto* group = qobject_cast<QGroupBox*>(w)) texts << group->title();
+        if (auto* line = qobject_cast<QLineEdit*>(w)) texts << line->placeholderText();
+        if (auto* combo = qobject_cast<QComboBox*>(w)) {
+            for (int i = 0; i < combo->count(); ++i) texts << combo->itemText(i);
+        }
+        if (auto* view = qobject_cast<QAbstractItemView*>(w); view && view->model()) {
+            const QAbstractItemModel* model = view->model();
+            for (int c = 0; c < model->columnCount(); ++c) {
+                texts << model->headerData(c, Qt::Horizontal).toString()
+                      << model->headerData(c, Qt::Horizontal, Qt::ToolTipRole).toString();
+                for (int r = 0; r < std::min(model->rowCount(), 50); ++r) {
+                    const QModelIndex index = model->index(r, c);
+                    texts << index.data().toString() << index.data(Qt::ToolTipRole).toString()
+                          << index.data(Qt::AccessibleTextRole).toString();
+                }
+            }
+        }
+        if (auto* menu = qobject_cast<QMenu*>(w)) {
+            texts << menu->title();
+            for (QAction* action : menu->actions()) addAction(action);
+        }
+        for (QAction* action : w->actions()) addAction(action);
+    }
+    texts.removeAll(QString());
+    texts.removeDuplicates();
+    return texts;
+}
+
+// The words a window may show untranslated: the test's own data (food names, a note), the
+// reference's English food and measure names, and the locale's month and day names.
+QSet<QString> dataWords(QWidget* window) {
+    QSet<QString> words;
+    const auto add = [&](const QString& text) {
+        static const QRegularExpression word(QStringLiteral("\\p{L}+"));
+        for (auto m = word.globalMatch(text); m.hasNext();) words.insert(m.next().captured());
+    };
+    for (const char* text : {"Low-protein bread, toasted", "Bananas, raw, medium (118 g)",
+                             "Fasting, the morning after a cold", "Low-protein pasta",
+                             "Low-protein flour mix", "Sunflower oil"}) {
+        add(QString::fromUtf8(text));
+    }
+    if (auto* reference = qobject_cast<class formReference*>(window)) {
+        const QAbstractItemModel* found = reference->lstFoods()->model();
+        for (int r = 0; r < found->rowCount(); ++r) add(found->index(r, 0).data().toString());
+        for (int i = 0; i < reference->popMeasure()->count(); ++i) {
+            add(reference->popMeasure()->itemText(i));
+        }
+    }
+    const QLocale locale;
+    for (int i = 1; i <= 12; ++i) {
+        add(locale.monthName(i)), add(locale.monthName(i, QLocale::ShortFormat));
+        add(locale.standaloneMonthName(i));
+    }
+    for (int i = 1; i <= 7; ++i)
+        add(locale.dayName(i)), add(locale.dayName(i, QLocale::ShortFormat));
+    // Units and the program's name are the same in every language.
+    for (const char* unit :
+         {"mg", "g", "kg", "mL", "L", "dL", "µmol", "mmol", "Brevanto", "x", "e"}) {
+        words.insert(QString::fromUtf8(unit));
+    }
+    return words;
+}
+
+// The part of a text that no translation function produced: the text without its "⟦…⟧" pieces
+// (which may hold others), then every word not in `allowed`.
+QStringList untranslatedWords(QString text, const QSet<QString>& allowed) {
+    for (qsizetype open; (open = text.lastIndexOf(kPseudoOpen)) >= 0;) {
+        const qsizetype close = text.indexOf(kPseudoClose, open);
+        if (close < 0) break;
+        text.remove(open, close - open + 1);
+    }
+    QStringList left;
+    static const QRegularExpression word(QStringLiteral("\\p{L}+"));
+    for (auto m = word.globalMatch(text); m.hasNext();) {
+        const QString w = m.next().captured();
+        if (!allowed.contains(w)) left << w;
+    }
+    return left;
 }
 
 }  // namespace
@@ -266,8 +387,9 @@ class TestTextFits : public QObject, protected MainWindowFixture {
         closeMainWindow();
     }
 
-    void everyCaptionFits_data() {
-        QTest::addColumn<Window>("window");
+    void cleanupTestCase() { useLanguage({}); }
+
+    static void everyWindow() {
         QTest::newRow("main window, calculator page") << Window::Calculator;
         QTest::newRow("main window, meals page") << Window::Meals;
         QTest::newRow("Add") << Window::Add;
@@ -281,12 +403,71 @@ class TestTextFits : public QObject, protected MainWindowFixture {
         QTest::newRow("Recipes") << Window::Recipes;
     }
 
+    void everyCaptionFits_data() {
+        QTest::addColumn<Window>("window");
+        QTest::addColumn<QString>("language");
+        const struct {
+            Window window;
+            const char* name;
+        } windows[] = {{Window::Calculator, "main window, calculator page"},
+                       {Window::Meals, "main window, meals page"},
+                       {Window::Add, "Add"},
+                       {Window::Options, "Options"},
+                       {Window::About, "Legal and About"},
+                       {Window::Diary, "Diary"},
+                       {Window::Blood, "Blood Levels"},
+                       {Window::History, "History"},
+                       {Window::Reference, "Food Reference"},
+                       {Window::ReferenceMissing, "Food Reference, not installed"},
+                       {Window::Recipes, "Recipes"}};
+        for (const QString& language : QStringList{QString()} + languages::kTranslated) {
+            for (const auto& w : windows) {
+                const QString row =
+                    language.isEmpty() ? QString::fromLatin1(w.name) : language + ": " + w.name;
+                QTest::newRow(qPrintable(row)) << w.window << language;
+            }
+        }
+    }
+
+    // In English and in every translation; a translation too long for its box is shortened,
+    // so no caption needs to be drawn below 10 pixels either.
     void everyCaptionFits() {
         QFETCH(Window, window);
+        QFETCH(QString, language);
+        useLanguage(language);
         QWidget* shown = open(window);
         QVERIFY(QTest::qWaitForWindowExposed(shown));
         QCOMPARE(clipped(shown), QStringList());
         QCOMPARE(clippedMenus(MainMenuBar()), QStringList());
+        QCOMPARE(tooSmall(shown), QStringList());
+        if (window == Window::Calculator || window == Window::Meals) return;
+        QCOMPARE(tooSmall(mainWin()), QStringList());
+    }
+
+    void everyTextIsTranslatable_data() {
+        QTest::addColumn<Window>("window");
+        everyWindow();
+    }
+
+    // Every caption, tooltip, accessible name, heading and cell a window shows went through a
+    // translation function, apart from the data itself, numbers, dates and units.
+    void everyTextIsTranslatable() {
+        QFETCH(Window, window);
+        usePseudoLanguage();
+        QWidget* shown = open(window);
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        QStringList left;
+        QList<QWidget*> windows{shown};
+        if (shown != mainWin()) windows << mainWin();
+        for (QWidget* w : windows) {
+            const QSet<QString> allowed = dataWords(w);
+            for (const QString& text : shownTexts(w)) {
+                const QStringList words = untranslatedWords(text, allowed);
+                if (!words.isEmpty()) left << text + " [" + words.join(' ') + "]";
+            }
+        }
+        left.removeDuplicates();
+        QVERIFY2(left.isEmpty(), qPrintable(left.join('\n')));
     }
 
     // The meal totals' captions are meant at 14 pixels, bold; where the font is wider than the
