@@ -160,7 +160,7 @@ RecipeRead read_recipe(qint64 id);
 inline const QString kNewRecipeName = QString::fromUtf8(QT_TRANSLATE_NOOP("recipes", "New recipe"));
 inline const QString kNoName =
     QString::fromUtf8(QT_TRANSLATE_NOOP("recipes", "Type a name for the recipe."));
-// %1 is the name.
+//: %1 is the name the user typed for the recipe.
 inline const QString kNameTaken = QString::fromUtf8(
     QT_TRANSLATE_NOOP("recipes", "Another recipe is already named “%1”. Choose another name."));
 inline const QString kBadPortions = QString::fromUtf8(QT_TRANSLATE_NOOP(
@@ -219,7 +219,7 @@ inline const QString kBadValine = QString::fromUtf8(
 inline const QString kTooLarge =
     QString::fromUtf8(QT_TRANSLATE_NOOP("recipes", "The figures are too large to save."));
 // A saved food whose servings or leucine are no numbers cannot be divided into servings.
-// %1 is its name.
+//: %1 is the saved food's name.
 inline const QString kBadFood = QString::fromUtf8(QT_TRANSLATE_NOOP(
     "recipes",
     "The saved food “%1” has no usable servings or leucine, so it cannot be added. Check it in "

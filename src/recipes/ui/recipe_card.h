@@ -15,7 +15,7 @@ class QWidget;
 // print and PDF path as the clinic report.
 namespace recipe_card {
 
-// %1 the file as a full path, %2 the system's reason.
+//: %1 is the file as a full path, %2 the system's reason.
 inline const QString kCardFailed = QString::fromUtf8(
     QT_TRANSLATE_NOOP("recipe_card", "The recipe card could not be written to %1. Error: %2"));
 inline const QString kCardNotPainted = QString::fromUtf8(QT_TRANSLATE_NOOP(
