@@ -1,6 +1,7 @@
 #include "backup/backup.h"
 
 #include "app/dates.h"
+#include "app/languages.h"
 #include "backup/file_steps.h"
 #include "blood/blood.h"
 #include "db/db_routines.h"
@@ -9,6 +10,7 @@
 #include "history/history.h"
 #include "recipes/recipes.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -33,6 +35,9 @@ namespace {
 
 using brevanto::Connection;
 using brevanto::Statement;
+
+// A message kept as an English constant (backup.h), in the language in force.
+QString localized(const QString& english) { return languages::tr("backup", english); }
 
 // The tables a data file may hold, with their columns, as the program's own statements make
 // them. A table marked required must be there; the others are made the first time a feature is
@@ -163,14 +168,14 @@ QString foreign_object(Connection& conn, bool tables) {
         const QString sql = objects.column_text(3).trimmed();
         if (type == QLatin1String("table")) {
             if (sql.startsWith(QLatin1String("CREATE VIRTUAL"), Qt::CaseInsensitive)) {
-                return kHoldsVirtualTable.arg(shown_name(name));
+                return localized(kHoldsVirtualTable).arg(shown_name(name));
             }
             if (!tables || known.has_table(name)) continue;
             static const QStringList sqlites{QStringLiteral("sqlite_sequence"),
                                              QStringLiteral("sqlite_stat1"),
                                              QStringLiteral("sqlite_stat4")};
             if (sqlites.contains(name, Qt::CaseInsensitive)) continue;
-            return kHoldsTable.arg(shown_name(name));
+            return localized(kHoldsTable).arg(shown_name(name));
         }
         if (type == QLatin1String("index")) {
             // SQLite's own index for a UNIQUE or PRIMARY KEY constraint of a known table.
@@ -179,11 +184,11 @@ QString foreign_object(Connection& conn, bool tables) {
             if (own != known.indexes.constEnd() && *own == index_shape(conn, table, name)) {
                 continue;
             }
-            return kHoldsIndex.arg(shown_name(name));
+            return localized(kHoldsIndex).arg(shown_name(name));
         }
-        if (type == QLatin1String("view")) return kHoldsView.arg(shown_name(name));
-        if (type == QLatin1String("trigger")) return kHoldsTrigger.arg(shown_name(name));
-        return kHoldsTable.arg(shown_name(name));
+        if (type == QLatin1String("view")) return localized(kHoldsView).arg(shown_name(name));
+        if (type == QLatin1String("trigger")) return localized(kHoldsTrigger).arg(shown_name(name));
+        return localized(kHoldsTable).arg(shown_name(name));
     }
     return {};
 }
@@ -247,8 +252,8 @@ QString check_chosen(const QString& chosen, const QString& folder) {
     const QByteArray path = QFile::encodeName(chosen);
     struct stat st {};
     if (::stat(path.constData(), &st) != 0) return {};
-    if (S_ISDIR(st.st_mode)) return kIsFolder;
-    if (!S_ISREG(st.st_mode)) return kNotAFile;
+    if (S_ISDIR(st.st_mode)) return localized(kIsFolder);
+    if (!S_ISREG(st.st_mode)) return localized(kNotAFile);
     // Opened without waiting, in case a pipe took the name since.
     const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return {};
@@ -256,14 +261,14 @@ QString check_chosen(const QString& chosen, const QString& folder) {
     const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
     const ssize_t got = regular ? ::pread(fd, header, sizeof header, 0) : 0;
     ::close(fd);
-    if (!regular) return kNotAFile;
+    if (!regular) return localized(kNotAFile);
     // SQLite reads an empty file as an empty database; the table checks name what it lacks.
     if (st.st_size == 0) return {};
     if (got < ssize_t(sizeof header) || std::memcmp(header, "SQLite format 3", 16) != 0) {
-        return kNotADatabase;
+        return localized(kNotADatabase);
     }
     const quint32 page = big_endian(header + 16, 2) == 1 ? 65536 : big_endian(header + 16, 2);
-    if (page < 512 || page > 65536 || (page & (page - 1)) != 0) return kNotADatabase;
+    if (page < 512 || page > 65536 || (page & (page - 1)) != 0) return localized(kNotADatabase);
     // The page count in the header holds when the file was last written by a version that
     // keeps it, which the two change counters agree on; otherwise SQLite goes by the size.
     const quint32 pages = big_endian(header + 28, 4);
@@ -274,14 +279,14 @@ QString check_chosen(const QString& chosen, const QString& folder) {
     if (log.isFile()) {
         needed = std::max(needed, qint64(st.st_size)) + log.size();
     } else if (needed > qint64(st.st_size)) {
-        return kCutShort;
+        return localized(kCutShort);
     }
     // A read-only folder has no room for anything; the copy's first step says so in its words.
     struct statvfs space {};
     if (::statvfs(QFile::encodeName(folder).constData(), &space) == 0 &&
         (space.f_flag & ST_RDONLY) == 0 &&
         needed > qint64(space.f_bavail) * qint64(space.f_frsize)) {
-        return kNoRoom.arg(QLocale().formattedDataSize(needed));
+        return localized(kNoRoom).arg(QLocale().formattedDataSize(needed));
     }
     return {};
 }
@@ -328,16 +333,17 @@ QString default_file_name(const QDate& day) {
 }
 
 QString backed_up_message(const QString& target) {
-    return QStringLiteral("The data were backed up to %1.").arg(target);
+    //: %1 is the backup file's full path.
+    return QCoreApplication::translate("backup", "The data were backed up to %1.").arg(target);
 }
 
 Outcome back_up(const QString& target) {
     switch (db_routines::data_file_part(target)) {
         case db_routines::DataFilePart::DataFile:
-            return {false, kBackupIsDataFile};
+            return {false, localized(kBackupIsDataFile)};
         case db_routines::DataFilePart::Journal:
             // SQLite would take the copy for an unfinished write of the data file's own.
-            return {false, kBackupIsJournal};
+            return {false, localized(kBackupIsJournal)};
         case db_routines::DataFilePart::None:
             break;
     }
@@ -346,64 +352,64 @@ Outcome back_up(const QString& target) {
     // Read-write, so that a write a crashed copy of the program left unfinished is rolled back
     // before anything is copied.
     Connection source = open(data, SQLITE_OPEN_READWRITE, rc);
-    if (rc != SQLITE_OK) return {false, kBackupFailed.arg(open_error(source, rc))};
+    if (rc != SQLITE_OK) return {false, localized(kBackupFailed).arg(open_error(source, rc))};
 
     const QString temp = file_steps::temp_path_for(QFileInfo(target).absoluteFilePath());
     if (QString why = file_steps::create_private(temp); !why.isNull()) {
-        return {false, kBackupFailed.arg(why)};
+        return {false, localized(kBackupFailed).arg(why)};
     }
     const auto fail = [&](const QString& message) {
         file_steps::discard(temp);
         return Outcome{false, message};
     };
     rc = copy_database(source, temp);
-    if (rc != SQLITE_DONE) return fail(kBackupFailed.arg(sqlite_text(rc)));
+    if (rc != SQLITE_DONE) return fail(localized(kBackupFailed).arg(sqlite_text(rc)));
     {
         Connection copy = open(temp, SQLITE_OPEN_READWRITE, rc);
-        if (rc != SQLITE_OK) return fail(kBackupFailed.arg(open_error(copy, rc)));
+        if (rc != SQLITE_OK) return fail(localized(kBackupFailed).arg(open_error(copy, rc)));
         const QString check = integrity(copy);
-        if (check != QLatin1String("ok")) return fail(kBackupDamaged.arg(check));
+        if (check != QLatin1String("ok")) return fail(localized(kBackupDamaged).arg(check));
     }
     QString why = file_steps::sync_file(temp);
     if (why.isNull()) why = file_steps::place(temp, target);
-    if (!why.isNull()) return fail(kBackupFailed.arg(why));
+    if (!why.isNull()) return fail(localized(kBackupFailed).arg(why));
     return {};
 }
 
 QString check_data_file(const QString& file) {
     int rc = SQLITE_OK;
     Connection conn = open(file, SQLITE_OPEN_READWRITE, rc);
-    if (rc != SQLITE_OK) return kCannotRestore.arg(open_error(conn, rc));
+    if (rc != SQLITE_OK) return localized(kCannotRestore).arg(open_error(conn, rc));
     // A file saved while the program wrote with a write-ahead log is turned back into the single
     // file the program keeps.
     if (!conn.exec("PRAGMA journal_mode = DELETE")) {
         return sqlite3_errcode(conn.handle()) == SQLITE_NOTADB
-                   ? kNotADatabase
-                   : kCannotRestore.arg(conn.error_text());
+                   ? localized(kNotADatabase)
+                   : localized(kCannotRestore).arg(conn.error_text());
     }
     // Before anything reads the tables: the integrity check computes the file's indexes.
     if (QString why = foreign_object(conn, false); !why.isNull()) return why;
     const QString check = integrity(conn);
     if (check != QLatin1String("ok")) {
-        return sqlite3_errcode(conn.handle()) == SQLITE_NOTADB ? kNotADatabase
-                                                               : kDamaged.arg(check);
+        return sqlite3_errcode(conn.handle()) == SQLITE_NOTADB ? localized(kNotADatabase)
+                                                               : localized(kDamaged).arg(check);
     }
     {
         Statement version(conn, "PRAGMA user_version");
         if (version.step() == Statement::Step::Row &&
             version.column_text(0).toInt() > known_version()) {
-            return kNewerFile;
+            return localized(kNewerFile);
         }
     }
     for (const KnownTable& table : known_tables()) {
         const QStringList present = column_names(conn, table.name);
         if (present.isEmpty()) {
-            if (table.required) return kNoTable.arg(table.name);
+            if (table.required) return localized(kNoTable).arg(table.name);
             continue;
         }
         for (const QString& column : table.columns) {
             if (!present.contains(column, Qt::CaseInsensitive)) {
-                return kNoColumn.arg(table.name, column);
+                return localized(kNoColumn).arg(table.name, column);
             }
         }
     }
@@ -437,18 +443,24 @@ DataSummary read_summary(const QString& file) {
 }
 
 QString summary_text(const DataSummary& summary) {
-    if (!summary.ok) return kSummaryUnread.arg(summary.message);
-    const QString foods =
-        summary.foods == 1 ? kOneFood : kFoods.arg(QLocale().toString(summary.foods));
-    return summary.last_day.isValid() ? kSummary.arg(dates::long_text(summary.last_day), foods)
-                                      : kSummaryNoDiary.arg(foods);
+    if (!summary.ok) return localized(kSummaryUnread).arg(summary.message);
+    const QString foods = summary.foods == 1
+                              ? localized(kOneFood)
+                              : localized(kFoods).arg(QLocale().toString(summary.foods));
+    return summary.last_day.isValid()
+               ? localized(kSummary).arg(dates::long_text(summary.last_day), foods)
+               : localized(kSummaryNoDiary).arg(foods);
 }
 
 RestoreOutcome restore(const QString& chosen, const QDateTime& now, const Confirm& confirm) {
     const QString name = db_routines::db_path();
-    if (name.isEmpty()) return {false, kRestoreFailed.arg(QStringLiteral("no data folder")), {}};
+    if (name.isEmpty())
+        return {
+            false,
+            localized(kRestoreFailed).arg(QCoreApplication::translate("backup", "no data folder")),
+            {}};
     if (db_routines::data_file_part(chosen) == db_routines::DataFilePart::DataFile) {
-        return {false, kIsDataFile, {}};
+        return {false, localized(kIsDataFile), {}};
     }
     const QString data = real_data_file(name);
     const QString folder = QFileInfo(data).absolutePath();
@@ -458,9 +470,10 @@ RestoreOutcome restore(const QString& chosen, const QDateTime& now, const Confir
     const QString temp = file_steps::temp_path_for(data);
     {
         Connection source = open(chosen, SQLITE_OPEN_READONLY, rc);
-        if (rc != SQLITE_OK) return {false, kCannotRestore.arg(open_error(source, rc)), {}};
+        if (rc != SQLITE_OK)
+            return {false, localized(kCannotRestore).arg(open_error(source, rc)), {}};
         if (QString why = file_steps::create_private(temp); !why.isNull()) {
-            return {false, kRestoreFailed.arg(why), {}};
+            return {false, localized(kRestoreFailed).arg(why), {}};
         }
         rc = copy_database(source, temp);
     }
@@ -472,25 +485,25 @@ RestoreOutcome restore(const QString& chosen, const QDateTime& now, const Confir
         case SQLITE_DONE:
             break;
         case SQLITE_NOTADB:
-            return fail(kNotADatabase);
+            return fail(localized(kNotADatabase));
         case SQLITE_CORRUPT:
-            return fail(kDamaged.arg(sqlite_text(rc)));
+            return fail(localized(kDamaged).arg(sqlite_text(rc)));
         case SQLITE_FULL:
         case SQLITE_IOERR:
-            return fail(kRestoreFailed.arg(sqlite_text(rc)));
+            return fail(localized(kRestoreFailed).arg(sqlite_text(rc)));
         default:
-            return fail(kCannotRestore.arg(sqlite_text(rc)));
+            return fail(localized(kCannotRestore).arg(sqlite_text(rc)));
     }
     if (QString why = check_data_file(temp); !why.isNull()) return fail(why);
     if (QString why = file_steps::sync_file(temp); !why.isNull()) {
-        return fail(kRestoreFailed.arg(why));
+        return fail(localized(kRestoreFailed).arg(why));
     }
     // Asked once the backup is known to be restorable, and of the checked copy itself: what is
     // confirmed is what takes the data file's place.
     if (confirm && QFileInfo(data).isFile()) {
-        const QString question =
-            kConfirmRestore.arg(summary_text(read_summary(data)), chosen,
-                                summary_text(read_summary(temp)), kept_path(folder, now));
+        const QString question = localized(kConfirmRestore)
+                                     .arg(summary_text(read_summary(data)), chosen,
+                                          summary_text(read_summary(temp)), kept_path(folder, now));
         if (!confirm(question)) return fail(QString());
     }
 
@@ -505,7 +518,7 @@ RestoreOutcome restore(const QString& chosen, const QDateTime& now, const Confir
         locked = lock.exec("BEGIN EXCLUSIVE");
         const int code = sqlite3_errcode(lock.handle()) & 0xff;
         if (!locked && (code == SQLITE_BUSY || code == SQLITE_LOCKED)) {
-            return fail(kRestoreFailed.arg(lock.error_text()));
+            return fail(localized(kRestoreFailed).arg(lock.error_text()));
         }
     }
 
@@ -513,7 +526,7 @@ RestoreOutcome restore(const QString& chosen, const QDateTime& now, const Confir
     if (earlier) {
         kept = kept_path(folder, now);
         if (QString why = file_steps::keep_as(data, kept); !why.isNull()) {
-            return fail(kRestoreFailed.arg(why));
+            return fail(localized(kRestoreFailed).arg(why));
         }
         const QString journal = data + QStringLiteral("-journal");
         if (!locked && QFileInfo::exists(journal)) {
@@ -522,11 +535,11 @@ RestoreOutcome restore(const QString& chosen, const QDateTime& now, const Confir
     }
     if (QString why = file_steps::place(temp, data); !why.isNull()) {
         if (!kept.isEmpty()) QFile::remove(kept);
-        return fail(kRestoreFailed.arg(why));
+        return fail(localized(kRestoreFailed).arg(why));
     }
     if (locked) lock.exec("ROLLBACK");
-    if (kept.isEmpty()) return {true, kRestoredNoEarlier.arg(chosen), {}};
-    return {true, kRestored.arg(chosen, kept), kept};
+    if (kept.isEmpty()) return {true, localized(kRestoredNoEarlier).arg(chosen), {}};
+    return {true, localized(kRestored).arg(chosen, kept), kept};
 }
 
 }  // namespace backup

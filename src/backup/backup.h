@@ -77,57 +77,77 @@ RestoreOutcome restore(const QString& chosen, const QDateTime& now = QDateTime::
 // makes, for a file that is not open elsewhere.
 QString check_data_file(const QString& file);
 
-inline const QString kBackupFailed = QStringLiteral("The backup could not be made. Error: %1");
-inline const QString kBackupIsDataFile =
-    QStringLiteral("The backup could not be made: choose a file other than the data file itself.");
-inline const QString kBackupIsJournal = QStringLiteral(
-    "The backup could not be made: choose a file other than the data file's journal.");
-inline const QString kBackupDamaged =
-    QStringLiteral("The backup could not be made: the data file is damaged (integrity check: %1).");
-inline const QString kCannotRestore = QStringLiteral("The file cannot be restored. Error: %1");
-inline const QString kIsFolder =
-    QStringLiteral("The file cannot be restored: it is a folder, not a file.");
-inline const QString kNotAFile = QStringLiteral(
+inline const QString kBackupFailed =
+    QString::fromUtf8(QT_TRANSLATE_NOOP("backup", "The backup could not be made. Error: %1"));
+inline const QString kBackupIsDataFile = QString::fromUtf8(QT_TRANSLATE_NOOP(
+    "backup", "The backup could not be made: choose a file other than the data file itself."));
+inline const QString kBackupIsJournal = QString::fromUtf8(QT_TRANSLATE_NOOP(
+    "backup", "The backup could not be made: choose a file other than the data file's journal."));
+inline const QString kBackupDamaged = QString::fromUtf8(QT_TRANSLATE_NOOP(
+    "backup", "The backup could not be made: the data file is damaged (integrity check: %1)."));
+inline const QString kCannotRestore =
+    QString::fromUtf8(QT_TRANSLATE_NOOP("backup", "The file cannot be restored. Error: %1"));
+inline const QString kIsFolder = QString::fromUtf8(
+    QT_TRANSLATE_NOOP("backup", "The file cannot be restored: it is a folder, not a file."));
+inline const QString kNotAFile = QString::fromUtf8(QT_TRANSLATE_NOOP(
+    "backup",
     "The file cannot be restored: it is not an ordinary file (it is a pipe, a socket or a "
-    "device).");
-inline const QString kCutShort =
-    QStringLiteral("The file cannot be restored: it is incomplete (shorter than its header says).");
-inline const QString kNoRoom = QStringLiteral(
+    "device)."));
+inline const QString kCutShort = QString::fromUtf8(QT_TRANSLATE_NOOP(
+    "backup", "The file cannot be restored: it is incomplete (shorter than its header says)."));
+//: %1 is a size such as "12.5 MB".
+inline const QString kNoRoom = QString::fromUtf8(QT_TRANSLATE_NOOP(
+    "backup",
     "The file cannot be restored: the data folder does not have enough free space for it (it "
-    "needs %1).");
-inline const QString kNotADatabase =
-    QStringLiteral("The file cannot be restored: it is not an SQLite database.");
-inline const QString kDamaged =
-    QStringLiteral("The file cannot be restored: it is damaged (integrity check: %1).");
-inline const QString kNoTable =
-    QStringLiteral("The file cannot be restored: it is not a Brevanto data file (no table %1).");
-inline const QString kNoColumn = QStringLiteral(
-    "The file cannot be restored: it is not a Brevanto data file (table %1 has no column %2).");
-inline const QString kHoldsTrigger = QStringLiteral(
-    "The file cannot be restored: it holds a trigger (%1) that Brevanto does not make.");
-inline const QString kHoldsView = QStringLiteral(
-    "The file cannot be restored: it holds a view (%1) that Brevanto does not make.");
-inline const QString kHoldsIndex = QStringLiteral(
-    "The file cannot be restored: it holds an index (%1) that Brevanto does not make.");
-inline const QString kHoldsVirtualTable = QStringLiteral(
-    "The file cannot be restored: it holds a virtual table (%1) that Brevanto does not make.");
-inline const QString kHoldsTable = QStringLiteral(
-    "The file cannot be restored: it holds a table (%1) that Brevanto does not make.");
-inline const QString kNewerFile =
-    QStringLiteral("The file cannot be restored: it was made by a newer version of Brevanto.");
-inline const QString kIsDataFile =
-    QStringLiteral("The file cannot be restored: it is the data file itself.");
-inline const QString kRestoreFailed = QStringLiteral("The data could not be restored. Error: %1");
-inline const QString kConfirmRestore = QStringLiteral(
+    "needs %1)."));
+inline const QString kNotADatabase = QString::fromUtf8(
+    QT_TRANSLATE_NOOP("backup", "The file cannot be restored: it is not an SQLite database."));
+inline const QString kDamaged = QString::fromUtf8(QT_TRANSLATE_NOOP(
+    "backup", "The file cannot be restored: it is damaged (integrity check: %1)."));
+//: %1 is a table's name in the file, left as it is.
+inline const QString kNoTable = QString::fromUtf8(QT_TRANSLATE_NOOP(
+    "backup", "The file cannot be restored: it is not a Brevanto data file (no table %1)."));
+//: %1 is a table's name and %2 a column's name in the file, left as they are.
+inline const QString kNoColumn = QString::fromUtf8(QT_TRANSLATE_NOOP(
+    "backup",
+    "The file cannot be restored: it is not a Brevanto data file (table %1 has no column %2)."));
+inline const QString kHoldsTrigger = QString::fromUtf8(QT_TRANSLATE_NOOP(
+    "backup", "The file cannot be restored: it holds a trigger (%1) that Brevanto does not make."));
+inline const QString kHoldsView = QString::fromUtf8(QT_TRANSLATE_NOOP(
+    "backup", "The file cannot be restored: it holds a view (%1) that Brevanto does not make."));
+inline const QString kHoldsIndex = QString::fromUtf8(QT_TRANSLATE_NOOP(
+    "backup", "The file cannot be restored: it holds an index (%1) that Brevanto does not make."));
+inline const QString kHoldsVirtualTable = QString::fromUtf8(QT_TRANSLATE_NOOP(
+    "backup",
+    "The file cannot be restored: it holds a virtual table (%1) that Brevanto does not make."));
+inline const QString kHoldsTable = QString::fromUtf8(QT_TRANSLATE_NOOP(
+    "backup", "The file cannot be restored: it holds a table (%1) that Brevanto does not make."));
+inline const QString kNewerFile = QString::fromUtf8(QT_TRANSLATE_NOOP(
+    "backup", "The file cannot be restored: it was made by a newer version of Brevanto."));
+inline const QString kIsDataFile = QString::fromUtf8(
+    QT_TRANSLATE_NOOP("backup", "The file cannot be restored: it is the data file itself."));
+inline const QString kRestoreFailed =
+    QString::fromUtf8(QT_TRANSLATE_NOOP("backup", "The data could not be restored. Error: %1"));
+//: %1 and %3 describe the current data and the backup ("last diary day …, 42 foods"), %2 is
+//: the backup's path, %4 the path the current data are kept under.
+inline const QString kConfirmRestore = QString::fromUtf8(QT_TRANSLATE_NOOP(
+    "backup",
     "Replace the current data (%1) with the data in %2 (%3)?\n\nThe current data will be kept as "
-    "%4, so this can be undone by restoring that file.");
-inline const QString kSummary = QStringLiteral("last diary day %1, %2");
-inline const QString kSummaryNoDiary = QStringLiteral("no diary entries, %1");
-inline const QString kOneFood = QStringLiteral("1 food");
-inline const QString kFoods = QStringLiteral("%1 foods");
-inline const QString kSummaryUnread = QStringLiteral("which could not be read: %1");
-inline const QString kRestored =
-    QStringLiteral("The data were restored from %1. The data as they were before are kept in %2.");
-inline const QString kRestoredNoEarlier = QStringLiteral("The data were restored from %1.");
+    "%4, so this can be undone by restoring that file."));
+//: Describes a data file inside the restore question: %1 is a date, %2 "1 food" or "42 foods".
+inline const QString kSummary =
+    QString::fromUtf8(QT_TRANSLATE_NOOP("backup", "last diary day %1, %2"));
+//: Describes a data file inside the restore question: %1 is "1 food" or "42 foods".
+inline const QString kSummaryNoDiary =
+    QString::fromUtf8(QT_TRANSLATE_NOOP("backup", "no diary entries, %1"));
+inline const QString kOneFood = QString::fromUtf8(QT_TRANSLATE_NOOP("backup", "1 food"));
+inline const QString kFoods = QString::fromUtf8(QT_TRANSLATE_NOOP("backup", "%1 foods"));
+//: Describes a data file inside the restore question: %1 is the system's reason.
+inline const QString kSummaryUnread =
+    QString::fromUtf8(QT_TRANSLATE_NOOP("backup", "which could not be read: %1"));
+inline const QString kRestored = QString::fromUtf8(QT_TRANSLATE_NOOP(
+    "backup", "The data were restored from %1. The data as they were before are kept in %2."));
+inline const QString kRestoredNoEarlier =
+    QString::fromUtf8(QT_TRANSLATE_NOOP("backup", "The data were restored from %1."));
 
 }  // namespace backup

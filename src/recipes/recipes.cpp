@@ -1,8 +1,11 @@
 #include "recipes/recipes.h"
 
+#include "app/languages.h"
 #include "calc/calc_leucine.h"
 #include "calc/number.h"
 #include "db/db_routines.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cmath>
@@ -18,6 +21,9 @@ using brevanto::WriteStep;
 using store::figure;
 
 namespace {
+
+// A message kept as an English constant (recipes.h), in the language in force.
+QString localized(const QString& english) { return languages::tr("recipes", english); }
 
 const std::vector<schema::Object>& recipe_objects() {
     static const std::vector<schema::Object> objects{
@@ -320,7 +326,7 @@ bool totals_finite(const Recipe& recipe, const Ingredient& added, qint64 replace
 Result add(const Recipe& recipe, const Ingredient& ingredient, const data_identity::Identity& seen,
            qint64* id) {
     if (!finite(ingredient) || !totals_finite(recipe, ingredient))
-        return {Outcome::Rejected, kTooLarge};
+        return {Outcome::Rejected, localized(kTooLarge)};
     return guarded_write(
         seen,
         [&](Connection& c, Refusal& refusal) -> std::optional<std::vector<WriteStep>> {
@@ -352,16 +358,21 @@ QString source_text(Source source) {
 
 QString amount_text(const Ingredient& i) {
     if (!i.amount) return {};
-    if (i.measure == kGrams) return number::text(*i.amount) + QStringLiteral(" g");
+    const QString amount = number::shown(*i.amount);
+    if (i.measure == kGrams) return amount + QStringLiteral(" g");
     if (i.measure == kServings) {
-        return number::text(*i.amount) +
-               (*i.amount == 1.0 ? QStringLiteral(" serving") : QStringLiteral(" servings"));
+        return *i.amount == 1.0
+                   //: An ingredient's amount of a saved food; %1 is the number, always 1 here.
+                   ? QCoreApplication::translate("recipes", "%1 serving").arg(amount)
+                   //: An ingredient's amount of a saved food; %1 is the number of servings.
+                   : QCoreApplication::translate("recipes", "%1 servings").arg(amount);
     }
     // A household measure: its label carries the grams of the whole amount.
     if (i.grams) {
         return food_reference::portion_name(QString(), *i.amount, i.measure, *i.grams).mid(2);
     }
-    return number::text(*i.amount) + QStringLiteral(" x ") + i.measure;
+    //: An ingredient's amount: %1 is how many, %2 the household measure ("medium (118 g)").
+    return QCoreApplication::translate("recipes", "%1 x %2").arg(amount, i.measure);
 }
 
 // ---- Arithmetic -----------------------------------------------------------------------------
@@ -421,7 +432,8 @@ std::optional<Figures> per_portion(const Figures& totals, double portions) {
     return f;
 }
 
-QString shown(double figure) { return diary::shown(figure); }
+// Rounded as the Diary rounds, written with the user's decimal separator.
+QString shown(double figure) { return number::shown(diary::shown(figure)); }
 
 // ---- Reading --------------------------------------------------------------------------------
 
@@ -497,7 +509,7 @@ RecipeRead read_recipe(qint64 id) {
 
 PortionsCheck check_portions(const QString& text) {
     const std::optional<double> portions = read_positive(text);
-    if (!portions) return {std::nullopt, kBadPortions};
+    if (!portions) return {std::nullopt, localized(kBadPortions)};
     return {portions, {}};
 }
 
@@ -508,8 +520,9 @@ Result new_recipe(qint64* id) {
         [&](Connection& c) -> std::optional<std::vector<WriteStep>> {
             const std::optional<QStringList> names = other_names(c, 0);
             if (!names) return std::nullopt;
-            return std::vector<WriteStep>{{"INSERT INTO recipes (name, portions) VALUES (?, 1.0)",
-                                           {unique_name(*names, kNewRecipeName)}}};
+            return std::vector<WriteStep>{
+                {"INSERT INTO recipes (name, portions) VALUES (?, 1.0)",
+                 {unique_name(*names, languages::tr("recipes", kNewRecipeName))}}};
         },
         &written);
     if (result && id) *id = written;
@@ -518,7 +531,7 @@ Result new_recipe(qint64* id) {
 
 Result rename_recipe(const Recipe& recipe, const QString& name,
                      const data_identity::Identity& seen) {
-    if (name.trimmed().isEmpty()) return {Outcome::Rejected, kNoName};
+    if (name.trimmed().isEmpty()) return {Outcome::Rejected, localized(kNoName)};
     return guarded_write(
         seen, [&](Connection& c, Refusal& refusal) -> std::optional<std::vector<WriteStep>> {
             const std::optional<bool> as_read = header_as_read(c, recipe);
@@ -530,7 +543,7 @@ Result rename_recipe(const Recipe& recipe, const QString& name,
             const std::optional<QStringList> names = other_names(c, recipe.id);
             if (!names) return std::nullopt;
             if (name_taken(*names, name)) {
-                refusal.rejected(kNameTaken.arg(name.trimmed()));
+                refusal.rejected(localized(kNameTaken).arg(name.trimmed()));
                 return std::vector<WriteStep>{};
             }
             return std::vector<WriteStep>{
@@ -542,7 +555,8 @@ Result set_portions(const Recipe& recipe, const QString& portions,
                     const data_identity::Identity& seen) {
     const PortionsCheck check = check_portions(portions);
     if (!check.portions) return {Outcome::Rejected, check.message};
-    if (!per_portion(totals(recipe), *check.portions)) return {Outcome::Rejected, kTooLarge};
+    if (!per_portion(totals(recipe), *check.portions))
+        return {Outcome::Rejected, localized(kTooLarge)};
     return guarded_write(
         seen, [&](Connection& c, Refusal& refusal) -> std::optional<std::vector<WriteStep>> {
             const std::optional<bool> as_read = header_as_read(c, recipe);
@@ -570,8 +584,9 @@ Result duplicate_recipe(const Recipe& recipe, const data_identity::Identity& see
             const std::optional<qint64> copy = next_recipe_id(c);
             if (!names || !copy) return std::nullopt;
             copy_id = *copy;
-            const QString name =
-                unique_name(*names, store::as_stored(recipe.name) + QStringLiteral(" (copy)"));
+            //: The name a copy of a recipe is given; %1 is the recipe's name.
+            const QString copy_name = QCoreApplication::translate("recipes", "%1 (copy)");
+            const QString name = unique_name(*names, copy_name.arg(store::as_stored(recipe.name)));
             std::vector<WriteStep> steps{
                 {"INSERT INTO recipes (ID, name, portions) VALUES (?, ?, ?)",
                  {*copy, name, recipe.portions}}};
@@ -630,7 +645,7 @@ Result restore_recipe(const Recipe& recipe, const data_identity::Identity& seen)
 Result add_reference(const Recipe& recipe, const ReferenceInput& input,
                      const data_identity::Identity& seen, qint64* id) {
     const std::optional<double> amount = read_positive(input.amount);
-    if (!amount) return {Outcome::Rejected, kBadAmount};
+    if (!amount) return {Outcome::Rejected, localized(kBadAmount)};
     Ingredient i;
     i.recipe_id = recipe.id;
     i.name = input.food.name;
@@ -652,7 +667,7 @@ Result add_reference(const Recipe& recipe, const ReferenceInput& input,
 Result add_saved_food(const Recipe& recipe, qint64 food_id, const QString& servings,
                       const data_identity::Identity& seen, qint64* id) {
     const std::optional<double> amount = read_positive(servings);
-    if (!amount) return {Outcome::Rejected, kBadAmount};
+    if (!amount) return {Outcome::Rejected, localized(kBadAmount)};
     return guarded_write(
         seen,
         [&](Connection& c, Refusal& refusal) -> std::optional<std::vector<WriteStep>> {
@@ -684,16 +699,16 @@ Result add_saved_food(const Recipe& recipe, qint64 food_id, const QString& servi
                 });
             if (rows.failed()) return std::nullopt;
             if (!found) {
-                refusal.rejected(kNoSuchFood);
+                refusal.rejected(localized(kNoSuchFood));
                 return std::vector<WriteStep>{};
             }
             if (!usable) {
-                refusal.rejected(kBadFood.arg(found->name));
+                refusal.rejected(localized(kBadFood).arg(found->name));
                 return std::vector<WriteStep>{};
             }
             scale(*found, *amount);
             if (!finite(*found) || !totals_finite(recipe, *found)) {
-                refusal.rejected(kTooLarge);
+                refusal.rejected(localized(kTooLarge));
                 return std::vector<WriteStep>{};
             }
             return std::vector<WriteStep>{insert_ingredient(*found, nullptr, recipe.id, nullptr)};
@@ -705,15 +720,15 @@ namespace {
 
 // The typed figures of the whole ingredient, or the message saying what is wrong with them.
 QString read_typed(const TypedInput& in, Ingredient& i) {
-    if (in.name.trimmed().isEmpty()) return kNoIngredientName;
+    if (in.name.trimmed().isEmpty()) return localized(kNoIngredientName);
     const Typed leucine = read_figure(in.leucine, false);
-    if (!leucine.ok) return kBadLeucine;
+    if (!leucine.ok) return localized(kBadLeucine);
     const Typed protein = read_figure(in.protein, true);
-    if (!protein.ok) return kBadProtein;
+    if (!protein.ok) return localized(kBadProtein);
     const Typed isoleucine = read_figure(in.isoleucine, true);
-    if (!isoleucine.ok) return kBadIsoleucine;
+    if (!isoleucine.ok) return localized(kBadIsoleucine);
     const Typed valine = read_figure(in.valine, true);
-    if (!valine.ok) return kBadValine;
+    if (!valine.ok) return localized(kBadValine);
     i.name = in.name;
     i.leucine = *leucine.value;
     i.protein = protein.value;
@@ -771,34 +786,35 @@ IngredientCheck edited_ingredient(const Ingredient& before, Field field, const Q
     QString message;
     switch (field) {
         case Field::Name:
-            if (text.trimmed().isEmpty()) return {std::nullopt, kNoIngredientName};
+            if (text.trimmed().isEmpty()) return {std::nullopt, localized(kNoIngredientName)};
             after.name = text;
             break;
         case Field::Amount: {
-            if (!before.amount) return {std::nullopt, kTypedAmount};
+            if (!before.amount) return {std::nullopt, localized(kTypedAmount)};
             const std::optional<double> amount = read_positive(text);
-            if (!amount) return {std::nullopt, kBadAmount};
+            if (!amount) return {std::nullopt, localized(kBadAmount)};
             scale(after, *amount);
             break;
         }
         case Field::Leucine: {
             std::optional<double> leucine;
-            message = set(kBadLeucine, false, leucine, after.leucine_per_unit);
+            message = set(localized(kBadLeucine), false, leucine, after.leucine_per_unit);
             if (leucine) after.leucine = *leucine;
             break;
         }
         case Field::Protein:
-            message = set(kBadProtein, true, after.protein, after.protein_per_unit);
+            message = set(localized(kBadProtein), true, after.protein, after.protein_per_unit);
             break;
         case Field::Isoleucine:
-            message = set(kBadIsoleucine, true, after.isoleucine, after.isoleucine_per_unit);
+            message =
+                set(localized(kBadIsoleucine), true, after.isoleucine, after.isoleucine_per_unit);
             break;
         case Field::Valine:
-            message = set(kBadValine, true, after.valine, after.valine_per_unit);
+            message = set(localized(kBadValine), true, after.valine, after.valine_per_unit);
             break;
     }
     if (!message.isNull()) return {std::nullopt, message};
-    if (!finite(after)) return {std::nullopt, kTooLarge};
+    if (!finite(after)) return {std::nullopt, localized(kTooLarge)};
     return {after, {}};
 }
 
@@ -830,7 +846,7 @@ Result ingredient_write(const Ingredient& shown, const data_identity::Identity& 
                 if (!stored_ingredients(c, shown.recipe_id, stored.ingredients))
                     return std::nullopt;
                 if (!totals_finite(stored, *replacement, shown.id)) {
-                    refusal.rejected(kTooLarge);
+                    refusal.rejected(localized(kTooLarge));
                     return std::vector<WriteStep>{};
                 }
             }
@@ -844,7 +860,7 @@ Result update_ingredient(const Ingredient& before, const Ingredient& after,
                          const data_identity::Identity& seen) {
     if (after.id != before.id || after.recipe_id != before.recipe_id)
         return {Outcome::Changed, data_identity::kRowChanged};
-    if (!finite(after)) return {Outcome::Rejected, kTooLarge};
+    if (!finite(after)) return {Outcome::Rejected, localized(kTooLarge)};
     return ingredient_write(
         before, seen,
         {{"UPDATE recipe_ingredients SET name = ?, amount = ?, grams = ?, leucine = ?, protein = "
@@ -929,10 +945,11 @@ std::optional<Figures> one_portion(const Recipe& recipe, QString* message) {
         if (message) *message = text;
         return std::nullopt;
     };
-    if (recipe.ingredients.empty()) return fail(kNoIngredients);
-    if (!(recipe.portions > 0.0) || !std::isfinite(recipe.portions)) return fail(kBadPortions);
+    if (recipe.ingredients.empty()) return fail(localized(kNoIngredients));
+    if (!(recipe.portions > 0.0) || !std::isfinite(recipe.portions))
+        return fail(localized(kBadPortions));
     const std::optional<Figures> portion = per_portion(totals(recipe), recipe.portions);
-    if (!portion) return fail(kTooLarge);
+    if (!portion) return fail(localized(kTooLarge));
     return portion;
 }
 

@@ -85,7 +85,8 @@ inline const QString kGrams = QStringLiteral("g");
 inline const QString kServings = QStringLiteral("servings");
 
 // The amount and measure as the ingredients table shows them: "2 x medium (236 g)", "150 g",
-// "1.5 servings"; empty for typed figures.
+// "1.5 servings" (in the language in force, with the user's decimal separator); empty for typed
+// figures.
 QString amount_text(const Ingredient& ingredient);
 
 struct Recipe {
@@ -123,7 +124,8 @@ Figures totals(const Recipe& recipe);
 // above 0 (or not finite), or so small that a portion's figures are beyond a double.
 std::optional<Figures> per_portion(const Figures& totals, double portions);
 
-// A figure's text for reading, to two decimals at most, as the Diary shows figures.
+// A figure's text for reading, to two decimals at most, as the Diary shows figures, with the
+// user's decimal separator; never stored (what is stored is number::text's).
 QString shown(double figure);
 
 // ---- Reading ------------------------------------------------------------------------------
@@ -153,13 +155,17 @@ RecipeRead read_recipe(qint64 id);
 
 // ---- Writing recipes ----------------------------------------------------------------------
 
-inline const QString kNewRecipeName = QStringLiteral("New recipe");
-inline const QString kNoName = QStringLiteral("Type a name for the recipe.");
-// %1 is the name.
-inline const QString kNameTaken =
-    QStringLiteral("Another recipe is already named “%1”. Choose another name.");
-inline const QString kBadPortions = QStringLiteral(
-    "A recipe makes at least some of a portion: type a number above 0, for example 12.");
+// Shown and stored in the language in force: it is the recipe's name until the user changes it.
+//: The name a new recipe is given until the user types its own ("New recipe 2" when taken).
+inline const QString kNewRecipeName = QString::fromUtf8(QT_TRANSLATE_NOOP("recipes", "New recipe"));
+inline const QString kNoName =
+    QString::fromUtf8(QT_TRANSLATE_NOOP("recipes", "Type a name for the recipe."));
+//: %1 is the name the user typed for the recipe.
+inline const QString kNameTaken = QString::fromUtf8(
+    QT_TRANSLATE_NOOP("recipes", "Another recipe is already named “%1”. Choose another name."));
+inline const QString kBadPortions = QString::fromUtf8(QT_TRANSLATE_NOOP(
+    "recipes",
+    "A recipe makes at least some of a portion: type a number above 0, for example 12."));
 
 // What a typed "Makes" reads as, or kBadPortions.
 struct PortionsCheck {
@@ -197,29 +203,34 @@ Result restore_recipe(const Recipe& recipe, const data_identity::Identity& seen)
 // Every add appends the ingredient after the recipe's last one. The recipe must still be stored
 // with `recipe`'s ID, name and portions. Gives the new ingredient's ID in `id`.
 
-inline const QString kBadAmount =
-    QStringLiteral("The amount must be a number above 0, for example 2 or 0.5.");
-inline const QString kNoIngredientName = QStringLiteral("Type the ingredient's name.");
-inline const QString kBadLeucine = QStringLiteral(
-    "Type the leucine in mg as a number, 0 or more, for example 120. Nothing was saved.");
-inline const QString kBadProtein =
-    QStringLiteral("The protein in g must be a number, 0 or more, or left empty.");
-inline const QString kBadIsoleucine =
-    QStringLiteral("The isoleucine in mg must be a number, 0 or more, or left empty.");
-inline const QString kBadValine =
-    QStringLiteral("The valine in mg must be a number, 0 or more, or left empty.");
-inline const QString kTooLarge = QStringLiteral("The figures are too large to save.");
+inline const QString kBadAmount = QString::fromUtf8(
+    QT_TRANSLATE_NOOP("recipes", "The amount must be a number above 0, for example 2 or 0.5."));
+inline const QString kNoIngredientName =
+    QString::fromUtf8(QT_TRANSLATE_NOOP("recipes", "Type the ingredient's name."));
+inline const QString kBadLeucine = QString::fromUtf8(QT_TRANSLATE_NOOP(
+    "recipes",
+    "Type the leucine in mg as a number, 0 or more, for example 120. Nothing was saved."));
+inline const QString kBadProtein = QString::fromUtf8(
+    QT_TRANSLATE_NOOP("recipes", "The protein in g must be a number, 0 or more, or left empty."));
+inline const QString kBadIsoleucine = QString::fromUtf8(QT_TRANSLATE_NOOP(
+    "recipes", "The isoleucine in mg must be a number, 0 or more, or left empty."));
+inline const QString kBadValine = QString::fromUtf8(
+    QT_TRANSLATE_NOOP("recipes", "The valine in mg must be a number, 0 or more, or left empty."));
+inline const QString kTooLarge =
+    QString::fromUtf8(QT_TRANSLATE_NOOP("recipes", "The figures are too large to save."));
 // A saved food whose servings or leucine are no numbers cannot be divided into servings.
-// %1 is its name.
-inline const QString kBadFood = QStringLiteral(
+//: %1 is the saved food's name.
+inline const QString kBadFood = QString::fromUtf8(QT_TRANSLATE_NOOP(
+    "recipes",
     "The saved food “%1” has no usable servings or leucine, so it cannot be added. Check it in "
-    "the food list.");
-inline const QString kNoSuchFood =
-    QStringLiteral("That food is no longer in the food list. Nothing was added.");
-inline const QString kNoIngredients =
-    QStringLiteral("Add the recipe's ingredients first: it has none yet.");
-inline const QString kTypedAmount = QStringLiteral(
-    "Typed figures are those of the whole ingredient: change its figures instead of its amount.");
+    "the food list."));
+inline const QString kNoSuchFood = QString::fromUtf8(
+    QT_TRANSLATE_NOOP("recipes", "That food is no longer in the food list. Nothing was added."));
+inline const QString kNoIngredients = QString::fromUtf8(
+    QT_TRANSLATE_NOOP("recipes", "Add the recipe's ingredients first: it has none yet."));
+inline const QString kTypedAmount = QString::fromUtf8(QT_TRANSLATE_NOOP(
+    "recipes",
+    "Typed figures are those of the whole ingredient: change its figures instead of its amount."));
 
 // An amount of a food of the reference: `amount` units of `measure` (a Measure of the food, whose
 // label is measure_label's text), or `amount` grams when `measure` is nothing. The figures are

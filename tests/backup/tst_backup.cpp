@@ -5,10 +5,12 @@
 #include "recipes/recipes.h"
 #include "support/test_support.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
+#include <QTranslator>
 #include <QUuid>
 
 #include <QLocale>
@@ -52,6 +54,18 @@ struct OpenUmask {
     OpenUmask() : previous(::umask(0)) {}
     ~OpenUmask() { ::umask(previous); }
     mode_t previous;
+};
+
+// Puts every text that passes through translation in brackets while it is in force, so a test
+// sees which texts a translator reaches.
+class Bracketing : public QTranslator {
+  public:
+    Bracketing() { QCoreApplication::installTranslator(this); }
+    ~Bracketing() override { QCoreApplication::removeTranslator(this); }
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* source, const char*, int) const override {
+        return QLatin1Char('[') + QString::fromUtf8(source) + QLatin1Char(']');
+    }
 };
 
 }  // namespace
@@ -599,6 +613,37 @@ class TestBackup : public QObject {
         QCOMPARE(home_->fileBytes(), before);
         QCOMPARE(QFileInfo(home_->dataFile()).lastModified(), modified);
         QCOMPARE(entries(home_->dataFolder()), QStringList{"data.sqlite"});
+    }
+
+    // Every message is in the language in force, the pieces a message is made of too; the
+    // files keep their names.
+    void messagesSpeakTheLanguageInForce() {
+        const QString chosen = makeBackup("2200");
+        const Bracketing translated;
+        const QString target = elsewhere_.filePath("copy.sqlite");
+        QCOMPARE(backup::backed_up_message(target),
+                 QStringLiteral("[The data were backed up to %1.]").arg(target));
+        QCOMPARE(backup::restore(elsewhere_.path()).message, "[" + backup::kIsFolder + "]");
+        QCOMPARE(backup::back_up(home_->dataFile()).message, "[" + backup::kBackupIsDataFile + "]");
+
+        QString question;
+        const QDateTime now(QDate(2026, 12, 16), QTime(9, 30, 5));
+        const backup::RestoreOutcome declined =
+            backup::restore(chosen, now, [&](const QString& asked) {
+                question = asked;
+                return false;
+            });
+        QVERIFY(declined.message.isEmpty());
+        const QString kept = QDir(home_->dataFolder())
+                                 .filePath("brevanto-before-restore-2026-12-16T09-30-05.sqlite");
+        QCOMPARE(question, QString("[" + backup::kConfirmRestore + "]")
+                               .arg("[no diary entries, [1 food]]", chosen,
+                                    "[no diary entries, [1 food]]", kept));
+
+        const backup::RestoreOutcome restored = backup::restore(chosen, now);
+        QVERIFY2(restored.ok, qPrintable(restored.message));
+        QCOMPARE(restored.kept, kept);
+        QCOMPARE(restored.message, QString("[" + backup::kRestored + "]").arg(chosen, kept));
     }
 
     void restoreRefusesTheDataFileAndAMissingFile() {

@@ -4,7 +4,10 @@
 #include "recipes/recipes.h"
 #include "support/test_support.h"
 
+#include <QCoreApplication>
+#include <QLocale>
 #include <QTest>
+#include <QTranslator>
 
 #include <cmath>
 #include <optional>
@@ -15,6 +18,7 @@ using namespace recipes;
 Q_DECLARE_METATYPE(std::vector<recipes::Ingredient>)
 Q_DECLARE_METATYPE(std::optional<double>)
 Q_DECLARE_METATYPE(recipes::Field)
+Q_DECLARE_METATYPE(recipes::Ingredient)
 
 namespace {
 
@@ -74,6 +78,33 @@ enum class Meanwhile {
     RecipeIdTaken,
     IngredientIdTaken
 };
+
+// Puts every text that passes through translation in brackets while it is in force, so a test
+// sees which texts a translator reaches.
+class Bracketing : public QTranslator {
+  public:
+    Bracketing() { QCoreApplication::installTranslator(this); }
+    ~Bracketing() override { QCoreApplication::removeTranslator(this); }
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* source, const char*, int) const override {
+        return QLatin1Char('[') + QString::fromUtf8(source) + QLatin1Char(']');
+    }
+};
+
+// The user's locale for as long as it lives.
+struct InLocale {
+    explicit InLocale(const QLocale& locale) { QLocale::setDefault(locale); }
+    ~InLocale() { QLocale::setDefault(before); }
+    const QLocale before;
+};
+
+Ingredient amount_of(double amount, const QString& measure, std::optional<double> grams) {
+    Ingredient i = figures(10);
+    i.amount = amount;
+    i.measure = measure;
+    i.grams = grams;
+    return i;
+}
 
 }  // namespace
 
@@ -262,6 +293,67 @@ class TestRecipesCore : public QObject {
         const PortionsCheck check = check_portions(typed);
         QCOMPARE(check.portions, portions);
         QCOMPARE(check.message, portions ? QString() : kBadPortions);
+    }
+
+    // The names the program gives a recipe are in the language in force, and are the user's
+    // own from then on; messages and the words of an amount are translated, the measure a row
+    // stores is not.
+    void inTheLanguageInForce() {
+        const Bracketing translated;
+        qint64 first = 0, second = 0, copy = 0;
+        QVERIFY(new_recipe(&first));
+        QVERIFY(new_recipe(&second));
+        QCOMPARE(recipe(first).name, QStringLiteral("[New recipe]"));
+        QCOMPARE(recipe(second).name, QStringLiteral("[New recipe] 2"));
+        const data_identity::Identity file = list_recipes().file;
+        QVERIFY(duplicate_recipe(recipe(first), file, &copy));
+        QCOMPARE(recipe(copy).name, QStringLiteral("[[New recipe] (copy)]"));
+        QCOMPARE(rename_recipe(recipe(second), " [new RECIPE] ", file).message,
+                 QString("[" + kNameTaken + "]").arg("[new RECIPE]"));
+        QCOMPARE(check_portions("0").message, "[" + kBadPortions + "]");
+        QCOMPARE(add_typed(recipe(first), {"Oil", "x", {}, {}, {}}, file).message,
+                 "[" + kBadLeucine + "]");
+        QString message;
+        QVERIFY(!log_input(recipe(first), "1", &message));
+        QCOMPARE(message, "[" + kNoIngredients + "]");
+
+        QVERIFY(add_saved_food(recipe(first), 1, "3", file));
+        QCOMPARE(amount_text(recipe(first).ingredients[0]), QStringLiteral("[3 servings]"));
+        QCOMPARE(queryRows(home_->dataFile(), "SELECT measure FROM recipe_ingredients"),
+                 QStringList{kServings});
+    }
+
+    // Figures shown to a person have the user's decimal separator and no grouping; what is
+    // stored and what an edit starts from stay number text.
+    void figuresWithTheUsersSeparator_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<Ingredient>("ingredient");
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("leucine");
+        const QLocale english(QLocale::English, QLocale::UnitedStates);
+        const QLocale german(QLocale::German, QLocale::Germany);
+        Ingredient large = amount_of(1.5, kServings, std::nullopt);
+        large.leucine = 1234.567;
+        QTest::newRow("English servings") << english << large << "1.5 servings"
+                                          << "1234.57";
+        QTest::newRow("German servings, no grouping") << german << large << "1,5 servings"
+                                                      << "1234,57";
+        QTest::newRow("German grams")
+            << german << amount_of(150.5, kGrams, std::nullopt) << "150,5 g"
+            << "10";
+        QTest::newRow("German measure without grams")
+            << german << amount_of(2.5, "cup", std::nullopt) << "2,5 x cup"
+            << "10";
+    }
+    void figuresWithTheUsersSeparator() {
+        QFETCH(QLocale, locale);
+        QFETCH(Ingredient, ingredient);
+        QFETCH(QString, amount);
+        QFETCH(QString, leucine);
+        const InLocale in(locale);
+        QCOMPARE(amount_text(ingredient), amount);
+        QCOMPARE(shown(ingredient.leucine), leucine);
+        QCOMPARE(field_text(ingredient, Field::Amount), number::text(*ingredient.amount));
     }
 
     // What "Makes" changes: the portion, never the totals; a refused figure stores nothing.

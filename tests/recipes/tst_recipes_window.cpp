@@ -15,12 +15,16 @@
 #include "ui/Toolbar1.h"
 #include "ui/mainWin.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemModelTester>
 #include <QCompleter>
 #include <QFile>
+#include <QGroupBox>
+#include <QLocale>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <QUndoStack>
 
 using recipes::IngredientModel;
@@ -36,6 +40,43 @@ namespace {
 const QString kReference = QStringLiteral(BREVANTO_FOOD_REFERENCE);
 
 double value(const QString& text) { return number::parse(text).value_or(-1); }
+
+// Puts every text that passes through translation in brackets while it is in force, so a test
+// sees which texts a translator reaches.
+class Bracketing : public QTranslator {
+  public:
+    Bracketing() { QCoreApplication::installTranslator(this); }
+    ~Bracketing() override { QCoreApplication::removeTranslator(this); }
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* source, const char*, int) const override {
+        return QLatin1Char('[') + QString::fromUtf8(source) + QLatin1Char(']');
+    }
+};
+
+// The user's locale for as long as it lives.
+struct InLocale {
+    explicit InLocale(const QLocale& locale) { QLocale::setDefault(locale); }
+    ~InLocale() { QLocale::setDefault(before); }
+    const QLocale before;
+};
+
+// The captions of `window` and its children that did not pass through translation: titles,
+// labels, buttons, group boxes, placeholders and accessible names.
+QStringList untranslated(QWidget* window) {
+    QStringList texts{window->windowTitle()};
+    for (const QWidget* w : window->findChildren<QWidget*>()) {
+        texts << w->accessibleName();
+        if (const auto* l = qobject_cast<const QLabel*>(w)) texts << l->text();
+        if (const auto* b = qobject_cast<const QAbstractButton*>(w)) texts << b->text();
+        if (const auto* g = qobject_cast<const QGroupBox*>(w)) texts << g->title();
+        if (const auto* e = qobject_cast<const QLineEdit*>(w)) texts << e->placeholderText();
+    }
+    QStringList left;
+    for (const QString& text : texts) {
+        if (!text.isEmpty() && !text.startsWith(QLatin1Char('['))) left << text;
+    }
+    return left;
+}
 
 }  // namespace
 
@@ -421,6 +462,83 @@ class TestRecipesWindow : public QObject, protected MainWindowFixture {
         r->suggest(QStringLiteral("Bre"));
         QCOMPARE(r->suggestions()->index(0, 0).data().toString(),
                  QStringLiteral("Bread (your foods, Snack)"));
+    }
+
+    // With a translator in force every caption and message of the window and of Save as Food
+    // is translated, and so is the name a new recipe is given; meal categories are shown
+    // translated and stored in English.
+    void speaksTheLanguageInForce() {
+        const Bracketing translated;
+        auto* r = openRecipes();
+        r->btnNew()->click();
+        QCOMPARE(r->txtName()->text(), QStringLiteral("[New recipe]"));
+        addTyped(r, QStringLiteral("Flour mix"), QStringLiteral("240"), QStringLiteral("4"));
+        QCOMPARE(cell(r, 0, IngredientModel::ColAmount), QStringLiteral("[as typed]"));
+        QCOMPARE(untranslated(r), QStringList());
+        for (int c = 0; c < IngredientModel::ColumnCount; ++c) {
+            QVERIFY(r->model()
+                        ->headerData(c, Qt::Horizontal, Qt::DisplayRole)
+                        .toString()
+                        .startsWith('['));
+        }
+
+        r->btnSaveFood()->click();
+        formRecipeSave* save = r->saveDialog();
+        QVERIFY(save);
+        QCOMPARE(untranslated(save), QStringList());
+        QComboBox* category = save->popCategory();
+        QCOMPARE(category->count(), diary::kMeals.size());
+        for (int i = 0; i < category->count(); ++i) {
+            QCOMPARE(category->itemText(i), "[" + diary::kMeals[i] + "]");
+            QCOMPARE(category->itemData(i).toString(), diary::kMeals[i]);
+        }
+        category->setCurrentIndex(category->findData(QStringLiteral("Snack")));
+        save->btnSave()->click();
+        QCOMPARE(queryRows(home_->dataFile(), "SELECT food_nm, food_ctg FROM foods"),
+                 QStringList{"[New recipe]|Snack"});
+        QCOMPARE(r->lblStatus()->text(),
+                 QStringLiteral("[A portion was saved to your foods under %1.]").arg("[Snack]"));
+        r->suggest(QStringLiteral("New"));
+        QCOMPARE(r->suggestions()->index(0, 0).data().toString(),
+                 QStringLiteral("[%1 (your foods, %2)]").arg("[New recipe]", "[Snack]"));
+
+        answer_ = false;
+        r->btnDelete_Action();
+        QCOMPARE(
+            questions_.value(0),
+            QStringLiteral("[Delete the recipe “%1” and its %2? Undo (Ctrl+Z) brings it back.]")
+                .arg("[New recipe]", "[1 ingredient]"));
+    }
+
+    // Under a locale that writes a decimal comma the window shows and takes figures with it;
+    // the file keeps the point.
+    void figuresWithTheUsersSeparator() {
+        const InLocale german(QLocale(QLocale::German, QLocale::Germany));
+        auto* r = openRecipes();
+        makeRecipe(r, QStringLiteral("Bread"));
+        addTyped(r, QStringLiteral("Flour mix"), QStringLiteral("240,5"), QStringLiteral("4"));
+        r->txtMakes()->setText(QStringLiteral("2,5"));
+        QTest::keyClick(r->txtMakes(), Qt::Key_Return);
+        QCOMPARE(stored(), QStringList{"Bread|2.5"});
+        QCOMPARE(r->txtMakes()->text(), QStringLiteral("2,5"));
+        QCOMPARE(cell(r, 0, IngredientModel::ColLeucine), QStringLiteral("240,5"));
+        QVERIFY2(
+            r->lblPortion()->text().contains(QStringLiteral("Leucine 96,2 mg, 3,21 exchanges")),
+            qPrintable(r->lblPortion()->text()));
+
+        // An edit starts from the stored figure in the same form; taking it as it is changes
+        // nothing, a new figure is stored with the point.
+        IngredientModel* m = r->model();
+        const QModelIndex leucine = m->index(0, IngredientModel::ColLeucine);
+        QCOMPARE(leucine.data(Qt::EditRole).toString(), QStringLiteral("240,5"));
+        const int undoable = r->undoStack()->count();
+        QVERIFY(!m->setData(leucine, QStringLiteral("240,5"), Qt::EditRole));
+        QCOMPARE(r->undoStack()->count(), undoable);
+        QVERIFY(m->setData(leucine, QStringLiteral("250,25"), Qt::EditRole));
+        QTRY_COMPARE(cell(r, 0, IngredientModel::ColLeucine), QStringLiteral("250,25"));
+        QCOMPARE(queryRows(home_->dataFile(), "SELECT leucine FROM recipe_ingredients"),
+                 QStringList{"250.25"});
+        QCOMPARE(recorder_->messages, QStringList());
     }
 
     // Save as PDF… writes the card whole and private: the name, what it makes, each ingredient

@@ -7,6 +7,7 @@
 #include "ui/message.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -18,14 +19,20 @@ namespace data_commands {
 
 namespace {
 
-const QString kBackupFilter = QStringLiteral("Brevanto backups (*.sqlite);;All files (*)");
+QString backup_filter() {
+    //: A file dialog's filter: keep "(*.sqlite)", ";;" and "(*)" exactly as they are.
+    return QCoreApplication::translate("data_commands",
+                                       "Brevanto backups (*.sqlite);;All files (*)");
+}
 
 QString ask(QWidget* parent, Choice choice, const QString& suggested) {
     if (choice == Choice::BackUpTo) {
-        return QFileDialog::getSaveFileName(parent, QStringLiteral("Back Up Data"), suggested,
-                                            kBackupFilter);
+        return QFileDialog::getSaveFileName(
+            parent, QCoreApplication::translate("data_commands", "Back Up Data"), suggested,
+            backup_filter());
     }
-    QFileDialog dialog(parent, QStringLiteral("Restore Data"), suggested, kBackupFilter);
+    QFileDialog dialog(parent, QCoreApplication::translate("data_commands", "Restore Data"),
+                       suggested, backup_filter());
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     // The copies a restore keeps are in the data folder, which the desktop hides from view.
@@ -38,10 +45,11 @@ QString ask(QWidget* parent, Choice choice, const QString& suggested) {
 }
 
 bool ask_to_confirm(QWidget* parent, const QString& question) {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Restore Data"), question,
+    QMessageBox box(QMessageBox::Question,
+                    QCoreApplication::translate("data_commands", "Restore Data"), question,
                     QMessageBox::Cancel, parent);
-    const QAbstractButton* replace =
-        box.addButton(QStringLiteral("Restore"), QMessageBox::AcceptRole);
+    const QAbstractButton* replace = box.addButton(
+        QCoreApplication::translate("data_commands", "Restore"), QMessageBox::AcceptRole);
     box.setDefaultButton(QMessageBox::Cancel);
     box.exec();
     return box.clickedButton() == replace;

@@ -1,6 +1,7 @@
 #include "recipes/ui/formRecipes.h"
 
 #include "app/dates.h"
+#include "app/languages.h"
 #include "calc/number.h"
 #include "dialogs/save_food.h"
 #include "dialogs/ui/dialog_controls.h"
@@ -19,6 +20,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCompleter>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -52,8 +54,11 @@ constexpr int kPickRole = Qt::UserRole + 1;
 constexpr int kIdRole = Qt::UserRole + 2;
 constexpr int kNameRole = Qt::UserRole + 3;
 
-const QString kChooseFirst = QStringLiteral(
-    "Type an ingredient's name in Add ingredient and choose it (Return) before adding it.");
+QString choose_first() {
+    return QCoreApplication::translate(
+        "formRecipes",
+        "Type an ingredient's name in Add ingredient and choose it (Return) before adding it.");
+}
 
 recipes_menu::Confirmer& confirmer() {
     static recipes_menu::Confirmer current;
@@ -66,10 +71,11 @@ recipes_menu::FileChooser& file_chooser() {
 }
 
 bool ask_to_confirm(QWidget* parent, const QString& question) {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Delete Recipe"), question,
+    QMessageBox box(QMessageBox::Question,
+                    QCoreApplication::translate("formRecipes", "Delete Recipe"), question,
                     QMessageBox::Cancel, parent);
-    const QAbstractButton* remove =
-        box.addButton(QStringLiteral("Delete"), QMessageBox::AcceptRole);
+    const QAbstractButton* remove = box.addButton(
+        QCoreApplication::translate("formRecipes", "Delete"), QMessageBox::AcceptRole);
     box.setDefaultButton(QMessageBox::Cancel);
     box.exec();
     return box.clickedButton() == remove;
@@ -109,27 +115,29 @@ formRecipeSave::formRecipeSave(QWidget* parent, recipes::Recipe recipe)
     setObjectName(QStringLiteral("formRecipeSave"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::WindowModal);
-    setWindowTitle(QStringLiteral("Save as Food"));
+    setWindowTitle(tr("Save as Food"));
     setFont(dialog_controls::system_font());
 
     auto* form = new QFormLayout(this);
     auto* what = plain(this, "lblWhat");
     what->setWordWrap(true);
-    what->setText(QStringLiteral("One portion of “%1” is saved to your foods under its name.")
-                      .arg(recipe_.name));
+    what->setText(
+        tr("One portion of “%1” is saved to your foods under its name.").arg(recipe_.name));
     what->setMinimumWidth(360);
     form->addRow(what);
     popCategory_ = new QComboBox(this);
     popCategory_->setObjectName(QStringLiteral("popCategory"));
     // The meal categories the Add dialog offers, in its order.
-    popCategory_->addItems(diary::kMeals);
-    auto* categoryLabel = new QLabel(QStringLiteral("Category"), this);
+    // Shown in the user's language; the English name is what is stored.
+    for (const QString& meal : diary::kMeals)
+        popCategory_->addItem(languages::meal_name(meal), meal);
+    auto* categoryLabel = new QLabel(tr("Category"), this);
     categoryLabel->setBuddy(popCategory_);
     popCategory_->view()->setAccessibleName(categoryLabel->text());
     form->addRow(categoryLabel, popCategory_);
 
-    btnSave_ = button(this, QStringLiteral("Save"), "btnSave");
-    btnCancel_ = button(this, QStringLiteral("Cancel"), "btnCancel");
+    btnSave_ = button(this, tr("Save"), "btnSave");
+    btnCancel_ = button(this, tr("Cancel"), "btnCancel");
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(btnCancel_);
@@ -146,7 +154,7 @@ formRecipeSave::formRecipeSave(QWidget* parent, recipes::Recipe recipe)
 }
 
 void formRecipeSave::btnSave_Action() {
-    const QString category = popCategory_->currentText();
+    const QString category = popCategory_->currentData().toString();
     QString message;
     const std::optional<FoodEntry> entry = recipes::food_entry(
         recipe_, category, QDate::currentDate().toString(Qt::ISODate), &message);
@@ -167,7 +175,7 @@ formRecipes::formRecipes(std::optional<QString> reference)
     : QWidget(nullptr), referencePath_(std::move(reference)) {
     setObjectName(QStringLiteral("formRecipes"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Recipes"));
+    setWindowTitle(tr("Recipes"));
     setWindowFlags(Qt::Window);
     setFont(dialog_controls::system_font());
     CreateControls();
@@ -193,7 +201,8 @@ void formRecipes::CreateControls() {
     outer->addWidget(splitter);
 
     undo_ = new QUndoStack(this);
-    QAction* undo = undo_->createUndoAction(this, QStringLiteral("Undo"));
+    //: The undo command, followed by what it undoes ("Undo Delete Recipe").
+    QAction* undo = undo_->createUndoAction(this, tr("Undo"));
     undo->setObjectName(QStringLiteral("actUndo"));
     undo->setShortcut(QKeySequence::Undo);
     undo->setShortcutContext(Qt::WindowShortcut);
@@ -259,7 +268,7 @@ void formRecipes::CreateControls() {
         if (!index.isValid()) return;
         lstIngredients_->selectRow(index.row());
         QMenu menu(this);
-        QAction* remove = menu.addAction(QStringLiteral("Remove Ingredient"));
+        QAction* remove = menu.addAction(tr("Remove Ingredient"));
         const QPersistentModelIndex target(index);
         if (menu.exec(lstIngredients_->viewport()->mapToGlobal(at)) == remove && target.isValid()) {
             removeIngredient(target.row());
@@ -284,15 +293,15 @@ QWidget* formRecipes::CreateListSide() {
     auto* side = new QWidget(this);
     auto* column = new QVBoxLayout(side);
     column->setContentsMargins(0, 0, 0, 0);
-    auto* caption = new QLabel(QStringLiteral("Recipes"), side);
+    auto* caption = new QLabel(tr("Recipes"), side);
     lstRecipes_ = new QListWidget(side);
     lstRecipes_->setObjectName(QStringLiteral("lstRecipes"));
-    lstRecipes_->setAccessibleName(QStringLiteral("Recipes"));
+    lstRecipes_->setAccessibleName(tr("Recipes"));
     lstRecipes_->setSelectionMode(QAbstractItemView::SingleSelection);
     caption->setBuddy(lstRecipes_);
-    btnNew_ = button(side, QStringLiteral("New Recipe"), "btnNew");
-    btnDuplicate_ = button(side, QStringLiteral("Duplicate Recipe"), "btnDuplicate");
-    btnDelete_ = button(side, QStringLiteral("Delete Recipe"), "btnDelete");
+    btnNew_ = button(side, tr("New Recipe"), "btnNew");
+    btnDuplicate_ = button(side, tr("Duplicate Recipe"), "btnDuplicate");
+    btnDelete_ = button(side, tr("Delete Recipe"), "btnDelete");
     column->addWidget(caption);
     column->addWidget(lstRecipes_, 1);
     column->addWidget(btnNew_);
@@ -307,14 +316,16 @@ QWidget* formRecipes::CreateRecipeSide() {
     column->setContentsMargins(0, 0, 0, 0);
 
     auto* top = new QHBoxLayout;
-    auto* nameLabel = new QLabel(QStringLiteral("Name"), recipeSide_);
+    auto* nameLabel = new QLabel(tr("Name"), recipeSide_);
     txtName_ = field(recipeSide_, "txtName");
     nameLabel->setBuddy(txtName_);
-    auto* makesLabel = new QLabel(QStringLiteral("Makes"), recipeSide_);
+    //: Before the field with the number of portions a recipe makes; "portions" follows the field.
+    auto* makesLabel = new QLabel(tr("Makes"), recipeSide_);
     txtMakes_ = field(recipeSide_, "txtMakes");
     narrow(txtMakes_);
     makesLabel->setBuddy(txtMakes_);
-    auto* portionsLabel = new QLabel(QStringLiteral("portions"), recipeSide_);
+    //: After the field with the number of portions a recipe makes ("Makes [12] portions").
+    auto* portionsLabel = new QLabel(tr("portions"), recipeSide_);
     top->addWidget(nameLabel);
     top->addWidget(txtName_, 1);
     top->addSpacing(12);
@@ -323,11 +334,11 @@ QWidget* formRecipes::CreateRecipeSide() {
     top->addWidget(portionsLabel);
     column->addLayout(top);
 
-    auto* ingredientsLabel = new QLabel(QStringLiteral("Ingredients"), recipeSide_);
+    auto* ingredientsLabel = new QLabel(tr("Ingredients"), recipeSide_);
     model_ = new recipes::IngredientModel(this);
     lstIngredients_ = new QTableView(recipeSide_);
     lstIngredients_->setObjectName(QStringLiteral("lstIngredients"));
-    lstIngredients_->setAccessibleName(QStringLiteral("Ingredients"));
+    lstIngredients_->setAccessibleName(tr("Ingredients"));
     lstIngredients_->setModel(model_);
     lstIngredients_->setSelectionBehavior(QAbstractItemView::SelectRows);
     lstIngredients_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -359,21 +370,21 @@ QWidget* formRecipes::CreateRecipeSide() {
     column->addWidget(CreateAddPanel());
 
     auto* figures = new QHBoxLayout;
-    auto* whole = new QGroupBox(QStringLiteral("Whole recipe"), recipeSide_);
+    auto* whole = new QGroupBox(tr("Whole recipe"), recipeSide_);
     whole->setObjectName(QStringLiteral("grpTotals"));
     auto* wholeBox = new QVBoxLayout(whole);
     lblTotals_ = plain(whole, "lblTotals");
     lblTotals_->setWordWrap(true);
     lblTotals_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblTotals_->setAccessibleName(QStringLiteral("Whole recipe"));
+    lblTotals_->setAccessibleName(tr("Whole recipe"));
     wholeBox->addWidget(lblTotals_);
-    auto* portion = new QGroupBox(QStringLiteral("One portion"), recipeSide_);
+    auto* portion = new QGroupBox(tr("One portion"), recipeSide_);
     portion->setObjectName(QStringLiteral("grpPortion"));
     auto* portionBox = new QVBoxLayout(portion);
     lblPortion_ = plain(portion, "lblPortion");
     lblPortion_->setWordWrap(true);
     lblPortion_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblPortion_->setAccessibleName(QStringLiteral("One portion"));
+    lblPortion_->setAccessibleName(tr("One portion"));
     QFont bold = lblPortion_->font();
     bold.setBold(true);
     lblPortion_->setFont(bold);
@@ -387,13 +398,13 @@ QWidget* formRecipes::CreateRecipeSide() {
 
 // One field for every source of an ingredient; what it asks next depends on the choice.
 QWidget* formRecipes::CreateAddPanel() {
-    auto* panel = new QGroupBox(QStringLiteral("Add an ingredient"), recipeSide_);
+    auto* panel = new QGroupBox(tr("Add an ingredient"), recipeSide_);
     panel->setObjectName(QStringLiteral("grpAdd"));
     auto* grid = new QGridLayout(panel);
-    auto* addLabel = new QLabel(QStringLiteral("Add ingredient"), panel);
+    auto* addLabel = new QLabel(tr("Add ingredient"), panel);
     txtAdd_ = field(panel, "txtAdd");
     txtAdd_->setPlaceholderText(
-        QStringLiteral("A saved food, a food of the reference, or any name to type its figures"));
+        tr("A saved food, a food of the reference, or any name to type its figures"));
     addLabel->setBuddy(txtAdd_);
     suggestions_ = new QStandardItemModel(this);
     completer_ = new QCompleter(suggestions_, this);
@@ -403,7 +414,7 @@ QWidget* formRecipes::CreateAddPanel() {
     // Not the field's own completer: moving through the list leaves what was typed as it is,
     // and choosing sets the name.
     completer_->setWidget(txtAdd_);
-    completer_->popup()->setAccessibleName(QStringLiteral("Ingredients offered"));
+    completer_->popup()->setAccessibleName(tr("Ingredients offered"));
     lblPick_ = plain(panel, "lblPick");
     lblPick_->setWordWrap(true);
 
@@ -411,18 +422,18 @@ QWidget* formRecipes::CreateAddPanel() {
     addPanel_->setObjectName(QStringLiteral("stkAdd"));
     // Nothing chosen yet: where the amount will be asked.
     auto* hint = plain(addPanel_, "lblAddHint");
-    hint->setText(QStringLiteral("Choose the ingredient above; its amount is asked here."));
+    hint->setText(tr("Choose the ingredient above; its amount is asked here."));
     hint->setEnabled(false);
     addPanel_->addWidget(hint);
 
     auto* referencePage = new QWidget(addPanel_);
     auto* referenceRow = new QHBoxLayout(referencePage);
     referenceRow->setContentsMargins(0, 0, 0, 0);
-    auto* amountLabel = new QLabel(QStringLiteral("Amount"), referencePage);
+    auto* amountLabel = new QLabel(tr("Amount"), referencePage);
     txtAmount_ = field(referencePage, "txtAmount");
     narrow(txtAmount_);
     amountLabel->setBuddy(txtAmount_);
-    auto* measureLabel = new QLabel(QStringLiteral("Measure"), referencePage);
+    auto* measureLabel = new QLabel(tr("Measure"), referencePage);
     popMeasure_ = new QComboBox(referencePage);
     popMeasure_->setObjectName(QStringLiteral("popMeasure"));
     popMeasure_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
@@ -437,7 +448,7 @@ QWidget* formRecipes::CreateAddPanel() {
     auto* foodPage = new QWidget(addPanel_);
     auto* foodRow = new QHBoxLayout(foodPage);
     foodRow->setContentsMargins(0, 0, 0, 0);
-    auto* servingsLabel = new QLabel(QStringLiteral("Servings"), foodPage);
+    auto* servingsLabel = new QLabel(tr("Servings"), foodPage);
     txtServings_ = field(foodPage, "txtServings");
     narrow(txtServings_);
     servingsLabel->setBuddy(txtServings_);
@@ -453,20 +464,21 @@ QWidget* formRecipes::CreateAddPanel() {
         auto* label = new QLabel(caption, typedPage);
         QLineEdit* f = field(typedPage, name);
         narrow(f);
-        if (optional) f->setPlaceholderText(QStringLiteral("optional"));
+        //: Shown in an empty figure field that may be left empty; the field is narrow.
+        if (optional) f->setPlaceholderText(tr("optional"));
         label->setBuddy(f);
         typedRow->addWidget(label);
         typedRow->addWidget(f);
         return f;
     };
-    txtLeucine_ = typed(QStringLiteral("Leucine (mg)"), "txtLeucine", false);
-    txtProtein_ = typed(QStringLiteral("Protein (g)"), "txtProtein", true);
-    txtIsoleucine_ = typed(QStringLiteral("Isoleucine (mg)"), "txtIsoleucine", true);
-    txtValine_ = typed(QStringLiteral("Valine (mg)"), "txtValine", true);
+    txtLeucine_ = typed(tr("Leucine (mg)"), "txtLeucine", false);
+    txtProtein_ = typed(tr("Protein (g)"), "txtProtein", true);
+    txtIsoleucine_ = typed(tr("Isoleucine (mg)"), "txtIsoleucine", true);
+    txtValine_ = typed(tr("Valine (mg)"), "txtValine", true);
     typedRow->addStretch(1);
     addPanel_->addWidget(typedPage);
 
-    btnAdd_ = button(panel, QStringLiteral("Add"), "btnAdd");
+    btnAdd_ = button(panel, tr("Add"), "btnAdd");
     grid->addWidget(addLabel, 0, 0);
     grid->addWidget(txtAdd_, 0, 1, 1, 2);
     grid->addWidget(lblPick_, 1, 0, 1, 3);
@@ -480,16 +492,17 @@ QLayout* formRecipes::CreateUseButtons() {
     auto* row = new QHBoxLayout;
     lblStatus_ = plain(recipeSide_, "lblStatus");
     lblStatus_->setWordWrap(true);
-    auto* eatenLabel = new QLabel(QStringLiteral("Portions"), recipeSide_);
+    //: Beside the number of portions to log to the diary or save.
+    auto* eatenLabel = new QLabel(tr("Portions"), recipeSide_);
     txtPortionsEaten_ = field(recipeSide_, "txtPortionsEaten");
     txtPortionsEaten_->setText(QStringLiteral("1"));
     txtPortionsEaten_->setMaximumWidth(
         txtPortionsEaten_->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 16);
     eatenLabel->setBuddy(txtPortionsEaten_);
-    btnLog_ = button(recipeSide_, QStringLiteral("Log a Portion"), "btnLog");
-    btnSaveFood_ = button(recipeSide_, QStringLiteral("Save as Food…"), "btnSaveFood");
-    btnPrint_ = button(recipeSide_, QStringLiteral("Print…"), "btnPrint");
-    btnPdf_ = button(recipeSide_, QStringLiteral("Save as PDF…"), "btnPdf");
+    btnLog_ = button(recipeSide_, tr("Log a Portion"), "btnLog");
+    btnSaveFood_ = button(recipeSide_, tr("Save as Food…"), "btnSaveFood");
+    btnPrint_ = button(recipeSide_, tr("Print…"), "btnPrint");
+    btnPdf_ = button(recipeSide_, tr("Save as PDF…"), "btnPdf");
     row->addWidget(lblStatus_, 1);
     row->addWidget(eatenLabel);
     row->addWidget(txtPortionsEaten_);
@@ -581,28 +594,27 @@ void formRecipes::showRecipe(qint64 id) {
 
 void formRecipes::showFigures() {
     if (!recipe_) {
-        announce(lblTotals_, QStringLiteral("No recipe chosen: choose one in the list, or make "
-                                            "a new one with New Recipe."));
+        announce(lblTotals_, tr("No recipe chosen: choose one in the list, or make "
+                                "a new one with New Recipe."));
         announce(lblPortion_, {});
         return;
     }
     const recipes::Figures totals = recipes::totals(*recipe_);
     if (totals.ingredients == 0) {
-        announce(lblTotals_, QStringLiteral("No ingredients yet: add them below."));
+        announce(lblTotals_, tr("No ingredients yet: add them below."));
         announce(lblPortion_, {});
         return;
     }
     QStringList whole = recipe_card::figure_lines(totals);
-    whole.prepend(totals.ingredients == 1
-                      ? QStringLiteral("1 ingredient")
-                      : QStringLiteral("%1 ingredients").arg(totals.ingredients));
+    whole.prepend(totals.ingredients == 1 ? tr("1 ingredient")
+                                          : tr("%1 ingredients").arg(totals.ingredients));
     announce(lblTotals_, whole.join(QLatin1Char('\n')));
     // "Makes" as typed, before it is stored: the portion follows the field at once.
     const recipes::PortionsCheck makes = recipes::check_portions(txtMakes_->text());
     const std::optional<recipes::Figures> portion =
         makes.portions ? recipes::per_portion(totals, *makes.portions) : std::nullopt;
     if (!portion) {
-        announce(lblPortion_, recipes::kBadPortions);
+        announce(lblPortion_, languages::tr("recipes", recipes::kBadPortions));
         return;
     }
     announce(lblPortion_, recipe_card::figure_lines(*portion).join(QLatin1Char('\n')));
@@ -617,7 +629,8 @@ void formRecipes::btnNew_Action() {
         tell(result);
         return;
     }
-    recipeMade(id, QStringLiteral("New Recipe"));
+    //: What Undo undoes, as in "Undo New Recipe".
+    recipeMade(id, tr("New Recipe"));
 }
 
 void formRecipes::btnDuplicate_Action() {
@@ -629,7 +642,7 @@ void formRecipes::btnDuplicate_Action() {
         tell(result);
         return;
     }
-    recipeMade(id, QStringLiteral("Duplicate Recipe"));
+    recipeMade(id, tr("Duplicate Recipe"));
 }
 
 void formRecipes::recipeMade(qint64 id, const QString& caption) {
@@ -651,10 +664,11 @@ void formRecipes::btnDelete_Action() {
     if (!recipe_) return;
     const recipes::Recipe gone = *recipe_;
     const QString question =
-        QStringLiteral("Delete the recipe “%1” and its %2? Undo (Ctrl+Z) brings it back.")
+        //: %1 is the recipe's name, %2 "1 ingredient" or "3 ingredients".
+        tr("Delete the recipe “%1” and its %2? Undo (Ctrl+Z) brings it back.")
             .arg(gone.name, gone.ingredients.size() == 1
-                                ? QStringLiteral("1 ingredient")
-                                : QStringLiteral("%1 ingredients").arg(gone.ingredients.size()));
+                                ? tr("1 ingredient")
+                                : tr("%1 ingredients").arg(gone.ingredients.size()));
     const bool yes = confirmer() ? confirmer()(this, question) : ask_to_confirm(this, question);
     if (!yes) return;
     const data_identity::Identity file = file_;
@@ -662,11 +676,10 @@ void formRecipes::btnDelete_Action() {
     if (result) {
         const qint64 id = gone.id;
         undo_->push(written(
-            QStringLiteral("Delete Recipe"),
-            [gone, file] { return recipes::restore_recipe(gone, file); },
+            tr("Delete Recipe"), [gone, file] { return recipes::restore_recipe(gone, file); },
             [gone, file] { return recipes::delete_recipe(gone, file); },
             [this, id] { reload(id); }));
-        announce(lblStatus_, QStringLiteral("Deleted “%1”.").arg(gone.name));
+        announce(lblStatus_, tr("Deleted “%1”.").arg(gone.name));
     }
     reload(0);
     tell(result);
@@ -684,7 +697,7 @@ void formRecipes::saveName() {
         if (recipe_) {
             const recipes::Recipe after = *recipe_;
             undo_->push(written(
-                QStringLiteral("Rename Recipe"),
+                tr("Rename Recipe"),
                 [after, before, file] { return recipes::rename_recipe(after, before.name, file); },
                 [after, before, file] { return recipes::rename_recipe(before, after.name, file); },
                 [this, id] { reload(id); }));
@@ -720,7 +733,7 @@ void formRecipes::saveMakes() {
             const recipes::Recipe after = *recipe_;
             const QString was = number::text(before.portions);
             undo_->push(written(
-                QStringLiteral("Change Makes"),
+                tr("Change Makes"),
                 [after, was, file] { return recipes::set_portions(after, was, file); },
                 [before, typed, file] { return recipes::set_portions(before, typed, file); },
                 [this, id] { reload(id); }));
@@ -767,17 +780,19 @@ void formRecipes::suggest(const QString& typed) {
     for (const SavedFood& f : foods_) {
         if (foods == kSuggested) break;
         if (!f.name.contains(wanted, Qt::CaseInsensitive)) continue;
-        add(QStringLiteral("%1 (your foods, %2)").arg(f.name, f.category), Pick::Food, f.id,
-            f.name);
+        //: A saved food offered as an ingredient: %1 is its name, %2 its meal category.
+        add(tr("%1 (your foods, %2)").arg(f.name, languages::meal_name(f.category)), Pick::Food,
+            f.id, f.name);
         ++foods;
     }
     if (const food_reference::Reference* r = reference()) {
         for (const food_reference::Found& f : r->search(wanted, kSuggested).foods) {
-            add(QStringLiteral("%1 (food reference)").arg(f.name), Pick::Reference, f.number,
-                f.name);
+            //: A food of the food reference offered as an ingredient; %1 is its (English) name.
+            add(tr("%1 (food reference)").arg(f.name), Pick::Reference, f.number, f.name);
         }
     }
-    add(QStringLiteral("%1 (type its figures)").arg(wanted), Pick::Typed, 0, typed);
+    //: What the user typed, offered as an ingredient whose figures are typed by hand.
+    add(tr("%1 (type its figures)").arg(wanted), Pick::Typed, 0, typed);
     if (txtAdd_->hasFocus() && suggestions_->rowCount() > 1) {
         completer_->complete();
         // Nothing is marked until the arrow keys mark it (the completer would mark the row
@@ -854,8 +869,8 @@ void formRecipes::choose(Pick pick, qint64 id, const QString& name) {
             popMeasure_->setCurrentIndex(pickMeasures_.empty() ? 0 : 1);
             txtAmount_->setText(pickMeasures_.empty() ? QStringLiteral("100")
                                                       : QStringLiteral("1"));
-            announce(lblPick_, QStringLiteral("%1, from the food reference: type the amount and "
-                                              "choose the measure, then Add.")
+            announce(lblPick_, tr("%1, from the food reference: type the amount and "
+                                  "choose the measure, then Add.")
                                    .arg(pickFood_->name));
             addPanel_->setCurrentIndex(1);
             next = txtAmount_;
@@ -863,16 +878,16 @@ void formRecipes::choose(Pick pick, qint64 id, const QString& name) {
         }
         case Pick::Food:
             txtServings_->setText(QStringLiteral("1"));
-            announce(lblPick_, QStringLiteral("%1, from your foods: type the number of its "
-                                              "servings, then Add.")
+            announce(lblPick_, tr("%1, from your foods: type the number of its "
+                                  "servings, then Add.")
                                    .arg(name));
             addPanel_->setCurrentIndex(2);
             next = txtServings_;
             break;
         case Pick::Typed:
             for (QLineEdit* f : {txtLeucine_, txtProtein_, txtIsoleucine_, txtValine_}) f->clear();
-            announce(lblPick_, QStringLiteral("%1: type the figures of the whole amount used, "
-                                              "leucine at least, then Add.")
+            announce(lblPick_, tr("%1: type the figures of the whole amount used, "
+                                  "leucine at least, then Add.")
                                    .arg(name));
             addPanel_->setCurrentIndex(3);
             next = txtLeucine_;
@@ -888,7 +903,7 @@ void formRecipes::btnAdd_Action() {
     if (!recipe_) return;
     if (pick_ == Pick::None) {
         if (txtAdd_->text().trimmed().isEmpty()) {
-            show_message(kChooseFirst);
+            show_message(choose_first());
             return;
         }
         chooseTyped();
@@ -940,7 +955,7 @@ void formRecipes::btnAdd_Action() {
             const recipes::Ingredient added = model_->ingredient(row);
             const data_identity::Identity file = file_;
             undo_->push(written(
-                QStringLiteral("Add Ingredient"),
+                tr("Add Ingredient"),
                 [added, file] { return recipes::remove_ingredient(added, file); },
                 [added, file] { return recipes::restore_ingredient(added, file); },
                 [this, recipeId] { reload(recipeId); }));
@@ -962,7 +977,7 @@ void formRecipes::removeIngredient(int row) {
     const recipes::Result result = recipes::remove_ingredient(gone, file);
     if (result) {
         undo_->push(written(
-            QStringLiteral("Remove Ingredient"),
+            tr("Remove Ingredient"),
             [gone, file] { return recipes::restore_ingredient(gone, file); },
             [gone, file] { return recipes::remove_ingredient(gone, file); },
             [this, recipeId] { reload(recipeId); }));
@@ -990,7 +1005,7 @@ void formRecipes::editIngredient(int row, recipes::Field field, const QString& t
         return;
     }
     undo_->push(written(
-        QStringLiteral("Change Ingredient"),
+        tr("Change Ingredient"),
         [before, after, file] { return recipes::update_ingredient(after, before, file); },
         [before, after, file] { return recipes::update_ingredient(before, after, file); },
         [this, recipeId] { reload(recipeId); }));
@@ -1016,7 +1031,7 @@ void formRecipes::btnLog_Action() {
 }
 
 void formRecipes::showLogged(QDate day) {
-    announce(lblStatus_, QStringLiteral("Logged to the diary of %1.").arg(dates::long_text(day)));
+    announce(lblStatus_, tr("Logged to the diary of %1.").arg(dates::long_text(day)));
 }
 
 void formRecipes::btnSaveFood_Action() {
@@ -1033,8 +1048,10 @@ void formRecipes::btnSaveFood_Action() {
     }
     saveDialog_ = new formRecipeSave(this, *recipe_);
     connect(saveDialog_, &formRecipeSave::saved, this, [this](const QString& category) {
-        announce(lblStatus_,
-                 QStringLiteral("A portion was saved to your foods under %1.").arg(category));
+        announce(
+            lblStatus_,
+            //: %1 is the meal category the portion was saved under.
+            tr("A portion was saved to your foods under %1.").arg(languages::meal_name(category)));
         readFoods();
         emit foodSaved();
     });
@@ -1051,15 +1068,15 @@ void formRecipes::btnPdf_Action() {
     if (!recipe_) return;
     const QString suggested = QDir(dialog_controls::suggested_folder())
                                   .filePath(recipe_card::suggested_file_name(recipe_->name));
-    const QString file = file_chooser() ? file_chooser()(this, suggested)
-                                        : QFileDialog::getSaveFileName(
-                                              this, QStringLiteral("Save as PDF"), suggested,
-                                              QStringLiteral("PDF files (*.pdf)"));
+    const QString file = file_chooser()
+                             ? file_chooser()(this, suggested)
+                             : QFileDialog::getSaveFileName(this, tr("Save as PDF"), suggested,
+                                                            tr("PDF files (*.pdf)"));
     if (file.isEmpty()) return;
     const QString failure =
         recipe_card::write_card(file, recipe_card::Card(*recipe_, QDate::currentDate()));
     if (failure.isEmpty()) {
-        announce(lblStatus_, QStringLiteral("The recipe card was saved."));
+        announce(lblStatus_, tr("The recipe card was saved."));
         show_message(recipe_card::written_message(file));
     } else {
         show_message(failure);

@@ -1,5 +1,7 @@
 #include "recipes/ui/ingredient_model.h"
 
+#include "calc/number.h"
+
 namespace recipes {
 
 namespace {
@@ -7,6 +9,13 @@ namespace {
 // A figure as the table shows it: to two decimals, as the Diary shows figures; empty when not
 // known.
 QString figure(const std::optional<double>& value) { return value ? shown(*value) : QString(); }
+
+// What an edit of the part starts from: the exact stored figure, with the user's decimal
+// separator (number::parse reads it back); a name as it is, whatever it looks like.
+QString edit_text(const Ingredient& i, Field field) {
+    const QString text = field_text(i, field);
+    return field == Field::Name ? text : number::shown(text);
+}
 
 }  // namespace
 
@@ -61,7 +70,8 @@ QVariant IngredientModel::data(const QModelIndex& index, int role) const {
                 case ColAmount:
                     // Typed figures are of the whole ingredient; the cell says so rather than
                     // stand empty.
-                    return i.has_amount() ? amount_text(i) : QStringLiteral("as typed");
+                    //: The amount of an ingredient whose figures were typed for the whole of it.
+                    return i.has_amount() ? amount_text(i) : tr("as typed");
                 case ColLeucine:
                     return shown(i.leucine);
                 case ColProtein:
@@ -74,12 +84,12 @@ QVariant IngredientModel::data(const QModelIndex& index, int role) const {
             return {};
         case Qt::EditRole:
             // An edit starts from the exact stored figure, not the rounded one shown.
-            return field_text(i, fieldOf(index.column()));
+            return edit_text(i, fieldOf(index.column()));
         case Qt::ToolTipRole:
             // A long name, cut short in its column, is read whole here.
             if (index.column() == ColName) return i.name;
             if (index.column() == ColAmount && !i.has_amount()) {
-                return QStringLiteral("Typed figures are those of the whole ingredient.");
+                return tr("Typed figures are those of the whole ingredient.");
             }
             return {};
         case Qt::TextAlignmentRole:
@@ -96,7 +106,7 @@ bool IngredientModel::setData(const QModelIndex& index, const QVariant& value, i
     }
     const Field field = fieldOf(index.column());
     const QString typed = value.toString();
-    if (typed == field_text(ingredients_[size_t(index.row())], field)) return false;
+    if (typed == edit_text(ingredients_[size_t(index.row())], field)) return false;
     editor_(index.row(), field, typed);
     return true;
 }
@@ -116,17 +126,17 @@ QVariant IngredientModel::headerData(int section, Qt::Orientation orientation, i
     }
     switch (section) {
         case ColName:
-            return QStringLiteral("Ingredient");
+            return tr("Ingredient");
         case ColAmount:
-            return QStringLiteral("Amount");
+            return tr("Amount");
         case ColLeucine:
-            return QStringLiteral("Leucine (mg)");
+            return tr("Leucine (mg)");
         case ColProtein:
-            return QStringLiteral("Protein (g)");
+            return tr("Protein (g)");
         case ColIsoleucine:
-            return QStringLiteral("Isoleucine (mg)");
+            return tr("Isoleucine (mg)");
         case ColValine:
-            return QStringLiteral("Valine (mg)");
+            return tr("Valine (mg)");
     }
     return {};
 }

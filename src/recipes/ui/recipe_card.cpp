@@ -1,11 +1,13 @@
 #include "recipes/ui/recipe_card.h"
 
 #include "app/dates.h"
+#include "app/languages.h"
 #include "calc/number.h"
 #include "db/db_routines.h"
 #include "db/private_files.h"
 #include "report/ui/report_window.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
@@ -32,12 +34,24 @@ QFont card_font(qreal points, bool bold = false) {
     return font;
 }
 
+// A message kept as an English constant (recipe_card.h), in the language in force.
+QString localized(const QString& english) { return languages::tr("recipe_card", english); }
+
 QString partial(const QString& name, double sum, int known, int of, const char* unit) {
-    if (of > 0 && known == 0) return QStringLiteral("%1 not known").arg(name);
-    const QString text =
-        QStringLiteral("%1 %2 %3").arg(name, recipes::shown(sum), QLatin1String(unit));
+    //: A figure that no ingredient has; %1 is "Protein", "Isoleucine" or "Valine".
+    if (of > 0 && known == 0)
+        return QCoreApplication::translate("recipe_card", "%1 not known").arg(name);
+    //: A figure line: %1 is "Protein", "Isoleucine" or "Valine", %2 the figure, %3 its unit ("g" or
+    //: "mg").
+    const QString text = QCoreApplication::translate("recipe_card", "%1 %2 %3")
+                             .arg(name, recipes::shown(sum), QLatin1String(unit));
     if (known >= of) return text;
-    return QStringLiteral("%1 in %2 of %3 ingredients").arg(text).arg(known).arg(of);
+    //: %1 is a figure line ("Protein 4.2 g"), %2 how many ingredients have the figure, %3 all of
+    //: them.
+    return QCoreApplication::translate("recipe_card", "%1 in %2 of %3 ingredients")
+        .arg(text)
+        .arg(known)
+        .arg(of);
 }
 
 QString figure(const std::optional<double>& value) {
@@ -91,7 +105,8 @@ class Pages {
         painter_.setFont(card_font(8));
         painter_.setPen(kQuiet);
         painter_.drawText(QRectF(0, device_.height() - 6 * mm_, width_, 6 * mm_),
-                          Qt::AlignRight | Qt::AlignBottom, QStringLiteral("Page %1").arg(page_));
+                          Qt::AlignRight | Qt::AlignBottom,
+                          QCoreApplication::translate("recipe_card", "Page %1").arg(page_));
     }
     void markMore() { more_ = true; }
 
@@ -113,54 +128,68 @@ class Pages {
 
 QStringList figure_lines(const recipes::Figures& f) {
     return {
-        QStringLiteral("Leucine %1 mg, %2 exchanges")
+        //: %1 is leucine in mg, %2 leucine exchanges (30 mg of leucine each).
+        QCoreApplication::translate("recipe_card", "Leucine %1 mg, %2 exchanges")
             .arg(recipes::shown(f.leucine), recipes::shown(f.exchanges())),
-        partial(QStringLiteral("Protein"), f.protein, f.protein_known, f.ingredients, "g"),
-        partial(QStringLiteral("Isoleucine"), f.isoleucine, f.isoleucine_known, f.ingredients,
-                "mg"),
-        partial(QStringLiteral("Valine"), f.valine, f.valine_known, f.ingredients, "mg"),
+        partial(QCoreApplication::translate("recipe_card", "Protein"), f.protein, f.protein_known,
+                f.ingredients, "g"),
+        //: The amino acid.
+        partial(QCoreApplication::translate("recipe_card", "Isoleucine"), f.isoleucine,
+                f.isoleucine_known, f.ingredients, "mg"),
+        //: The amino acid.
+        partial(QCoreApplication::translate("recipe_card", "Valine"), f.valine, f.valine_known,
+                f.ingredients, "mg"),
     };
 }
 
 QString makes_text(double portions) {
-    return portions == 1.0 ? QStringLiteral("Makes 1 portion")
-                           : QStringLiteral("Makes %1 portions").arg(recipes::shown(portions));
+    return portions == 1.0 ? QCoreApplication::translate("recipe_card", "Makes 1 portion")
+                           //: %1 is the number of portions a recipe makes, never exactly 1.
+                           : QCoreApplication::translate("recipe_card", "Makes %1 portions")
+                                 .arg(recipes::shown(portions));
 }
 
 Card::Card(recipes::Recipe recipe, QDate made) : recipe_(std::move(recipe)), made_(made) {}
 
 QString Card::paint(QPagedPaintDevice& device) const {
     QPainter painter;
-    if (!painter.begin(&device)) return kCardNotPainted;
+    if (!painter.begin(&device)) return localized(kCardNotPainted);
     Pages pages(device, painter, recipe_.name);
     const qreal mm = pages.mm();
 
     pages.line(recipe_.name, card_font(20, true));
     pages.skip(1.5 * mm);
     pages.line(makes_text(recipe_.portions), card_font(11));
-    pages.line(QStringLiteral("Printed by Brevanto on %1").arg(dates::long_text(made_)),
-               card_font(8), kQuiet);
+    //: %1 is the date the card was printed, written in full.
+    const QString printed = QCoreApplication::translate("recipe_card", "Printed by Brevanto on %1");
+    pages.line(printed.arg(dates::long_text(made_)), card_font(8), kQuiet);
 
     const recipes::Figures totals = recipes::totals(recipe_);
 
-    pages.heading(QStringLiteral("Ingredients"));
+    pages.heading(QCoreApplication::translate("recipe_card", "Ingredients"));
     if (recipe_.ingredients.empty()) {
-        pages.line(QStringLiteral("No ingredients yet."), card_font(10), kQuiet);
+        pages.line(QCoreApplication::translate("recipe_card", "No ingredients yet."), card_font(10),
+                   kQuiet);
     } else {
         const QFont body = card_font(9);
         const QFont bold = card_font(9, true);
         const QFontMetricsF metrics(body, &device);
         const qreal pad = 1.2 * mm;
-        const QStringList header{QStringLiteral("Ingredient"),      QStringLiteral("Amount"),
-                                 QStringLiteral("Leucine (mg)"),    QStringLiteral("Protein (g)"),
-                                 QStringLiteral("Isoleucine (mg)"), QStringLiteral("Valine (mg)")};
+        // The table's headings, as the Recipes window heads its ingredients.
+        const QStringList header{QCoreApplication::translate("recipe_card", "Ingredient"),
+                                 QCoreApplication::translate("recipe_card", "Amount"),
+                                 QCoreApplication::translate("recipe_card", "Leucine (mg)"),
+                                 QCoreApplication::translate("recipe_card", "Protein (g)"),
+                                 QCoreApplication::translate("recipe_card", "Isoleucine (mg)"),
+                                 QCoreApplication::translate("recipe_card", "Valine (mg)")};
         std::vector<QStringList> rows;
         for (const recipes::Ingredient& i : recipe_.ingredients) {
             rows.push_back({i.name, i.has_amount() ? recipes::amount_text(i) : QString(),
                             recipes::shown(i.leucine), figure(i.protein), figure(i.isoleucine),
                             figure(i.valine)});
         }
-        rows.push_back({QStringLiteral("Whole recipe"), QString(), recipes::shown(totals.leucine),
+        rows.push_back({QCoreApplication::translate("recipe_card", "Whole recipe"), QString(),
+                        recipes::shown(totals.leucine),
                         totals.protein_known ? recipes::shown(totals.protein) : QString(),
                         totals.isoleucine_known ? recipes::shown(totals.isoleucine) : QString(),
                         totals.valine_known ? recipes::shown(totals.valine) : QString()});
@@ -228,15 +257,15 @@ QString Card::paint(QPagedPaintDevice& device) const {
         rule(0.2, kRule);
     }
 
-    pages.heading(QStringLiteral("Whole recipe"));
+    pages.heading(QCoreApplication::translate("recipe_card", "Whole recipe"));
     for (const QString& text : figure_lines(totals)) pages.line(text, card_font(10));
 
-    pages.heading(QStringLiteral("One portion"));
+    pages.heading(QCoreApplication::translate("recipe_card", "One portion"));
     if (const std::optional<recipes::Figures> portion =
             recipes::per_portion(totals, recipe_.portions)) {
         for (const QString& text : figure_lines(*portion)) pages.line(text, card_font(10));
     } else {
-        pages.line(recipes::kBadPortions, card_font(10));
+        pages.line(languages::tr("recipes", recipes::kBadPortions), card_font(10));
     }
     pages.footer();
     painter.end();
@@ -260,9 +289,9 @@ QString suggested_file_name(const QString& recipe_name) {
 QString refusal(const QString& file) {
     switch (db_routines::data_file_part(file)) {
         case db_routines::DataFilePart::DataFile:
-            return kCardIsDataFile;
+            return localized(kCardIsDataFile);
         case db_routines::DataFilePart::Journal:
-            return kCardIsJournal;
+            return localized(kCardIsJournal);
         case db_routines::DataFilePart::None:
             break;
     }
@@ -272,7 +301,8 @@ QString refusal(const QString& file) {
 QString write(const QString& file, const QByteArray& pdf) {
     if (QString refused = refusal(file); !refused.isNull()) return refused;
     const QString why = private_files::write_file(file, pdf);
-    return why.isNull() ? QString() : kCardFailed.arg(QFileInfo(file).absoluteFilePath(), why);
+    return why.isNull() ? QString()
+                        : localized(kCardFailed).arg(QFileInfo(file).absoluteFilePath(), why);
 }
 
 QString write_card(const QString& file, const Card& card) {
@@ -286,7 +316,8 @@ QString write_card(const QString& file, const Card& card) {
 }
 
 QString written_message(const QString& file) {
-    return QStringLiteral("The recipe card was written to %1.")
+    //: %1 is the card's file as a full path.
+    return QCoreApplication::translate("recipe_card", "The recipe card was written to %1.")
         .arg(QFileInfo(file).absoluteFilePath());
 }
 

@@ -15,15 +15,17 @@ class QWidget;
 // print and PDF path as the clinic report.
 namespace recipe_card {
 
-// %1 the file as a full path, %2 the system's reason.
-inline const QString kCardFailed =
-    QStringLiteral("The recipe card could not be written to %1. Error: %2");
-inline const QString kCardNotPainted =
-    QStringLiteral("The recipe card could not be made: its page could not be painted.");
-inline const QString kCardIsDataFile = QStringLiteral(
-    "The recipe card could not be written: choose a file other than the data file itself.");
-inline const QString kCardIsJournal = QStringLiteral(
-    "The recipe card could not be written: choose a file other than the data file's journal.");
+//: %1 is the file as a full path, %2 the system's reason.
+inline const QString kCardFailed = QString::fromUtf8(
+    QT_TRANSLATE_NOOP("recipe_card", "The recipe card could not be written to %1. Error: %2"));
+inline const QString kCardNotPainted = QString::fromUtf8(QT_TRANSLATE_NOOP(
+    "recipe_card", "The recipe card could not be made: its page could not be painted."));
+inline const QString kCardIsDataFile = QString::fromUtf8(QT_TRANSLATE_NOOP(
+    "recipe_card",
+    "The recipe card could not be written: choose a file other than the data file itself."));
+inline const QString kCardIsJournal = QString::fromUtf8(QT_TRANSLATE_NOOP(
+    "recipe_card",
+    "The recipe card could not be written: choose a file other than the data file's journal."));
 
 // A recipe's figures for a person to read, a line each: leucine with its exchanges, then protein,
 // isoleucine and valine. A figure that only some ingredients have says so ("Protein 4.2 g in 3
