@@ -195,10 +195,13 @@ Summary summary_of(int days, const std::vector<const diary::DayTotal*>& logged) 
                   : QCoreApplication::translate("history", "Average daily leucine: nothing logged");
     QString deviation;
     if (!s.deviation_mg) {
-        //: Follows "Average deviation from the allowance:".
-        deviation = s.logged > 0 ? QCoreApplication::translate("history", "no allowance set")
-                                 //: Follows "Average deviation from the allowance:".
-                                 : QCoreApplication::translate("history", "nothing logged");
+        if (s.logged > 0) {
+            //: Follows "Average deviation from the allowance:".
+            deviation = QCoreApplication::translate("history", "no allowance set");
+        } else {
+            //: Follows "Average deviation from the allowance:".
+            deviation = QCoreApplication::translate("history", "nothing logged");
+        }
     } else {
         const QString mg = shown(std::abs(*s.deviation_mg));
         if (mg == QLatin1String("0")) {
@@ -258,13 +261,15 @@ std::vector<SamplePoint> sample_points(QDate first, int days,
         p.standing = blood::standing(sample.leucine, target);
         const QString level =
             number::shown(blood::level_text(sample.leucine, blood::Acid::Leucine, unit));
-        p.tip = p.standing == blood::Standing::NoTarget
-                    //: %1 the level, %2 its unit ("µmol/L").
-                    ? QCoreApplication::translate("history", "Blood leucine %1 %2")
-                          .arg(level, blood::unit_text(unit))
-                    //: %1 the level, %2 its unit, %3 where it stands ("above the target range").
-                    : QCoreApplication::translate("history", "Blood leucine %1 %2, %3")
-                          .arg(level, blood::unit_text(unit), blood::standing_text(p.standing));
+        if (p.standing == blood::Standing::NoTarget) {
+            //: %1 the level, %2 its unit ("µmol/L").
+            p.tip = QCoreApplication::translate("history", "Blood leucine %1 %2")
+                        .arg(level, blood::unit_text(unit));
+        } else {
+            //: %1 the level, %2 its unit, %3 where it stands ("above the target range").
+            p.tip = QCoreApplication::translate("history", "Blood leucine %1 %2, %3")
+                        .arg(level, blood::unit_text(unit), blood::standing_text(p.standing));
+        }
         p.tip += QLatin1Char('\n') + dates::long_text(day) + QLatin1Char(' ') + sample.time;
         points.push_back(p);
     }
