@@ -61,7 +61,14 @@ QString field(const Cell& cell) {
     return QLatin1Char('"') + value + QLatin1Char('"');
 }
 
-Writer::Writer(const QStringList& header) { line(header); }
+// The headings are texts like any other: a translated one may hold a comma or start with a
+// formula's character.
+Writer::Writer(const QStringList& header) {
+    QStringList fields;
+    fields.reserve(header.size());
+    for (const QString& heading : header) fields << field(text(heading));
+    line(fields);
+}
 
 void Writer::row(const QList<Cell>& cells) {
     QStringList fields;

@@ -1,5 +1,6 @@
 #include "export/export.h"
 
+#include "app/languages.h"
 #include "calc/number.h"
 #include "db/db_routines.h"
 #include "db/private_files.h"
@@ -7,6 +8,7 @@
 #include "diary/diary.h"
 #include "export/csv.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -29,6 +31,11 @@ using brevanto::Statement;
 
 using store::column_number;
 
+// One of the messages of export.h in the language in force. The context is named once here:
+// written as a literal in the call, lupdate would take it for a text of its own.
+constexpr char kContext[] = "data_export";
+QString in_force(const QString& english) { return languages::tr(kContext, english); }
+
 bool has_table(Connection& conn, const char* table) {
     Statement stmt(conn, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1");
     stmt.bind(1, QString::fromLatin1(table));
@@ -46,8 +53,15 @@ csv::Cell stored(const Statement& row, int i) { return csv::stored_figure(row.co
 csv::Cell real(const Statement& row, int i) { return csv::figure(row.column_double(i)); }
 csv::Cell maybe(const Statement& row, int i) { return csv::figure(column_number(row, i)); }
 
+// A column's heading, in English as the code writes it, and marked for the translators: the
+// header row is in the language in force, the values below it are the same in every language.
+struct Heading {
+    const char* source;
+    const char* comment;
+};
+
 struct Column {
-    const char* name;
+    Heading name;
     csv::Cell (*cell)(const Statement&, int);
 };
 
@@ -97,29 +111,29 @@ const std::vector<Query>& queries() {
          {},
          "SELECT food_nm, food_ctg, food_srv, food_leu, food_pro, leuc_exc, entry_dt FROM foods "
          "ORDER BY ID",
-         {{"food", text},
-          {"category", text},
-          {"servings", stored},
-          {"leucine_mg", stored},
-          {"protein_g", stored},
-          {"exchanges", stored},
-          {"saved_on", text}}},
+         {{QT_TRANSLATE_NOOP3("data_export", "food", "CSV column heading"), text},
+          {QT_TRANSLATE_NOOP3("data_export", "category", "CSV column heading"), text},
+          {QT_TRANSLATE_NOOP3("data_export", "servings", "CSV column heading"), stored},
+          {QT_TRANSLATE_NOOP3("data_export", "leucine_mg", "CSV column heading"), stored},
+          {QT_TRANSLATE_NOOP3("data_export", "protein_g", "CSV column heading"), stored},
+          {QT_TRANSLATE_NOOP3("data_export", "exchanges", "CSV column heading"), stored},
+          {QT_TRANSLATE_NOOP3("data_export", "saved_on", "CSV column heading"), text}}},
         // Columns that came later go at the end, so a reader of the earlier files still finds
         // every column where it was.
         {kDiaryEntries,
          {"diary_entries"},
          "SELECT day, time, meal, food_nm, servings, protein, leucine, exchanges, isoleucine, "
          "valine FROM diary_entries WHERE day >= ?1 AND day <= ?2 ORDER BY day, time, ID",
-         {{"date", text},
-          {"time", text},
-          {"meal", text},
-          {"food", text},
-          {"servings", maybe},
-          {"protein_g", maybe},
-          {"leucine_mg", real},
-          {"exchanges", real},
-          {"isoleucine_mg", maybe},
-          {"valine_mg", maybe}},
+         {{QT_TRANSLATE_NOOP3("data_export", "date", "CSV column heading"), text},
+          {QT_TRANSLATE_NOOP3("data_export", "time", "CSV column heading"), text},
+          {QT_TRANSLATE_NOOP3("data_export", "meal", "CSV column heading"), text},
+          {QT_TRANSLATE_NOOP3("data_export", "food", "CSV column heading"), text},
+          {QT_TRANSLATE_NOOP3("data_export", "servings", "CSV column heading"), maybe},
+          {QT_TRANSLATE_NOOP3("data_export", "protein_g", "CSV column heading"), maybe},
+          {QT_TRANSLATE_NOOP3("data_export", "leucine_mg", "CSV column heading"), real},
+          {QT_TRANSLATE_NOOP3("data_export", "exchanges", "CSV column heading"), real},
+          {QT_TRANSLATE_NOOP3("data_export", "isoleucine_mg", "CSV column heading"), maybe},
+          {QT_TRANSLATE_NOOP3("data_export", "valine_mg", "CSV column heading"), maybe}},
          nullptr,
          &diary::kAminoAcidsSchema,
          "SELECT day, time, meal, food_nm, servings, protein, leucine, exchanges, NULL, NULL "
@@ -130,18 +144,20 @@ const std::vector<Query>& queries() {
          "count(*), total(e.isoleucine), count(e.isoleucine), total(e.valine), count(e.valine) "
          "FROM diary_entries e LEFT JOIN diary_days d ON d.day = e.day "
          "WHERE e.day >= ?1 AND e.day <= ?2 GROUP BY e.day ORDER BY e.day",
-         {{"date", nullptr},
-          {"leucine_mg", nullptr},
-          {"allowance_mg", nullptr},
-          {"remaining_mg", nullptr},
-          {"over_allowance", nullptr},
-          {"protein_g", nullptr},
-          {"exchanges", nullptr},
-          {"entries", nullptr},
-          {"isoleucine_mg", nullptr},
-          {"entries_with_isoleucine", nullptr},
-          {"valine_mg", nullptr},
-          {"entries_with_valine", nullptr}},
+         {{QT_TRANSLATE_NOOP3("data_export", "date", "CSV column heading"), nullptr},
+          {QT_TRANSLATE_NOOP3("data_export", "leucine_mg", "CSV column heading"), nullptr},
+          {QT_TRANSLATE_NOOP3("data_export", "allowance_mg", "CSV column heading"), nullptr},
+          {QT_TRANSLATE_NOOP3("data_export", "remaining_mg", "CSV column heading"), nullptr},
+          {QT_TRANSLATE_NOOP3("data_export", "over_allowance", "CSV column heading"), nullptr},
+          {QT_TRANSLATE_NOOP3("data_export", "protein_g", "CSV column heading"), nullptr},
+          {QT_TRANSLATE_NOOP3("data_export", "exchanges", "CSV column heading"), nullptr},
+          {QT_TRANSLATE_NOOP3("data_export", "entries", "CSV column heading"), nullptr},
+          {QT_TRANSLATE_NOOP3("data_export", "isoleucine_mg", "CSV column heading"), nullptr},
+          {QT_TRANSLATE_NOOP3("data_export", "entries_with_isoleucine", "CSV column heading"),
+           nullptr},
+          {QT_TRANSLATE_NOOP3("data_export", "valine_mg", "CSV column heading"), nullptr},
+          {QT_TRANSLATE_NOOP3("data_export", "entries_with_valine", "CSV column heading"),
+           nullptr}},
          day_cells,
          &diary::kAminoAcidsSchema,
          "SELECT e.day, sum(e.leucine), d.rec_daily_leuc, sum(e.protein), sum(e.exchanges), "
@@ -153,30 +169,30 @@ const std::vector<Query>& queries() {
          {"blood_samples"},
          "SELECT day, time, leucine, isoleucine, valine, alloisoleucine, note "
          "FROM blood_samples WHERE day >= ?1 AND day <= ?2 ORDER BY day, time, ID",
-         {{"date", text},
-          {"time", text},
-          {"leucine_umol_l", real},
-          {"isoleucine_umol_l", maybe},
-          {"valine_umol_l", maybe},
-          {"alloisoleucine_umol_l", maybe},
-          {"note", text}}},
+         {{QT_TRANSLATE_NOOP3("data_export", "date", "CSV column heading"), text},
+          {QT_TRANSLATE_NOOP3("data_export", "time", "CSV column heading"), text},
+          {QT_TRANSLATE_NOOP3("data_export", "leucine_umol_l", "CSV column heading"), real},
+          {QT_TRANSLATE_NOOP3("data_export", "isoleucine_umol_l", "CSV column heading"), maybe},
+          {QT_TRANSLATE_NOOP3("data_export", "valine_umol_l", "CSV column heading"), maybe},
+          {QT_TRANSLATE_NOOP3("data_export", "alloisoleucine_umol_l", "CSV column heading"), maybe},
+          {QT_TRANSLATE_NOOP3("data_export", "note", "CSV column heading"), text}}},
         // A recipe without ingredients still has its row, with the ingredient's cells empty.
         {kRecipes,
          {"recipes", "recipe_ingredients"},
          "SELECT r.name, r.portions, i.name, i.amount, i.measure, i.grams, i.leucine, i.protein, "
          "i.isoleucine, i.valine, i.source FROM recipes r LEFT JOIN recipe_ingredients i ON "
          "i.recipe_id = r.ID ORDER BY r.name COLLATE NOCASE, r.ID, i.position, i.ID",
-         {{"recipe", text},
-          {"makes", real},
-          {"ingredient", text},
-          {"amount", maybe},
-          {"measure", text},
-          {"grams", maybe},
-          {"leucine_mg", maybe},
-          {"protein_g", maybe},
-          {"isoleucine_mg", maybe},
-          {"valine_mg", maybe},
-          {"source", text}},
+         {{QT_TRANSLATE_NOOP3("data_export", "recipe", "CSV column heading"), text},
+          {QT_TRANSLATE_NOOP3("data_export", "makes", "CSV column heading"), real},
+          {QT_TRANSLATE_NOOP3("data_export", "ingredient", "CSV column heading"), text},
+          {QT_TRANSLATE_NOOP3("data_export", "amount", "CSV column heading"), maybe},
+          {QT_TRANSLATE_NOOP3("data_export", "measure", "CSV column heading"), text},
+          {QT_TRANSLATE_NOOP3("data_export", "grams", "CSV column heading"), maybe},
+          {QT_TRANSLATE_NOOP3("data_export", "leucine_mg", "CSV column heading"), maybe},
+          {QT_TRANSLATE_NOOP3("data_export", "protein_g", "CSV column heading"), maybe},
+          {QT_TRANSLATE_NOOP3("data_export", "isoleucine_mg", "CSV column heading"), maybe},
+          {QT_TRANSLATE_NOOP3("data_export", "valine_mg", "CSV column heading"), maybe},
+          {QT_TRANSLATE_NOOP3("data_export", "source", "CSV column heading"), text}},
          nullptr,
          nullptr,
          nullptr,
@@ -189,7 +205,10 @@ const std::vector<Query>& queries() {
 bool read_file(Connection& conn, const Query& query, const QString& from, const QString& to,
                File& file) {
     QStringList header;
-    for (const Column& column : query.columns) header << QString::fromLatin1(column.name);
+    for (const Column& column : query.columns) {
+        header << QCoreApplication::translate("data_export", column.name.source,
+                                              column.name.comment);
+    }
     csv::Writer out(header);
     bool read = true;
     bool present = true;
@@ -276,7 +295,7 @@ QString write_all(const QString& folder, const std::vector<File>& files, QString
             }
             if (!step->kept.isEmpty()) QFile::remove(step->kept);
         }
-        return why.isEmpty() ? QStringLiteral("Unknown error") : why;
+        return why.isEmpty() ? QCoreApplication::translate("data_export", "Unknown error") : why;
     };
     for (const File& file : files) {
         const QString target = QDir(folder).filePath(file.name);
@@ -297,12 +316,17 @@ QString write_all(const QString& folder, const std::vector<File>& files, QString
     }
     for (Step& step : steps) {
         if (QString why = keep(step.target, step.kept); !why.isNull()) {
-            return undo(QStringLiteral("cannot keep %1 to put it back: %2").arg(step.target, why));
+            //: The reason an export failed; %1 a file, %2 the system's reason.
+            return undo(
+                QCoreApplication::translate("data_export", "cannot keep %1 to put it back: %2")
+                    .arg(step.target, why));
         }
     }
     for (Step& step : steps) {
         if (QString why = private_files::place_file(step.temp, step.target); !why.isNull()) {
-            return undo(QStringLiteral("cannot replace %1: %2").arg(step.target, why));
+            //: The reason an export failed; %1 a file, %2 the system's reason.
+            return undo(QCoreApplication::translate("data_export", "cannot replace %1: %2")
+                            .arg(step.target, why));
         }
         step.placed = true;
     }
@@ -318,24 +342,27 @@ QString write_all(const QString& folder, const std::vector<File>& files, QString
 QString exported_message(const QString& folder, const QStringList& files, bool made_folder) {
     QStringList names;
     for (const QString& file : files) names << QFileInfo(file).fileName();
-    return (made_folder ? QStringLiteral("Made the folder %2 and exported %1 to it.")
-                        : QStringLiteral("Exported %1 to %2."))
+    //: %1 the names of the files written, %2 the folder.
+    return (made_folder ? QCoreApplication::translate("data_export",
+                                                      "Made the folder %2 and exported %1 to it.")
+                        //: %1 the names of the files written, %2 the folder.
+                        : QCoreApplication::translate("data_export", "Exported %1 to %2."))
         .arg(names.join(QStringLiteral(", ")), folder);
 }
 
 Outcome export_csv(const QString& folder, const Range& range) {
     const QString shown = QFileInfo(folder).absoluteFilePath();
     const auto failed = [&](const QString& why) {
-        return Outcome{false, kExportFailed.arg(shown, why), {}};
+        return Outcome{false, in_force(kExportFailed).arg(shown, why), {}};
     };
     for (const QString& name : {kSavedFoods, kDiaryEntries, kDailyTotals, kBloodLevels, kRecipes}) {
         // Only a link (or a second hard link) in the folder can lead a file of the export there.
         const QString target = QDir(folder).filePath(name);
         switch (db_routines::data_file_part(target)) {
             case db_routines::DataFilePart::DataFile:
-                return {false, kExportIsDataFile.arg(target), {}};
+                return {false, in_force(kExportIsDataFile).arg(target), {}};
             case db_routines::DataFilePart::Journal:
-                return {false, kExportIsJournal.arg(target), {}};
+                return {false, in_force(kExportIsJournal).arg(target), {}};
             case db_routines::DataFilePart::None:
                 break;
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -47,12 +48,20 @@ Outcome export_csv(const QString& folder, const Range& range);
 // The confirmation the window shows; it says so when the folder was made for the export.
 QString exported_message(const QString& folder, const QStringList& files, bool made_folder = false);
 
-// %1 the folder as a full path, %2 the system's reason.
-inline const QString kExportFailed =
-    QStringLiteral("The export to %1 could not be written. Error: %2");
-inline const QString kExportIsDataFile = QStringLiteral(
-    "The export could not be written: %1 is the data file itself; choose another folder.");
-inline const QString kExportIsJournal = QStringLiteral(
-    "The export could not be written: %1 is the data file's journal; choose another folder.");
+// The messages in English; export_csv() gives them in the language in force
+// (languages::tr("data_export", ...)).
+//: %1 the folder as a full path, %2 the system's reason.
+inline const QString kExportFailed = QString::fromUtf8(
+    QT_TRANSLATE_NOOP("data_export", "The export to %1 could not be written. Error: %2"));
+//: %1 the file of the export, as a full path.
+inline const QString kExportIsDataFile = QString::fromUtf8(
+    QT_TRANSLATE_NOOP("data_export",
+                      "The export could not be written: %1 is the data file itself; choose "
+                      "another folder."));
+//: %1 the file of the export, as a full path.
+inline const QString kExportIsJournal = QString::fromUtf8(
+    QT_TRANSLATE_NOOP("data_export",
+                      "The export could not be written: %1 is the data file's journal; choose "
+                      "another folder."));
 
 }  // namespace data_export

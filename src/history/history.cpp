@@ -4,6 +4,7 @@
 #include "calc/number.h"
 #include "db/db_routines.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <algorithm>
@@ -21,12 +22,16 @@ double tidy(double value) {
     return std::isfinite(rounded) ? rounded : value;
 }
 
-// Averages are read, not reused: one decimal is what a person compares.
+// Averages are read, not reused: one decimal is what a person compares, with the user's
+// decimal separator.
 QString shown(double value) {
     const double rounded = std::round(value * 10.0) / 10.0;
     // -0.04 rounds to -0, which would read "-0".
-    return number::text(rounded == 0.0 ? 0.0 : rounded);
+    return number::shown(rounded == 0.0 ? 0.0 : rounded);
 }
+
+// A day's sum as a tooltip shows it.
+QString sum_shown(double value) { return number::shown(tidy(value)); }
 
 }  // namespace
 
@@ -86,24 +91,29 @@ ChartSpan chart_span(QDate first, QDate last, const std::vector<diary::DayTotal>
         std::sort(recorded.begin(), recorded.end());
         recorded.erase(std::unique(recorded.begin(), recorded.end()), recorded.end());
         const auto from_to = [](QDate a, QDate b) {
-            return QStringLiteral("%1 to %2").arg(dates::long_text(a), dates::long_text(b));
+            //: A stretch of days: %1 the first day, %2 the last, both written in full.
+            return QCoreApplication::translate("history", "%1 to %2")
+                .arg(dates::long_text(a), dates::long_text(b));
         };
         if (recorded.empty()) {
             span.first = first_of(last, kMostChartDays);
-            span.text = QStringLiteral(
-                            "Nothing is recorded in these days; the chart shows the "
-                            "last %1 of them, %2.")
+            //: %1 a number of days, %2 the stretch of days the chart shows ("... to ...").
+            span.text = QCoreApplication::translate("history",
+                                                    "Nothing is recorded in these days; the "
+                                                    "chart shows the last %1 of them, %2.")
                             .arg(kMostChartDays)
                             .arg(from_to(span.first, span.last));
-            note = QStringLiteral("nothing recorded");
+            //: Added to the day axis's title; keep it short.
+            note = QCoreApplication::translate("history", "nothing recorded");
         } else if (recorded.back() - recorded.front() < kMostChartDays) {
             span.first = QDate::fromJulianDay(recorded.front());
             span.last = QDate::fromJulianDay(recorded.back());
-            span.text = QStringLiteral(
-                            "The chart shows %1, from the first to the last day with "
-                            "anything recorded.")
+            span.text = QCoreApplication::translate("history",
+                                                    "The chart shows %1, from the first to the "
+                                                    "last day with anything recorded.")
                             .arg(from_to(span.first, span.last));
-            note = QStringLiteral("first to last day recorded");
+            //: Added to the day axis's title; keep it short.
+            note = QCoreApplication::translate("history", "first to last day recorded");
         } else {
             // The stretch of at most kMostChartDays days that holds the most days recorded, the
             // latest of equals: a stray day years away (a year mistyped) leaves the diary's
@@ -118,17 +128,24 @@ ChartSpan chart_span(QDate first, QDate last, const std::vector<diary::DayTotal>
             }
             span.first = QDate::fromJulianDay(recorded[best_from]);
             span.last = QDate::fromJulianDay(recorded[best_to]);
-            span.text = QStringLiteral(
-                            "The chart shows %1, where most is recorded: the days "
-                            "recorded lie too far apart to draw them all.")
+            span.text = QCoreApplication::translate("history",
+                                                    "The chart shows %1, where most is "
+                                                    "recorded: the days recorded lie too far "
+                                                    "apart to draw them all.")
                             .arg(from_to(span.first, span.last));
-            note = QStringLiteral("where most is recorded");
+            //: Added to the day axis's title; keep it short.
+            note = QCoreApplication::translate("history", "where most is recorded");
         }
     }
     const int from = span.first.year(), to = span.last.year();
-    span.title = from == to ? QStringLiteral("Day (%1)").arg(from)
-                            : QStringLiteral("Day (%1–%2)").arg(from).arg(to);
-    if (!note.isEmpty()) span.title += QStringLiteral(", ") + note;
+    //: The chart's day axis title; %1 the year.
+    span.title = from == to
+                     ? QCoreApplication::translate("history", "Day (%1)").arg(from)
+                     //: The chart's day axis title; %1 the first year, %2 the last.
+                     : QCoreApplication::translate("history", "Day (%1–%2)").arg(from).arg(to);
+    //: The day axis's title (%1), then which of the days it shows (%2).
+    if (!note.isEmpty())
+        span.title = QCoreApplication::translate("history", "%1, %2").arg(span.title, note);
     return span;
 }
 
@@ -169,26 +186,42 @@ Summary summary_of(int days, const std::vector<const diary::DayTotal*>& logged) 
         if (allowed > 0.0) s.deviation_percent = excess / allowed * 100.0;
     }
 
-    s.logged_text = QStringLiteral("Days logged: %1 of %2").arg(s.logged).arg(s.days);
-    s.over_text = QStringLiteral("Days over the allowance: %1").arg(s.over);
-    s.average_text = s.average
-                         ? QStringLiteral("Average daily leucine: %1 mg").arg(shown(*s.average))
-                         : QStringLiteral("Average daily leucine: nothing logged");
+    s.logged_text =
+        QCoreApplication::translate("history", "Days logged: %1 of %2").arg(s.logged).arg(s.days);
+    s.over_text = QCoreApplication::translate("history", "Days over the allowance: %1").arg(s.over);
+    s.average_text =
+        s.average ? QCoreApplication::translate("history", "Average daily leucine: %1 mg")
+                        .arg(shown(*s.average))
+                  : QCoreApplication::translate("history", "Average daily leucine: nothing logged");
     QString deviation;
     if (!s.deviation_mg) {
-        deviation =
-            s.logged > 0 ? QStringLiteral("no allowance set") : QStringLiteral("nothing logged");
+        if (s.logged > 0) {
+            //: Follows "Average deviation from the allowance:".
+            deviation = QCoreApplication::translate("history", "no allowance set");
+        } else {
+            //: Follows "Average deviation from the allowance:".
+            deviation = QCoreApplication::translate("history", "nothing logged");
+        }
     } else {
         const QString mg = shown(std::abs(*s.deviation_mg));
-        const QString side = *s.deviation_mg > 0.0   ? QStringLiteral(" over")
-                             : *s.deviation_mg < 0.0 ? QStringLiteral(" under")
-                                                     : QString();
-        deviation = QStringLiteral("%1 mg%2").arg(mg, mg == QLatin1String("0") ? QString() : side);
+        if (mg == QLatin1String("0")) {
+            deviation = QCoreApplication::translate("history", "%1 mg").arg(mg);
+        } else if (*s.deviation_mg > 0.0) {
+            //: Follows "Average deviation from the allowance:"; %1 milligrams eaten above it.
+            deviation = QCoreApplication::translate("history", "%1 mg over").arg(mg);
+        } else {
+            //: Follows "Average deviation from the allowance:"; %1 milligrams eaten below it.
+            deviation = QCoreApplication::translate("history", "%1 mg under").arg(mg);
+        }
         if (s.deviation_percent) {
-            deviation += QStringLiteral(" (%1 %)").arg(shown(std::abs(*s.deviation_percent)));
+            //: %1 the deviation in mg ("56 mg over"), %2 it as a share of the allowance.
+            deviation = QCoreApplication::translate("history", "%1 (%2 %)")
+                            .arg(deviation, shown(std::abs(*s.deviation_percent)));
         }
     }
-    s.deviation_text = QStringLiteral("Average deviation from the allowance: %1").arg(deviation);
+    s.deviation_text =
+        QCoreApplication::translate("history", "Average deviation from the allowance: %1")
+            .arg(deviation);
     return s;
 }
 
@@ -226,11 +259,16 @@ std::vector<SamplePoint> sample_points(QDate first, int days,
         p.x = double(index) - 0.5 + of_day;
         p.level = blood::from_umol(sample.leucine, blood::Acid::Leucine, unit);
         p.standing = blood::standing(sample.leucine, target);
-        p.tip = QStringLiteral("Blood leucine %1 %2")
-                    .arg(blood::level_text(sample.leucine, blood::Acid::Leucine, unit),
-                         blood::unit_text(unit));
-        if (p.standing != blood::Standing::NoTarget) {
-            p.tip += QStringLiteral(", ") + blood::standing_text(p.standing);
+        const QString level =
+            number::shown(blood::level_text(sample.leucine, blood::Acid::Leucine, unit));
+        if (p.standing == blood::Standing::NoTarget) {
+            //: %1 the level, %2 its unit ("µmol/L").
+            p.tip = QCoreApplication::translate("history", "Blood leucine %1 %2")
+                        .arg(level, blood::unit_text(unit));
+        } else {
+            //: %1 the level, %2 its unit, %3 where it stands ("above the target range").
+            p.tip = QCoreApplication::translate("history", "Blood leucine %1 %2, %3")
+                        .arg(level, blood::unit_text(unit), blood::standing_text(p.standing));
         }
         p.tip += QLatin1Char('\n') + dates::long_text(day) + QLatin1Char(' ') + sample.time;
         points.push_back(p);
@@ -239,32 +277,49 @@ std::vector<SamplePoint> sample_points(QDate first, int days,
 }
 
 QString samples_name(blood::Standing standing) {
-    if (standing == blood::Standing::NoTarget) return QStringLiteral("Blood leucine");
-    return QStringLiteral("Blood leucine ") + blood::standing_text(standing);
+    //: The chart's legend, for the samples of blood leucine.
+    if (standing == blood::Standing::NoTarget)
+        return QCoreApplication::translate("history", "Blood leucine");
+    //: The chart's legend; %1 where the samples stand ("above the target range").
+    return QCoreApplication::translate("history", "Blood leucine %1")
+        .arg(blood::standing_text(standing));
 }
 
 QString day_tip(const Day& day) {
     QString tip = dates::long_text(day.date) + QLatin1Char('\n');
-    if (!day.total) return tip + QStringLiteral("Nothing logged");
+    if (!day.total) return tip + QCoreApplication::translate("history", "Nothing logged");
     const diary::DayTotal& t = *day.total;
-    const QString eaten = number::text(tidy(t.leucine));
+    const QString eaten = sum_shown(t.leucine);
     if (!t.allowance) {
-        tip += QStringLiteral("Leucine %1 mg, no allowance set").arg(eaten);
+        tip += QCoreApplication::translate("history", "Leucine %1 mg, no allowance set").arg(eaten);
     } else {
         const double left = tidy(*t.allowance - t.leucine);
-        tip += QStringLiteral("Leucine %1 of %2 mg, ").arg(eaten, number::text(*t.allowance));
-        tip += left < 0.0 ? QStringLiteral("%1 mg over the allowance").arg(number::text(-left))
-                          : QStringLiteral("%1 mg left").arg(number::text(left));
+        const QString allowance = number::shown(*t.allowance);
+        //: %1 mg of leucine eaten, %2 the day's allowance, %3 the mg eaten above it.
+        tip += left < 0.0
+                   ? QCoreApplication::translate("history",
+                                                 "Leucine %1 of %2 mg, %3 mg over the "
+                                                 "allowance")
+                         .arg(eaten, allowance, number::shown(-left))
+                   //: %1 mg of leucine eaten, %2 the day's allowance, %3 the mg left.
+                   : QCoreApplication::translate("history", "Leucine %1 of %2 mg, %3 mg left")
+                         .arg(eaten, allowance, number::shown(left));
     }
-    tip += QStringLiteral("\nProtein %1 g, exchanges %2, %3 %4")
-               .arg(number::text(tidy(t.protein)), number::text(tidy(t.exchanges)))
-               .arg(t.entries)
-               .arg(t.entries == 1 ? QStringLiteral("entry") : QStringLiteral("entries"));
-    const auto figure = [](double sum) { return number::text(tidy(sum)); };
-    for (const QString& line : {diary::amino_acid_text(QStringLiteral("Isoleucine"), t.isoleucine,
-                                                       t.isoleucine_entries, t.entries, figure),
-                                diary::amino_acid_text(QStringLiteral("Valine"), t.valine,
-                                                       t.valine_entries, t.entries, figure)}) {
+    tip += QLatin1Char('\n');
+    //: %1 grams of protein, %2 leucine exchanges, %3 the number of diary entries (1).
+    tip += t.entries == 1
+               ? QCoreApplication::translate("history", "Protein %1 g, exchanges %2, %3 entry")
+                     .arg(sum_shown(t.protein), sum_shown(t.exchanges))
+                     .arg(t.entries)
+               //: %1 grams of protein, %2 leucine exchanges, %3 diary entries.
+               : QCoreApplication::translate("history", "Protein %1 g, exchanges %2, %3 entries")
+                     .arg(sum_shown(t.protein), sum_shown(t.exchanges))
+                     .arg(t.entries);
+    for (const QString& line :
+         {diary::amino_acid_text(QCoreApplication::translate("history", "Isoleucine"), t.isoleucine,
+                                 t.isoleucine_entries, t.entries, sum_shown),
+          diary::amino_acid_text(QCoreApplication::translate("history", "Valine"), t.valine,
+                                 t.valine_entries, t.entries, sum_shown)}) {
         if (!line.isEmpty()) tip += QLatin1Char('\n') + line;
     }
     return tip;

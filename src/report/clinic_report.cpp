@@ -1,10 +1,12 @@
 #include "report/clinic_report.h"
 
 #include "app/dates.h"
+#include "app/languages.h"
 #include "calc/number.h"
 #include "db/db_routines.h"
 #include "db/private_files.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QTextBoundaryFinder>
 
@@ -15,10 +17,33 @@ namespace clinic_report {
 
 namespace {
 
-// Figures as a person reads them: one decimal, never "-0".
+// Figures as a person reads them: one decimal, never "-0", with the user's decimal separator.
 QString shown(double value) {
     const double rounded = std::round(value * 10.0) / 10.0;
-    return number::text(rounded == 0.0 ? 0.0 : rounded);
+    return number::shown(rounded == 0.0 ? 0.0 : rounded);
+}
+
+// A blood level in `unit` as the report shows it.
+QString level_shown(double umol, blood::Acid acid, blood::Unit unit) {
+    return number::shown(blood::level_text(umol, acid, unit));
+}
+
+// Where a sample stands, in the words the blood table and the summary use.
+QString standing_words(blood::Standing standing) {
+    switch (standing) {
+        case blood::Standing::Below:
+            //: A blood sample's place against the target range: below it. A table cell.
+            return QCoreApplication::translate("clinic_report", "below");
+        case blood::Standing::Within:
+            //: A blood sample's place against the target range: within it. A table cell.
+            return QCoreApplication::translate("clinic_report", "within");
+        case blood::Standing::Above:
+            //: A blood sample's place against the target range: above it. A table cell.
+            return QCoreApplication::translate("clinic_report", "above");
+        case blood::Standing::NoTarget:
+            break;
+    }
+    return {};
 }
 
 QString signed_shown(double value) {
@@ -51,16 +76,28 @@ std::pair<QDate, QDate> period(const Range& range, const std::vector<diary::DayT
 QString amino_acid_cell(double sum, int known, int entries) {
     if (known <= 0) return {};
     if (known >= entries) return shown(sum);
-    return QStringLiteral("%1 (%2 of %3)").arg(shown(sum)).arg(known).arg(entries);
+    //: A day's isoleucine or valine in mg (%1) from %2 of its %3 diary entries. A table cell.
+    return QCoreApplication::translate("clinic_report", "%1 (%2 of %3)")
+        .arg(shown(sum))
+        .arg(known)
+        .arg(entries);
 }
 
 // The logged days of the period, oldest first.
 Table totals_table(QDate first, QDate last, const std::vector<diary::DayTotal>& totals) {
     Table table;
-    table.header = QStringList{QStringLiteral("Date"), QStringLiteral("Leucine (mg)"),
-                               QStringLiteral("Allowance (mg)"), QStringLiteral("Difference (mg)"),
-                               QStringLiteral("Over")};
-    table.empty_text = QStringLiteral("Nothing was logged in the diary in this period.");
+    //: A column heading of the report's table of daily totals.
+    table.header = QStringList{QCoreApplication::translate("clinic_report", "Date"),
+                               //: A column heading of the report's table of daily totals.
+                               QCoreApplication::translate("clinic_report", "Leucine (mg)"),
+                               //: A column heading of the report's table of daily totals.
+                               QCoreApplication::translate("clinic_report", "Allowance (mg)"),
+                               //: A column heading: leucine eaten less the day's allowance.
+                               QCoreApplication::translate("clinic_report", "Difference (mg)"),
+                               //: A column heading: whether the day went over its allowance.
+                               QCoreApplication::translate("clinic_report", "Over")};
+    table.empty_text = QCoreApplication::translate(
+        "clinic_report", "Nothing was logged in the diary in this period.");
     std::vector<std::pair<QDate, const diary::DayTotal*>> logged;
     for (const diary::DayTotal& t : totals) {
         const QDate date = date_of(t.day);
@@ -72,16 +109,23 @@ Table totals_table(QDate first, QDate last, const std::vector<diary::DayTotal>& 
     const bool acids = std::any_of(logged.begin(), logged.end(), [](const auto& day) {
         return day.second->isoleucine_entries > 0 || day.second->valine_entries > 0;
     });
-    if (acids) table.header << QStringLiteral("Isoleucine (mg)") << QStringLiteral("Valine (mg)");
+    if (acids) {
+        table.header << QCoreApplication::translate("clinic_report", "Isoleucine (mg)")
+                     << QCoreApplication::translate("clinic_report", "Valine (mg)");
+    }
     for (const auto& [date, total] : logged) {
         const diary::DayTotal& t = *total;
         QStringList row{dates::short_text(date), shown(t.leucine)};
         if (t.allowance) {
             const bool over = t.leucine > *t.allowance;
-            row << number::text(*t.allowance) << signed_shown(t.leucine - *t.allowance)
-                << (over ? QStringLiteral("over") : QString());
+            row << number::shown(*t.allowance)
+                << signed_shown(t.leucine - *t.allowance)
+                //: The "Over" column's cell of a day that went over its allowance.
+                << (over ? QCoreApplication::translate("clinic_report", "over") : QString());
         } else {
-            row << QStringLiteral("not set") << QString() << QString();
+            //: The "Allowance (mg)" column's cell of a day without an allowance.
+            row << QCoreApplication::translate("clinic_report", "not set") << QString()
+                << QString();
         }
         if (acids) {
             row << amino_acid_cell(t.isoleucine, t.isoleucine_entries, t.entries)
@@ -94,25 +138,33 @@ Table totals_table(QDate first, QDate last, const std::vector<diary::DayTotal>& 
 
 QString target_text(const blood::Target& target, blood::Unit unit) {
     const QString u = blood::unit_text(unit);
-    const auto level = [&](double umol) {
-        return blood::level_text(umol, blood::Acid::Leucine, unit);
-    };
+    const auto level = [&](double umol) { return level_shown(umol, blood::Acid::Leucine, unit); };
     QString range;
     if (target.low && target.high) {
-        range = QStringLiteral("%1 to %2 %3").arg(level(*target.low), level(*target.high), u);
+        //: The target range's lower end (%1), upper end (%2) and unit (%3).
+        range = QCoreApplication::translate("clinic_report", "%1 to %2 %3")
+                    .arg(level(*target.low), level(*target.high), u);
     } else if (target.low) {
-        range = QStringLiteral("at least %1 %2").arg(level(*target.low), u);
+        //: A target range with a lower end only: %1 the level, %2 its unit.
+        range = QCoreApplication::translate("clinic_report", "at least %1 %2")
+                    .arg(level(*target.low), u);
     } else if (target.high) {
-        range = QStringLiteral("at most %1 %2").arg(level(*target.high), u);
+        //: A target range with an upper end only: %1 the level, %2 its unit.
+        range = QCoreApplication::translate("clinic_report", "at most %1 %2")
+                    .arg(level(*target.high), u);
     } else {
-        range = QStringLiteral("not set");
+        //: Follows "Leucine target range:".
+        range = QCoreApplication::translate("clinic_report", "not set");
     }
-    return QStringLiteral("Leucine target range: ") + range;
+    //: %1 the range ("100 to 300 µmol/L", "at least ...", "not set").
+    return QCoreApplication::translate("clinic_report", "Leucine target range: %1").arg(range);
 }
 
 QString blood_summary(const std::vector<blood::Sample>& samples, const blood::Target& target,
                       blood::Unit unit) {
-    if (samples.empty()) return QStringLiteral("No blood samples in this period.");
+    if (samples.empty()) {
+        return QCoreApplication::translate("clinic_report", "No blood samples in this period.");
+    }
     int counts[4] = {};
     double sum = 0.0;
     for (const blood::Sample& s : samples) {
@@ -120,43 +172,63 @@ QString blood_summary(const std::vector<blood::Sample>& samples, const blood::Ta
         sum += s.leucine;
     }
     const int n = int(samples.size());
-    QString text = QStringLiteral("Samples: %1").arg(n);
     QStringList parts;
     for (blood::Standing st :
          {blood::Standing::Below, blood::Standing::Within, blood::Standing::Above}) {
-        if (counts[int(st)] == 0) continue;
-        QString words = blood::standing_text(st);
-        words.chop(QStringLiteral(" the target range").size());
-        parts << QStringLiteral("%1 %2").arg(counts[int(st)]).arg(words);
+        const int count = counts[int(st)];
+        if (count == 0) continue;
+        switch (st) {
+            case blood::Standing::Below:
+                //: How many samples (%1) lie below the target range; part of "Samples: %1, %2 the
+                //: target range".
+                parts << QCoreApplication::translate("clinic_report", "%1 below").arg(count);
+                break;
+            case blood::Standing::Within:
+                //: How many samples (%1) lie within the target range.
+                parts << QCoreApplication::translate("clinic_report", "%1 within").arg(count);
+                break;
+            default:
+                //: How many samples (%1) lie above the target range.
+                parts << QCoreApplication::translate("clinic_report", "%1 above").arg(count);
+                break;
+        }
     }
-    if (!parts.isEmpty()) {
-        text += QStringLiteral(", ") + parts.join(QStringLiteral(", ")) +
-                QStringLiteral(" the target range");
-    }
+    //: The number of blood samples in the period.
+    const QString samples_text =
+        parts.isEmpty()
+            ? QCoreApplication::translate("clinic_report", "Samples: %1").arg(n)
+            //: %1 the number of blood samples, %2 how many lie where ("1 below, 2 within").
+            : QCoreApplication::translate("clinic_report", "Samples: %1, %2 the target range")
+                  .arg(QString::number(n), parts.join(QStringLiteral(", ")));
     const double mean = sum / n;
-    text += QStringLiteral(". Average leucine: %1 %2")
-                .arg(blood::level_text(mean, blood::Acid::Leucine, unit), blood::unit_text(unit));
-    return text;
+    //: %1 the samples ("Samples: 3, ..."), %2 their mean leucine level, %3 its unit.
+    return QCoreApplication::translate("clinic_report", "%1. Average leucine: %2 %3")
+        .arg(samples_text, level_shown(mean, blood::Acid::Leucine, unit), blood::unit_text(unit));
 }
 
 Table blood_table(const std::vector<blood::Sample>& samples, const blood::Target& target,
                   blood::Unit unit) {
     Table table;
     const QString u = QStringLiteral(" (%1)").arg(blood::unit_text(unit));
-    table.header = QStringList{QStringLiteral("Date"), QStringLiteral("Time")};
+    //: A column heading of the report's table of blood samples.
+    table.header = QStringList{QCoreApplication::translate("clinic_report", "Date"),
+                               //: A column heading of the report's table of blood samples.
+                               QCoreApplication::translate("clinic_report", "Time")};
     for (blood::Acid acid : blood::kAcids) table.header << blood::acid_name(acid) + u;
-    table.header << QStringLiteral("Target range") << QStringLiteral("Note");
-    table.empty_text = QStringLiteral("No blood samples in this period.");
+    //: A column heading: where the sample stands against the target range.
+    table.header << QCoreApplication::translate("clinic_report", "Target range")
+                 //: A column heading: the note kept with a blood sample.
+                 << QCoreApplication::translate("clinic_report", "Note");
+    table.empty_text =
+        QCoreApplication::translate("clinic_report", "No blood samples in this period.");
     for (const blood::Sample& s : samples) {
         const QDate day = date_of(s.day);
         QStringList row{day.isValid() ? dates::short_text(day) : s.day, s.time};
         for (blood::Acid acid : blood::kAcids) {
             const std::optional<double> umol = blood::level(s, acid);
-            row << (umol ? blood::level_text(*umol, acid, unit) : QString());
+            row << (umol ? level_shown(*umol, acid, unit) : QString());
         }
-        QString standing = blood::standing_text(blood::standing(s.leucine, target));
-        standing.chop(standing.isEmpty() ? 0 : QStringLiteral(" the target range").size());
-        row << standing << note_text(s.note);
+        row << standing_words(blood::standing(s.leucine, target)) << note_text(s.note);
         table.rows.push_back(row);
     }
     return table;
@@ -193,16 +265,26 @@ Report make(const Range& range, const std::vector<diary::DayTotal>& totals,
             std::optional<double> allowance, QDate today) {
     Report r;
     std::tie(r.first, r.last) = period(range, totals, samples, today);
-    r.title = QStringLiteral("Clinic report");
+    //: The report's title, on its first page and atop every later one.
+    r.title = QCoreApplication::translate("clinic_report", "Clinic report");
     const qint64 count = r.first.daysTo(r.last) + 1;
-    r.period_text = QStringLiteral("Period: %1 to %2 (%3 %4)")
-                        .arg(dates::long_text(r.first), dates::long_text(r.last))
-                        .arg(count)
-                        .arg(count == 1 ? QStringLiteral("day") : QStringLiteral("days"));
-    r.made_text = QStringLiteral("Made with Brevanto on %1").arg(dates::long_text(today));
-    r.allowance_text = QStringLiteral("Daily leucine allowance now: %1")
-                           .arg(allowance ? QStringLiteral("%1 mg").arg(number::text(*allowance))
-                                          : QStringLiteral("not set"));
+    const QString count_text = QString::number(count);
+    //: %1 the first day, %2 the last (written in full), %3 the number of days (1).
+    r.period_text = count == 1
+                        ? QCoreApplication::translate("clinic_report", "Period: %1 to %2 (%3 day)")
+                              .arg(dates::long_text(r.first), dates::long_text(r.last), count_text)
+                        //: %1 the first day, %2 the last, %3 the number of days.
+                        : QCoreApplication::translate("clinic_report", "Period: %1 to %2 (%3 days)")
+                              .arg(dates::long_text(r.first), dates::long_text(r.last), count_text);
+    //: %1 the day the report was made, written in full.
+    r.made_text = QCoreApplication::translate("clinic_report", "Made with Brevanto on %1")
+                      .arg(dates::long_text(today));
+    r.allowance_text =
+        allowance
+            //: The daily leucine allowance the clinic set, as it stands now; %1 milligrams.
+            ? QCoreApplication::translate("clinic_report", "Daily leucine allowance now: %1 mg")
+                  .arg(number::shown(*allowance))
+            : QCoreApplication::translate("clinic_report", "Daily leucine allowance now: not set");
 
     r.chart = history::chart_span(r.first, r.last, totals, samples);
     r.chart_days = history::days_of(r.chart.first, r.chart.last, totals);
@@ -270,9 +352,9 @@ QString default_file_name(QDate today) {
 QString refusal(const QString& target) {
     switch (db_routines::data_file_part(target)) {
         case db_routines::DataFilePart::DataFile:
-            return kReportIsDataFile;
+            return in_force(kReportIsDataFile);
         case db_routines::DataFilePart::Journal:
-            return kReportIsJournal;
+            return in_force(kReportIsJournal);
         case db_routines::DataFilePart::None:
             break;
     }
@@ -282,11 +364,20 @@ QString refusal(const QString& target) {
 QString write(const QString& target, const QByteArray& pdf) {
     if (QString refused = refusal(target); !refused.isNull()) return refused;
     const QString why = private_files::write_file(target, pdf);
-    return why.isNull() ? QString() : kReportFailed.arg(QFileInfo(target).absoluteFilePath(), why);
+    return why.isNull() ? QString()
+                        : in_force(kReportFailed).arg(QFileInfo(target).absoluteFilePath(), why);
+}
+
+QString in_force(const QString& english) {
+    // The context is named once here: written as a literal in the call, lupdate would take it
+    // for a text of its own.
+    static constexpr char kContext[] = "clinic_report";
+    return languages::tr(kContext, english);
 }
 
 QString written_message(const QString& target) {
-    return QStringLiteral("The clinic report was written to %1.")
+    //: %1 the report's file, as a full path.
+    return QCoreApplication::translate("clinic_report", "The clinic report was written to %1.")
         .arg(QFileInfo(target).absoluteFilePath());
 }
 

@@ -4,6 +4,7 @@
 #include "diary/diary.h"
 #include "history/history.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -97,14 +98,23 @@ QString write(const QString& target, const QByteArray& pdf);
 
 QString written_message(const QString& target);
 
-// %1 the file as a full path, %2 the system's reason.
-inline const QString kReportFailed =
-    QStringLiteral("The clinic report could not be written to %1. Error: %2");
-inline const QString kReportNotPainted =
-    QStringLiteral("The clinic report could not be made: its pages could not be painted.");
-inline const QString kReportIsDataFile = QStringLiteral(
-    "The clinic report could not be written: choose a file other than the data file itself.");
-inline const QString kReportIsJournal = QStringLiteral(
-    "The clinic report could not be written: choose a file other than the data file's journal.");
+// One of the messages below (kReportFailed, ...) in the language in force.
+QString in_force(const QString& english);
+
+// The messages in English; write() and refusal() give them in the language in force
+// (languages::tr("clinic_report", ...)).
+//: %1 the file as a full path, %2 the system's reason.
+inline const QString kReportFailed = QString::fromUtf8(
+    QT_TRANSLATE_NOOP("clinic_report", "The clinic report could not be written to %1. Error: %2"));
+inline const QString kReportNotPainted = QString::fromUtf8(QT_TRANSLATE_NOOP(
+    "clinic_report", "The clinic report could not be made: its pages could not be painted."));
+inline const QString kReportIsDataFile = QString::fromUtf8(
+    QT_TRANSLATE_NOOP("clinic_report",
+                      "The clinic report could not be written: choose a file other than the "
+                      "data file itself."));
+inline const QString kReportIsJournal = QString::fromUtf8(
+    QT_TRANSLATE_NOOP("clinic_report",
+                      "The clinic report could not be written: choose a file other than the "
+                      "data file's journal."));
 
 }  // namespace clinic_report

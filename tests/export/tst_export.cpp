@@ -5,9 +5,12 @@
 #include "recipes/recipes.h"
 #include "support/test_support.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QTest>
+#include <QTranslator>
 
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -144,6 +147,30 @@ class Immutable {
     }
     QString path_;
     bool set_ = false;
+};
+
+// For as long as it lives, every text as a catalogue of another language might give it: in
+// brackets, with a comma of its own; and figures as a German desktop writes them.
+class Translated {
+  public:
+    Translated() {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        QCoreApplication::installTranslator(&brackets_);
+    }
+    ~Translated() {
+        QCoreApplication::removeTranslator(&brackets_);
+        QLocale::setDefault(previous_);
+    }
+
+  private:
+    struct Brackets : QTranslator {
+        bool isEmpty() const override { return false; }
+        QString translate(const char*, const char* source, const char*, int) const override {
+            return QStringLiteral("[%1, de]").arg(QString::fromUtf8(source));
+        }
+    };
+    QLocale previous_;
+    Brackets brackets_;
 };
 
 }  // namespace
@@ -375,6 +402,39 @@ class TestExport : public QObject {
         QCOMPARE(blood.mid(1),
                  (QList<QStringList>{{"2026-12-02", "07:15", "310", "", "", "4.2", "fasting"},
                                      {"2026-12-02", "18:30", "240.5", "61", "180", "", ""}}));
+    }
+
+    // In another language the header row is the catalogue's, each heading one field however
+    // it is written; the values, dates, stored meal names and file names stay as every language
+    // reads them, figures with a decimal point. The messages are the catalogue's.
+    void inTheLanguageInForce() {
+        const Translated german;
+        make_diary(*home_);
+        home_->exec(
+            "INSERT INTO diary_days VALUES ('2026-12-01', '300.5');"
+            "INSERT INTO diary_entries VALUES "
+            "(NULL, '2026-12-01', '08:00', 'Breakfast', 'Milk', 2, 4.5, 270.5, 9, NULL);");
+        const data_export::Outcome outcome = data_export::export_csv(out_->path(), {});
+        QVERIFY2(outcome.ok, qPrintable(outcome.message));
+        QCOMPARE(read_file(out_->filePath(data_export::kDiaryEntries)),
+                 (QList<QStringList>{{"[date, de]", "[time, de]", "[meal, de]", "[food, de]",
+                                      "[servings, de]", "[protein_g, de]", "[leucine_mg, de]",
+                                      "[exchanges, de]", "[isoleucine_mg, de]", "[valine_mg, de]"},
+                                     {"2026-12-01", "08:00", "Breakfast", "Milk", "2", "4.5",
+                                      "270.5", "9", "", ""}}));
+        const QList<QStringList> totals = read_file(out_->filePath(data_export::kDailyTotals));
+        QCOMPARE(totals.value(1).mid(0, 5),
+                 (QStringList{"2026-12-01", "270.5", "300.5", "30", "no"}));
+        QCOMPARE(data_export::exported_message(out_->path(), {out_->filePath("a.csv")}),
+                 QStringLiteral("[Exported %1 to %2., de]").arg("a.csv", out_->path()));
+
+        QFile blocker(out_->filePath("a file"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        const QString folder = blocker.fileName() + "/out";
+        QCOMPARE(data_export::export_csv(folder, {}).message, QStringLiteral("[%1, de]")
+                                                                  .arg(data_export::kExportFailed)
+                                                                  .arg(folder, "Not a directory"));
     }
 
     // Isoleucine and valine come after the earlier columns, each entry's where known; a day's

@@ -1,7 +1,10 @@
 #include "app/dates.h"
 #include "history/history.h"
 
+#include <QCoreApplication>
+#include <QLocale>
 #include <QTest>
+#include <QTranslator>
 
 #include <optional>
 #include <vector>
@@ -42,6 +45,30 @@ std::vector<diary::DayTotal> totals(const std::vector<Logged>& logged) {
 }
 
 using Optional = std::optional<double>;
+
+// For as long as it lives, every text in brackets, as a catalogue would give it in another
+// language, and figures as a German desktop writes them.
+class Translated {
+  public:
+    Translated() {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        QCoreApplication::installTranslator(&brackets_);
+    }
+    ~Translated() {
+        QCoreApplication::removeTranslator(&brackets_);
+        QLocale::setDefault(previous_);
+    }
+
+  private:
+    struct Brackets : QTranslator {
+        bool isEmpty() const override { return false; }
+        QString translate(const char*, const char* source, const char*, int) const override {
+            return QStringLiteral("[%1]").arg(QString::fromUtf8(source));
+        }
+    };
+    QLocale previous_;
+    Brackets brackets_;
+};
 
 }  // namespace
 
@@ -217,6 +244,42 @@ class TestHistoryCore : public QObject {
                  QStringLiteral("Average daily leucine: nothing logged"));
     }
 
+    // In another language every sentence is the catalogue's whole, with its words (over,
+    // isoleucine, ...) translated too, and every figure has the user's decimal separator.
+    void inTheLanguageInForce() {
+        const Translated german;
+        std::vector<Logged> logged{{0, 512.5, 500, 2, 40.5}};
+        const std::vector<history::Day> days =
+            history::days_of(kFirst, kFirst.addDays(1), totals(logged));
+        const history::Summary s = history::summarise(days);
+        QCOMPARE(s.logged_text, "[Days logged: 1 of 2]");
+        QCOMPARE(s.average_text, "[Average daily leucine: 512,5 mg]");
+        QCOMPARE(s.deviation_text,
+                 "[Average deviation from the allowance: [[12,5 mg over] (2,5 %)]]");
+        const QStringList tip = history::day_tip(days.front()).split('\n');
+        QCOMPARE(tip.mid(1, 2),
+                 (QStringList{"[Leucine 512,5 of 500 mg, 12,5 mg over the allowance]",
+                              "[Protein 8,541667 g, exchanges 17,083333, 2 entries]"}));
+        // The line's own sentence is the diary's.
+        QVERIFY2(tip.value(3).contains("[Isoleucine]") && tip.value(3).contains("40,5"),
+                 qPrintable(tip.value(3)));
+        QCOMPARE(history::day_tip(days.back()).section('\n', 1), "[Nothing logged]");
+        QCOMPARE(history::chart_span(kFirst, kFirst.addDays(1), {}, {}).title, "[Day (2024)]");
+
+        blood::Sample sample;
+        sample.day = diary::day_text(kFirst);
+        sample.time = QStringLiteral("08:00");
+        sample.leucine = 400;
+        const std::vector<history::SamplePoint> points = history::sample_points(
+            kFirst, 2, {sample}, {100.0, 300.0}, blood::Unit::MilligramPerDecilitre);
+        QCOMPARE(points.size(), size_t(1));
+        const QString above = blood::standing_text(blood::Standing::Above);
+        QCOMPARE(points.front().tip.section('\n', 0, 0),
+                 QStringLiteral("[Blood leucine 5,247 mg/dL, %1]").arg(above));
+        QCOMPARE(history::samples_name(blood::Standing::Above),
+                 QStringLiteral("[Blood leucine %1]").arg(above));
+    }
+
     // The tooltip says what a bar cannot: the exact figures, and for a gap that nothing is known.
     void dayTip_data() {
         QTest::addColumn<std::vector<Logged>>("logged");
@@ -318,5 +381,5 @@ class TestHistoryCore : public QObject {
     }
 };
 
-QTEST_APPLESS_MAIN(TestHistoryCore)
+QTEST_GUILESS_MAIN(TestHistoryCore)
 #include "tst_history_core.moc"

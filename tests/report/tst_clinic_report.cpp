@@ -2,7 +2,10 @@
 #include "report/clinic_report.h"
 #include "support/test_support.h"
 
+#include <QCoreApplication>
+#include <QLocale>
 #include <QTest>
+#include <QTranslator>
 
 // The clinic report's contents, made without painting: the period, the rows and the texts.
 namespace {
@@ -39,6 +42,30 @@ blood::SettingsRead settings(std::optional<double> low, std::optional<double> hi
 }
 
 const QDate kToday(2026, 12, 16);
+
+// For as long as it lives, every text in brackets, as a catalogue would give it in another
+// language, and figures as a German desktop writes them.
+class Translated {
+  public:
+    Translated() {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        QCoreApplication::installTranslator(&brackets_);
+    }
+    ~Translated() {
+        QCoreApplication::removeTranslator(&brackets_);
+        QLocale::setDefault(previous_);
+    }
+
+  private:
+    struct Brackets : QTranslator {
+        bool isEmpty() const override { return false; }
+        QString translate(const char*, const char* source, const char*, int) const override {
+            return QStringLiteral("[%1]").arg(QString::fromUtf8(source));
+        }
+    };
+    QLocale previous_;
+    Brackets brackets_;
+};
 
 }  // namespace
 
@@ -168,6 +195,61 @@ class TestClinicReport : public QObject {
                      {day("2026-12-02"), "07:15", "310", "", "", "", "above", "fasting"},
                      {day("2026-12-03"), "18:30", "99.5", "", "", "", "below", ""},
                  }));
+    }
+
+    // In another language every heading, sentence and word of the report is the catalogue's,
+    // whole sentences rather than glued pieces, and every figure and level has the user's
+    // decimal separator.
+    void inTheLanguageInForce() {
+        const Translated german;
+        std::vector<diary::DayTotal> totals{total("2026-12-01", 390.5, 300.5),
+                                            total("2026-12-02", 0.1 + 0.2, std::nullopt)};
+        totals[0].isoleucine_entries = 1;
+        totals[0].isoleucine = 80.25;
+        const clinic_report::Report r = clinic_report::make(
+            {QDate(2026, 12, 1), QDate(2026, 12, 2)}, totals,
+            {sample("2026-12-01", "07:15", 381.25), sample("2026-12-02", "08:00", 99.75)},
+            settings(100.5, 300), 1500.5, kToday);
+        QCOMPARE(r.title, "[Clinic report]");
+        QCOMPARE(r.period_text, QStringLiteral("[Period: %1 to %2 (2 days)]")
+                                    .arg(dates::long_text(QDate(2026, 12, 1)),
+                                         dates::long_text(QDate(2026, 12, 2))));
+        QCOMPARE(r.made_text, "[Made with Brevanto on " + dates::long_text(kToday) + "]");
+        QCOMPARE(r.allowance_text, "[Daily leucine allowance now: 1500,5 mg]");
+        QCOMPARE(r.summary_lines.first(), "[Days logged: 2 of 2]");
+        QCOMPARE(r.totals.header,
+                 (QStringList{"[Date]", "[Leucine (mg)]", "[Allowance (mg)]", "[Difference (mg)]",
+                              "[Over]", "[Isoleucine (mg)]", "[Valine (mg)]"}));
+        QCOMPARE(r.totals.rows,
+                 (std::vector<QStringList>{
+                     {day("2026-12-01"), "390,5", "300,5", "+90", "[over]", "[80,3 (1 of 2)]", ""},
+                     {day("2026-12-02"), "0,3", "[not set]", "", "", "", ""},
+                 }));
+        QCOMPARE(r.target_text, QString::fromUtf8("[Leucine target range: [100,5 to 300 µmol/L]]"));
+        QCOMPARE(r.blood_summary_text,
+                 QString::fromUtf8("[[Samples: 2, [1 below], [1 above] the target range]. "
+                                   "Average leucine: 240,5 µmol/L]"));
+        QCOMPARE(r.blood.header.mid(0, 2), (QStringList{"[Date]", "[Time]"}));
+        QCOMPARE(r.blood.header.mid(6), (QStringList{"[Target range]", "[Note]"}));
+        QCOMPARE(r.blood.rows.front().at(2), "381,25");
+        QCOMPARE(r.blood.rows.front().at(6), "[above]");
+        QCOMPARE(r.blood.rows.back().at(6), "[below]");
+        QCOMPARE(clinic_report::make({}, {}, {}, settings(std::nullopt, std::nullopt), std::nullopt,
+                                     kToday)
+                     .blood_summary_text,
+                 "[No blood samples in this period.]");
+
+        // The messages kept as English constants are handed out translated.
+        TempDataHome home;
+        home.makeSchema();
+        QCOMPARE(clinic_report::refusal(home.dataFile()),
+                 "[" + clinic_report::kReportIsDataFile + "]");
+        const QString missing = home.root() + "/missing/report.pdf";
+        // (The system's reason is Qt's, translated by Qt's own catalogue.)
+        const QString failed = clinic_report::write(missing, "%PDF");
+        QVERIFY2(failed.startsWith(
+                     QStringLiteral("[%1").arg(clinic_report::kReportFailed).arg(missing, "")),
+                 qPrintable(failed));
     }
 
     // A period of centuries is made from its logged days: the rows, the summary and a chart of

@@ -27,14 +27,15 @@ Asker& asker() {
 
 ExportDialog::ExportDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("ExportDialog"));
-    setWindowTitle(QStringLiteral("Export"));
+    //: The window's title: the data exported as CSV files for a spreadsheet or a clinic.
+    setWindowTitle(tr("Export"));
     const QDate today = QDate::currentDate();
 
     folder_ = new QLineEdit(this);
     folder_->setObjectName(QStringLiteral("folder"));
     folder_->setMinimumWidth(320);
     folder_->setText(QDir::toNativeSeparators(dialog_controls::suggested_folder()));
-    choose_ = new QPushButton(QStringLiteral("Choose…"), this);
+    choose_ = new QPushButton(tr("Choose…"), this);
     choose_->setObjectName(QStringLiteral("choose"));
     // The last three months: the usual time between two clinic visits.
     const dialog_controls::DateRange days =
@@ -44,7 +45,7 @@ ExportDialog::ExportDialog(QWidget* parent) : QDialog(parent) {
     to_ = days.to;
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
-    export_ = buttons->addButton(QStringLiteral("Export"), QDialogButtonBox::AcceptRole);
+    export_ = buttons->addButton(tr("Export"), QDialogButtonBox::AcceptRole);
     export_->setObjectName(QStringLiteral("export"));
     export_->setDefault(true);
 
@@ -53,7 +54,7 @@ ExportDialog::ExportDialog(QWidget* parent) : QDialog(parent) {
     folderRow->addWidget(choose_);
     auto* form = new QFormLayout(this);
     // A label of its own, so its access key reaches the folder field inside the row.
-    auto* folderLabel = new QLabel(QStringLiteral("&Folder:"), this);
+    auto* folderLabel = new QLabel(tr("&Folder:"), this);
     folderLabel->setBuddy(folder_);
     form->addRow(folderLabel, folderRow);
     dialog_controls::add_date_rows(form, days);

@@ -1,5 +1,7 @@
 #include "history/ui/chart_marks.h"
 
+#include "calc/number.h"
+
 #include <QBarSet>
 #include <QChart>
 #include <QFontMetrics>
@@ -265,7 +267,8 @@ void ValueLabels::refresh() {
     const QByteArray format = axis_->labelFormat().toLatin1();
     for (int i = 0; axis_->isVisible() && i < ticks_; ++i) {
         const double value = axis_->min() + (axis_->max() - axis_->min()) * i / (ticks_ - 1);
-        labels << QString::asprintf(format.constData(), value);
+        // With the user's decimal separator: "0,5" on a German desktop.
+        labels << number::shown(QString::asprintf(format.constData(), value));
     }
     const QString title = axis_->isVisible() ? axis_->titleText() : QString();
     if (labels == labels_ && title == title_ && (room_ > 0) == axis_->isVisible()) {

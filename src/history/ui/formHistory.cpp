@@ -40,7 +40,7 @@ constexpr int kCustom = int(std::size(history::kRanges));  // the popup's last i
 formHistory::formHistory() : QWidget(nullptr) {
     setObjectName(QStringLiteral("formHistory"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("History"));
+    setWindowTitle(tr("History"));
     setWindowFlags(Qt::Window);
     setFont(dialog_controls::system_font());
     CreateControls();
@@ -99,11 +99,13 @@ void formHistory::CreateControls() {
 // The Range popup and the From and To fields.
 QLayout* formHistory::CreateRangeBar() {
     auto* rangeBar = new QHBoxLayout;
-    auto* rangeLabel = new QLabel(QStringLiteral("Range"), this);
+    //: The label of the popup that chooses how many days the chart shows.
+    auto* rangeLabel = new QLabel(tr("Range"), this);
     popRange_ = new QComboBox(this);
     popRange_->setObjectName(QStringLiteral("popRange"));
-    for (int days : history::kRanges) popRange_->addItem(QStringLiteral("%1 days").arg(days), days);
-    popRange_->addItem(QStringLiteral("Custom"), 0);
+    for (int days : history::kRanges) popRange_->addItem(tr("%1 days").arg(days), days);
+    //: The range popup's item for any dates chosen in the From and To fields.
+    popRange_->addItem(tr("Custom"), 0);
     rangeLabel->setBuddy(popRange_);
     // The open popup's list is what the reader lands on; it is named like the popup.
     popRange_->view()->setAccessibleName(rangeLabel->text());
@@ -115,10 +117,10 @@ QLayout* formHistory::CreateRangeBar() {
         field->setMinimumDate(QDate(1900, 1, 1));
         return field;
     };
-    auto* fromLabel = new QLabel(QStringLiteral("From"), this);
+    auto* fromLabel = new QLabel(tr("From"), this);
     dateFrom_ = dateField("dateFrom");
     fromLabel->setBuddy(dateFrom_);
-    auto* toLabel = new QLabel(QStringLiteral("To"), this);
+    auto* toLabel = new QLabel(tr("To"), this);
     dateTo_ = dateField("dateTo");
     toLabel->setBuddy(dateTo_);
     rangeBar->addWidget(rangeLabel);
@@ -150,7 +152,7 @@ QWidget* formHistory::CreateChart() {
             });
     chartView_ = new QChartView(chart_->chart(), this);
     chartView_->setObjectName(QStringLiteral("chartView"));
-    chartView_->setAccessibleName(QStringLiteral("Leucine per day"));
+    chartView_->setAccessibleName(tr("Leucine per day"));
     // A change of range changes most of the chart. Painted as one rectangle, it fills and copies
     // straight into the window; painted as many, each fill is cut into spans and handed to
     // worker threads.

@@ -109,7 +109,8 @@ Chart::Chart(QObject* parent) : QObject(parent) {
     axisDays_->setGridLineVisible(false);
     axisDays_->setTickCount(2);
     axisLeucine_ = new QValueAxis(chart_);
-    axisLeucine_->setTitleText(QStringLiteral("Leucine (mg)"));
+    //: The chart's left axis title: leucine eaten per day, in milligrams.
+    axisLeucine_->setTitleText(tr("Leucine (mg)"));
     axisLeucine_->setLabelFormat(QStringLiteral("%.0f"));
     chart_->addAxis(axisDays_, Qt::AlignBottom);
     chart_->addAxis(axisLeucine_, Qt::AlignLeft);
@@ -206,7 +207,8 @@ void Chart::draw() {
     }
     while (lines_.size() < runs.size()) {
         auto* line = new QLineSeries;
-        line->setName(QStringLiteral("Allowance (mg)"));
+        //: The chart's legend: the line of the day's leucine allowance.
+        line->setName(tr("Allowance (mg)"));
         lines_.push_back(line);
         styleSeries();
         addSeries(line, axisLeucine_);
@@ -331,8 +333,10 @@ void Chart::makeSeries() {
 
     bars_ = new QStackedBarSeries;
     bars_->setBarWidth(0.8);
-    eaten_ = new QBarSet(QStringLiteral("Leucine eaten (mg)"));
-    over_ = new QBarSet(QStringLiteral("Over the allowance (mg)"));
+    //: The chart's legend: the bars of leucine eaten within the allowance.
+    eaten_ = new QBarSet(tr("Leucine eaten (mg)"));
+    //: The chart's legend: the striped part of a bar above the day's allowance.
+    over_ = new QBarSet(tr("Over the allowance (mg)"));
     bars_->append(eaten_);
     bars_->append(over_);
     for (QBarSet* set : {eaten_, over_}) {
@@ -408,8 +412,10 @@ void Chart::drawBlood(int count) {
     }
     const QString unit = blood::unit_text(unit_);
     if (!axisBlood_->titleText().contains(unit)) {
-        axisBlood_->setTitleText(QStringLiteral("Blood leucine (%1)").arg(unit));
-        bandSeries_->setName(QStringLiteral("Target range (%1)").arg(unit));
+        //: The chart's right axis title; %1 the unit of the levels ("µmol/L").
+        axisBlood_->setTitleText(tr("Blood leucine (%1)").arg(unit));
+        //: The chart's legend: the band of the blood leucine target range; %1 its unit.
+        bandSeries_->setName(tr("Target range (%1)").arg(unit));
     }
     const auto shown = [this](double umol) {
         return blood::from_umol(umol, blood::Acid::Leucine, unit_);

@@ -7,6 +7,7 @@
 
 #include <QBuffer>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -216,7 +217,9 @@ class Pages {
         painter_.setFont(report_font(8));
         painter_.setPen(kQuiet);
         painter_.drawText(QRectF(0, device_.height() - 6 * mm_, width_, 6 * mm_),
-                          Qt::AlignRight | Qt::AlignBottom, QStringLiteral("Page %1").arg(page_));
+                          Qt::AlignRight | Qt::AlignBottom,
+                          //: The page number at the foot of a printed page.
+                          QCoreApplication::translate("report_window", "Page %1").arg(page_));
     }
 
   private:
@@ -325,8 +328,13 @@ void paint_chart(QPainter& painter, Pages& pages, const clinic_report::Report& r
 
 ReportDialog::ReportDialog(Purpose purpose, QWidget* parent) : QDialog(parent), purpose_(purpose) {
     setObjectName(QStringLiteral("ReportDialog"));
-    setWindowTitle(purpose == Purpose::File ? QStringLiteral("Clinic Report")
-                                            : QStringLiteral("Print"));
+    if (purpose == Purpose::File) {
+        //: The title of the dialog that saves the clinic report as a PDF file.
+        setWindowTitle(tr("Clinic Report"));
+    } else {
+        //: The title of the dialog that prints the clinic report.
+        setWindowTitle(tr("Print"));
+    }
     const QDate today = QDate::currentDate();
 
     // The last three months, the usual time between two clinic visits, or since the diary
@@ -338,9 +346,8 @@ ReportDialog::ReportDialog(Purpose purpose, QWidget* parent) : QDialog(parent), 
     to_ = days.to;
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
-    ok_ = buttons->addButton(
-        purpose == Purpose::File ? QStringLiteral("Save") : QStringLiteral("Print…"),
-        QDialogButtonBox::AcceptRole);
+    ok_ = buttons->addButton(purpose == Purpose::File ? tr("Save") : tr("Print…"),
+                             QDialogButtonBox::AcceptRole);
     ok_->setObjectName(QStringLiteral("ok"));
     ok_->setDefault(true);
 
@@ -352,20 +359,21 @@ ReportDialog::ReportDialog(Purpose purpose, QWidget* parent) : QDialog(parent), 
         file_->setText(
             QDir::toNativeSeparators(QDir(dialog_controls::suggested_folder())
                                          .filePath(clinic_report::default_file_name(today))));
-        choose_ = new QPushButton(QStringLiteral("Choose…"), this);
+        choose_ = new QPushButton(tr("Choose…"), this);
         choose_->setObjectName(QStringLiteral("choose"));
         auto* fileRow = new QHBoxLayout;
         fileRow->addWidget(file_, 1);
         fileRow->addWidget(choose_);
         // A label of its own, so its access key reaches the file field inside the row.
-        auto* fileLabel = new QLabel(QStringLiteral("F&ile:"), this);
+        auto* fileLabel = new QLabel(tr("F&ile:"), this);
         fileLabel->setBuddy(file_);
         form->addRow(fileLabel, fileRow);
         connect(choose_, &QPushButton::clicked, this, [this] {
             const QString chosen =
                 file_chooser() ? file_chooser()(this, file_->text())
                                : QFileDialog::getSaveFileName(this, windowTitle(), file_->text(),
-                                                              QStringLiteral("PDF files (*.pdf)"));
+                                                              //: The file dialog's filter.
+                                                              tr("PDF files (*.pdf)"));
             if (chosen.isEmpty()) return;
             file_->setText(QDir::toNativeSeparators(chosen));
             // The file is what Choose… was for: Return now saves, rather than choosing again.
@@ -414,7 +422,7 @@ QPageSize locale_page_size() {
 QString paint(QPagedPaintDevice& device, const clinic_report::Report& report) {
     QPainter painter;
     if (!painter.begin(&device)) {
-        return clinic_report::kReportNotPainted;
+        return clinic_report::in_force(clinic_report::kReportNotPainted);
     }
     Pages pages(device, painter, report);
     const qreal mm = pages.mm();
@@ -428,13 +436,16 @@ QString paint(QPagedPaintDevice& device, const clinic_report::Report& report) {
     pages.skip(0.5 * mm);
     pages.line(report.made_text, report_font(8), kQuiet);
 
-    pages.heading(QStringLiteral("Leucine per day"));
+    //: A heading of the report, above the chart.
+    pages.heading(QCoreApplication::translate("report_window", "Leucine per day"));
     paint_chart(painter, pages, report);
     pages.skip(2 * mm);
     if (!report.chart.whole) pages.line(report.chart.text, report_font(9), kQuiet);
     for (const QString& text : report.summary_lines) pages.line(text, report_font(10));
 
-    pages.heading(QStringLiteral("Daily totals against the allowance"));
+    //: A heading of the report, above the table of daily totals.
+    pages.heading(
+        QCoreApplication::translate("report_window", "Daily totals against the allowance"));
     {
         QList<qreal> weights{1.3, 1.1, 1.1, 1.2, 0.8};
         QList<bool> right{false, true, true, true, false};
@@ -446,7 +457,8 @@ QString paint(QPagedPaintDevice& device, const clinic_report::Report& report) {
         pages.table(report.totals, weights, right);
     }
 
-    pages.heading(QStringLiteral("Blood levels"));
+    //: A heading of the report, above the blood samples.
+    pages.heading(QCoreApplication::translate("report_window", "Blood levels"));
     pages.line(report.target_text, report_font(10));
     pages.line(report.blood_summary_text, report_font(10));
     // Without samples the summary has said so; an empty table would only say it again.
