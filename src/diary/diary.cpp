@@ -475,8 +475,12 @@ QString amino_acid_text(const QString& name, double sum, int known, int entries,
         //: Amino acid, at the start of a day's total such as "Valine 120 mg".
         QT_TRANSLATE_NOOP("diary", "Valine"),
     };
-    Q_UNUSED(kNames);
-    const QString shown_name = languages::tr("diary", name);
+    QString shown_name = name;
+    for (const char* english : kNames) {
+        if (name == QLatin1String(english)) {
+            shown_name = QCoreApplication::translate("diary", english);
+        }
+    }
     if (known >= entries) {
         //: A day's total of an amino acid: %1 its name, %2 the figure.
         return QCoreApplication::translate("diary", "%1 %2 mg").arg(shown_name, figure(sum));

@@ -105,7 +105,8 @@ struct DayTotal {
 
 // A day's isoleucine or valine for a person to read: "Isoleucine 120 mg" when every entry has
 // it, "Isoleucine 120 mg in 2 of 3 entries" when only some do; empty when none does. `figure`
-// writes the sum as its place shows figures.
+// writes the sum as its place shows figures. The sentence is the language in force's, and so is
+// the name when it is "Isoleucine" or "Valine" (pass the English name).
 QString amino_acid_text(const QString& name, double sum, int known, int entries,
                         QString (*figure)(double));
 struct RangeRead {
@@ -213,7 +214,9 @@ inline const QString kBadFoodLeucine = QString::fromUtf8(QT_TRANSLATE_NOOP(
 Result log_foods(const std::vector<FoodCells>& foods, const QString& day, const QString& time);
 
 // An entry's texts after an edit in the table, checked as the add panel's are (the portion is
-// the entry itself). Empty protein stays empty; empty exchanges become leucine / 30.
+// the entry itself). Empty protein stays empty; empty exchanges become leucine / 30. texts_of
+// writes the figures with number::text and the meal as stored; the table shows them through
+// number::shown and languages::meal_name.
 struct EntryTexts {
     QString time;
     QString meal;
@@ -228,7 +231,9 @@ struct EntryTexts {
 EntryTexts texts_of(const Entry& entry);
 
 // A figure as the Diary shows it: to two decimals at most ("0.77" for 23 mg in exchanges),
-// where the stored figure may run to seventeen digits. Edits start from the exact figure.
+// where the stored figure may run to seventeen digits, with the user's decimal separator
+// (number::shown). For reading only: files and CSV keep number::text. Edits start from the
+// exact figure.
 QString shown(double figure);
 // The same for a figure's text; a text that is no number is shown as it is.
 QString shown(const QString& figure_text);
