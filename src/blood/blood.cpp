@@ -1,10 +1,12 @@
 #include "blood/blood.h"
 
 #include "app/dates.h"
+#include "app/languages.h"
 
 #include "calc/number.h"
 #include "db/db_routines.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QLocale>
 #include <QTime>
@@ -88,7 +90,26 @@ Level read_level(const QString& text, Acid acid, Unit unit, bool may_be_empty) {
 
 bool finite(const std::optional<double>& v) { return !v || std::isfinite(*v); }
 
-QString other_message(Acid acid) { return kBadOther.arg(acid_name(acid).toLower()); }
+// A message blood levels keep as an English constant, in the language in force.
+QString said(const QString& english) { return languages::tr("blood", english); }
+
+// An amino acid's name as it reads inside a sentence, in the language in force: a translator
+// may need it to differ from the name that heads a column by more than its first letter.
+QString name_in_sentence(Acid acid) {
+    // In the order of Acid.
+    static const char* const kNames[] = {
+        //: Amino acid, mid-sentence ("The leucine level must be ...").
+        QT_TRANSLATE_NOOP("blood", "leucine"),
+        //: Amino acid, mid-sentence ("The isoleucine level must be ...").
+        QT_TRANSLATE_NOOP("blood", "isoleucine"),
+        //: Amino acid, mid-sentence ("The valine level must be ...").
+        QT_TRANSLATE_NOOP("blood", "valine"),
+        //: Amino acid, mid-sentence ("The alloisoleucine level must be ...").
+        QT_TRANSLATE_NOOP("blood", "alloisoleucine")};
+    return QCoreApplication::translate("blood", kNames[int(acid)]);
+}
+
+QString other_message(Acid acid) { return said(kBadOther).arg(name_in_sentence(acid)); }
 
 // A day as the list shows it (the locale's short form) or as files and fields write it (ISO).
 std::optional<QString> checked_day(const QString& text) {
@@ -152,8 +173,15 @@ SamplesRead read_query(const char* sql, std::initializer_list<Binding> values) {
 
 QString acid_name(Acid acid) {
     // In the order of Acid.
-    static const char* const kNames[] = {"Leucine", "Isoleucine", "Valine", "Alloisoleucine"};
-    return QString::fromLatin1(kNames[int(acid)]);
+    static const char* const kNames[] = {//: Amino acid, as a caption or column heading.
+                                         QT_TRANSLATE_NOOP("blood", "Leucine"),
+                                         //: Amino acid, as a caption or column heading.
+                                         QT_TRANSLATE_NOOP("blood", "Isoleucine"),
+                                         //: Amino acid, as a caption or column heading.
+                                         QT_TRANSLATE_NOOP("blood", "Valine"),
+                                         //: Amino acid, as a caption or column heading.
+                                         QT_TRANSLATE_NOOP("blood", "Alloisoleucine")};
+    return QCoreApplication::translate("blood", kNames[int(acid)]);
 }
 
 QString unit_text(Unit unit) {
@@ -174,16 +202,16 @@ double from_umol(double umol, Acid acid, Unit unit) {
 
 QString level_text(double umol, Acid acid, Unit unit) {
     const double value = from_umol(umol, acid, unit);
-    if (!std::isfinite(value)) return number::text(value);
+    if (!std::isfinite(value)) return number::shown(value);
     // Decimal rounding of the binary value, then the shortest text of what it rounds to.
     char buffer[400];
     const int decimals = unit == Unit::MicromolPerLitre ? 2 : 3;
     const auto [end, ec] =
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    if (ec != std::errc()) return number::text(value);
+    if (ec != std::errc()) return number::shown(value);
     const auto rounded = number::parse(QString::fromLatin1(buffer, int(end - buffer)));
     const double shown = rounded.value_or(value);
-    return number::text(shown == 0.0 ? 0.0 : shown);
+    return number::shown(shown == 0.0 ? 0.0 : shown);
 }
 
 std::optional<double> level(const Sample& sample, Acid acid) {
@@ -244,21 +272,28 @@ Standing standing(double leucine_umol, const Target& target) {
 
 QString standing_text(Standing s) {
     // In the order of Standing.
-    static const char* const kTexts[] = {"", "below the target range", "within the target range",
-                                         "above the target range"};
-    return s == Standing::NoTarget ? QString() : QString::fromLatin1(kTexts[int(s)]);
+    static const char* const kTexts[] = {
+        "",
+        //: A blood sample's leucine against the target range from the clinic's letter.
+        QT_TRANSLATE_NOOP("blood", "below the target range"),
+        //: A blood sample's leucine against the target range from the clinic's letter.
+        QT_TRANSLATE_NOOP("blood", "within the target range"),
+        //: A blood sample's leucine against the target range from the clinic's letter.
+        QT_TRANSLATE_NOOP("blood", "above the target range")};
+    return s == Standing::NoTarget ? QString()
+                                   : QCoreApplication::translate("blood", kTexts[int(s)]);
 }
 
 SampleCheck make_sample(const SampleInput& in) {
     const auto day = checked_day(in.day);
-    if (!day) return {std::nullopt, kBadDay};
+    if (!day) return {std::nullopt, said(kBadDay)};
     const auto time = checked_time(in.time);
-    if (!time) return {std::nullopt, kBadTime};
+    if (!time) return {std::nullopt, said(kBadTime)};
     Sample s;
     s.day = *day;
     s.time = *time;
     const Level leucine = read_level(in.leucine, Acid::Leucine, in.unit, false);
-    if (!leucine.ok) return {std::nullopt, kBadLeucine};
+    if (!leucine.ok) return {std::nullopt, said(kBadLeucine)};
     s.leucine = *leucine.umol;
     const QString* texts[] = {&in.isoleucine, &in.valine, &in.alloisoleucine};
     for (int i = 0; i < 3; ++i) {
@@ -270,7 +305,7 @@ SampleCheck make_sample(const SampleInput& in) {
     s.note = in.note;
     if (!std::isfinite(s.leucine) || !finite(s.isoleucine) || !finite(s.valine) ||
         !finite(s.alloisoleucine)) {
-        return {std::nullopt, kTooLarge};
+        return {std::nullopt, said(kTooLarge)};
     }
     return {s, {}};
 }
@@ -304,13 +339,13 @@ SampleCheck edited_sample(const Sample& before, Field field, const QString& text
     switch (field) {
         case Field::Day: {
             const auto day = checked_day(text);
-            if (!day) return {std::nullopt, kBadDay};
+            if (!day) return {std::nullopt, said(kBadDay)};
             s.day = *day;
             break;
         }
         case Field::Time: {
             const auto time = checked_time(text);
-            if (!time) return {std::nullopt, kBadTime};
+            if (!time) return {std::nullopt, said(kBadTime)};
             s.time = *time;
             break;
         }
@@ -319,7 +354,7 @@ SampleCheck edited_sample(const Sample& before, Field field, const QString& text
             break;
         case Field::Leucine: {
             const Level l = read_level(text, Acid::Leucine, unit, false);
-            if (!l.ok) return {std::nullopt, kBadLeucine};
+            if (!l.ok) return {std::nullopt, said(kBadLeucine)};
             s.leucine = *l.umol;
             break;
         }
@@ -333,7 +368,7 @@ SampleCheck edited_sample(const Sample& before, Field field, const QString& text
     }
     if (!std::isfinite(s.leucine) || !finite(s.isoleucine) || !finite(s.valine) ||
         !finite(s.alloisoleucine)) {
-        return {std::nullopt, kTooLarge};
+        return {std::nullopt, said(kTooLarge)};
     }
     return {s, {}};
 }
@@ -365,9 +400,9 @@ Result save_unit(Unit unit) {
 Result save_target(const QString& low, const QString& high, Unit unit) {
     const Level l = read_level(low, Acid::Leucine, unit, true);
     const Level h = read_level(high, Acid::Leucine, unit, true);
-    if (!l.ok || !h.ok) return {Outcome::Rejected, kBadTarget};
-    if (!finite(l.umol) || !finite(h.umol)) return {Outcome::Rejected, kTooLarge};
-    if (l.umol && h.umol && *l.umol > *h.umol) return {Outcome::Rejected, kTargetReversed};
+    if (!l.ok || !h.ok) return {Outcome::Rejected, said(kBadTarget)};
+    if (!finite(l.umol) || !finite(h.umol)) return {Outcome::Rejected, said(kTooLarge)};
+    if (l.umol && h.umol && *l.umol > *h.umol) return {Outcome::Rejected, said(kTargetReversed)};
     return store::write(kBloodSchema,
                         {{kSettingsRow, {}},
                          {"UPDATE blood_settings SET target_low = ?, target_high = ? WHERE ID = 1",

@@ -29,7 +29,8 @@ inline constexpr int kBloodVersion = 2;
 enum class Acid { Leucine, Isoleucine, Valine, Alloisoleucine };
 inline constexpr Acid kAcids[] = {Acid::Leucine, Acid::Isoleucine, Acid::Valine,
                                   Acid::Alloisoleucine};
-QString acid_name(Acid acid);  // "Leucine", ...
+// "Leucine", ..., in the language in force.
+QString acid_name(Acid acid);
 
 enum class Unit { MicromolPerLitre, MilligramPerDecilitre };
 QString unit_text(Unit unit);  // "µmol/L", "mg/dL"
@@ -41,8 +42,9 @@ double to_umol(double value, Acid acid, Unit unit);
 double from_umol(double umol, Acid acid, Unit unit);
 
 // A level for reading in `unit`: rounded to 2 decimals in µmol/L and 3 in mg/dL, written by
-// number::text. A level typed in either unit with no more decimals than that reads back as
-// typed, while a converted one does not trail the binary conversion's last digits.
+// number::shown (the user's decimal separator). A level typed in either unit with no more
+// decimals than that reads back as typed, while a converted one does not trail the binary
+// conversion's last digits. Only windows and the report show it; the data file keeps numbers.
 QString level_text(double umol, Acid acid, Unit unit);
 
 // ---- Reading ------------------------------------------------------------------------------
@@ -96,7 +98,8 @@ SettingsRead read_settings(brevanto::Connection& conn);
 
 enum class Standing { NoTarget, Below, Within, Above };
 Standing standing(double leucine_umol, const Target& target);
-QString standing_text(Standing);  // "below the target range", "within ...", "above ..."
+// "below the target range", "within ...", "above ...", in the language in force.
+QString standing_text(Standing);
 
 // ---- Writing ------------------------------------------------------------------------------
 
@@ -117,21 +120,24 @@ struct SampleInput {
     Unit unit = Unit::MicromolPerLitre;
 };
 
-inline const QString kBadDay =
-    QStringLiteral("Type the day as year-month-day, for example 2024-05-01.");
-inline const QString kBadTime =
-    QStringLiteral("Type the time as hours and minutes, for example 08:30.");
-inline const QString kBadLeucine = QStringLiteral(
-    "Type the leucine level as a number, 0 or more, for example 250. Nothing was saved.");
+inline const QString kBadDay = QString::fromUtf8(
+    QT_TRANSLATE_NOOP("blood", "Type the day as year-month-day, for example 2024-05-01."));
+inline const QString kBadTime = QString::fromUtf8(
+    QT_TRANSLATE_NOOP("blood", "Type the time as hours and minutes, for example 08:30."));
+inline const QString kBadLeucine = QString::fromUtf8(QT_TRANSLATE_NOOP(
+    "blood", "Type the leucine level as a number, 0 or more, for example 250. Nothing was saved."));
 // %1 is the amino acid's name.
-inline const QString kBadOther =
-    QStringLiteral("The %1 level must be a number, 0 or more, or left empty. Nothing was saved.");
-inline const QString kTooLarge = QStringLiteral("The levels are too large to save.");
-inline const QString kBadTarget = QStringLiteral(
+//: %1 is an amino acid's name as it reads mid-sentence: isoleucine, valine or alloisoleucine.
+inline const QString kBadOther = QString::fromUtf8(QT_TRANSLATE_NOOP(
+    "blood", "The %1 level must be a number, 0 or more, or left empty. Nothing was saved."));
+inline const QString kTooLarge =
+    QString::fromUtf8(QT_TRANSLATE_NOOP("blood", "The levels are too large to save."));
+inline const QString kBadTarget = QString::fromUtf8(QT_TRANSLATE_NOOP(
+    "blood",
     "Each end of the target range must be a number, 0 or more, or left empty. Nothing was "
-    "saved.");
-inline const QString kTargetReversed = QStringLiteral(
-    "The low end of the target range must not be above its high end. Nothing was saved.");
+    "saved."));
+inline const QString kTargetReversed = QString::fromUtf8(QT_TRANSLATE_NOOP(
+    "blood", "The low end of the target range must not be above its high end. Nothing was saved."));
 
 // The sample the fields make, or the one message saying what is wrong with them.
 struct SampleCheck {

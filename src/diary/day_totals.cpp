@@ -2,6 +2,8 @@
 
 #include "calc/number.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace diary {
@@ -43,16 +45,21 @@ DayTotals day_totals(const std::vector<Entry>& entries, std::optional<double> al
     t.protein = tidy(t.protein);
     t.exchanges = tidy(t.exchanges);
     t.allowance = allowance;
-    t.protein_text = QStringLiteral("Protein %1 g").arg(shown(t.protein));
-    t.exchanges_text = QStringLiteral("Exchanges %1").arg(shown(t.exchanges));
+    //: The day's protein, %1 the figure in grams.
+    t.protein_text = QCoreApplication::translate("diary", "Protein %1 g").arg(shown(t.protein));
+    //: The day's leucine exchanges (30 mg of leucine each), %1 how many.
+    t.exchanges_text = QCoreApplication::translate("diary", "Exchanges %1").arg(shown(t.exchanges));
 
     const QString eaten = shown(t.leucine);
     if (!allowance) {
         t.level = Level::NoAllowance;
-        t.leucine_text = QStringLiteral("%1 mg, no allowance set").arg(eaten);
+        //: The day's leucine when no daily allowance has been set; %1 the mg eaten.
+        t.leucine_text = QCoreApplication::translate("diary", "%1 mg, no allowance set").arg(eaten);
         return t;
     }
-    t.leucine_text = QStringLiteral("%1 of %2 mg").arg(eaten, shown(*allowance));
+    //: The day's leucine: %1 mg eaten of the allowance of %2 mg.
+    t.leucine_text =
+        QCoreApplication::translate("diary", "%1 of %2 mg").arg(eaten, shown(*allowance));
     const double left = tidy(*allowance - t.leucine);
     if (*allowance > 0.0) {
         const double share = t.leucine / *allowance;
@@ -60,13 +67,15 @@ DayTotals day_totals(const std::vector<Entry>& entries, std::optional<double> al
     }
     if (left < 0.0) {
         t.level = Level::Over;
-        t.remaining_text = QStringLiteral("%1 mg over the limit").arg(shown(-left));
+        t.remaining_text =
+            QCoreApplication::translate("diary", "%1 mg over the limit").arg(shown(-left));
     } else if (t.leucine >= kNearShare * *allowance && t.leucine > 0.0) {
         t.level = Level::Near;
-        t.remaining_text = QStringLiteral("%1 mg left, near the limit").arg(shown(left));
+        t.remaining_text =
+            QCoreApplication::translate("diary", "%1 mg left, near the limit").arg(shown(left));
     } else {
         t.level = Level::Within;
-        t.remaining_text = QStringLiteral("%1 mg left").arg(shown(left));
+        t.remaining_text = QCoreApplication::translate("diary", "%1 mg left").arg(shown(left));
     }
     return t;
 }

@@ -1,9 +1,11 @@
 #include "diary/diary.h"
 
+#include "app/languages.h"
 #include "calc/number.h"
 #include "db/db_routines.h"
 #include "dialogs/save_food.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 #include <cmath>
@@ -16,6 +18,9 @@ using brevanto::Statement;
 using brevanto::WriteStep;
 
 namespace {
+
+// A message the diary keeps as an English constant, in the language in force.
+QString said(const QString& english) { return languages::tr("diary", english); }
 
 const std::vector<schema::Object>& diary_objects() {
     static const std::vector<schema::Object> objects{
@@ -368,27 +373,27 @@ SuggestionsRead read_suggestions() {
 
 EntryCheck make_entry(const LogInput& in) {
     const QDate day = QDate::fromString(in.day, Qt::ISODate);
-    if (!day.isValid()) return {std::nullopt, kBadDay};
+    if (!day.isValid()) return {std::nullopt, said(kBadDay)};
     const QTime time = QTime::fromString(in.time.trimmed(), QStringLiteral("H:mm"));
-    if (!time.isValid()) return {std::nullopt, kBadTime};
-    if (!kMeals.contains(in.meal)) return {std::nullopt, kBadMeal};
-    if (in.food.trimmed().isEmpty()) return {std::nullopt, kNoFood};
+    if (!time.isValid()) return {std::nullopt, said(kBadTime)};
+    if (!kMeals.contains(in.meal)) return {std::nullopt, said(kBadMeal)};
+    if (in.food.trimmed().isEmpty()) return {std::nullopt, said(kNoFood)};
 
     const Figure portion = read_figure(in.portion, false);
-    if (!portion.ok || *portion.value <= 0.0) return {std::nullopt, kBadPortion};
+    if (!portion.ok || *portion.value <= 0.0) return {std::nullopt, said(kBadPortion)};
     const Figure servings = read_figure(in.servings, true);
     if (!servings.ok || (servings.value && *servings.value <= 0.0))
-        return {std::nullopt, kBadServings};
+        return {std::nullopt, said(kBadServings)};
     const Figure leucine = read_figure(in.leucine, false);
-    if (!leucine.ok) return {std::nullopt, kBadLeucine};
+    if (!leucine.ok) return {std::nullopt, said(kBadLeucine)};
     const Figure protein = read_figure(in.protein, true);
-    if (!protein.ok) return {std::nullopt, kBadProtein};
+    if (!protein.ok) return {std::nullopt, said(kBadProtein)};
     const Figure exchanges = read_figure(in.exchanges, true);
-    if (!exchanges.ok) return {std::nullopt, kBadExchanges};
+    if (!exchanges.ok) return {std::nullopt, said(kBadExchanges)};
     const Figure isoleucine = read_figure(in.isoleucine, true);
-    if (!isoleucine.ok) return {std::nullopt, kBadIsoleucine};
+    if (!isoleucine.ok) return {std::nullopt, said(kBadIsoleucine)};
     const Figure valine = read_figure(in.valine, true);
-    if (!valine.ok) return {std::nullopt, kBadValine};
+    if (!valine.ok) return {std::nullopt, said(kBadValine)};
 
     const double p = *portion.value;
     Entry e;
@@ -409,7 +414,7 @@ EntryCheck make_entry(const LogInput& in) {
     const bool finite = std::isfinite(*e.servings) && std::isfinite(e.leucine) &&
                         std::isfinite(e.exchanges) && finite_or_none(e.protein) &&
                         finite_or_none(e.isoleucine) && finite_or_none(e.valine);
-    if (!finite) return {std::nullopt, kTooLarge};
+    if (!finite) return {std::nullopt, said(kTooLarge)};
     return {e, {}};
 }
 
@@ -421,15 +426,15 @@ Result log_entry(const LogInput& input, qint64* id) {
 }
 
 Result log_foods(const std::vector<FoodCells>& foods, const QString& day, const QString& time) {
-    if (foods.empty()) return {Outcome::Rejected, kNothingTicked};
-    if (!QDate::fromString(day, Qt::ISODate).isValid()) return {Outcome::Rejected, kBadDay};
+    if (foods.empty()) return {Outcome::Rejected, said(kNothingTicked)};
+    if (!QDate::fromString(day, Qt::ISODate).isValid()) return {Outcome::Rejected, said(kBadDay)};
     const QTime at = QTime::fromString(time, QStringLiteral("HH:mm"));
-    if (!at.isValid()) return {Outcome::Rejected, kBadTime};
+    if (!at.isValid()) return {Outcome::Rejected, said(kBadTime)};
     std::vector<Entry> entries;
     for (const FoodCells& f : foods) {
         const auto leucine = number::parse(f.leucine);
         if (!leucine || *leucine < 0.0) {
-            return {Outcome::Rejected, kBadFoodLeucine.arg(f.name)};
+            return {Outcome::Rejected, said(kBadFoodLeucine).arg(f.name)};
         }
         Entry e;
         e.day = day;
@@ -456,16 +461,36 @@ Result log_foods(const std::vector<FoodCells>& foods, const QString& day, const 
 QString shown(double figure) {
     const double rounded = std::round(figure * 100.0) / 100.0;
     // Too large to round this way: the figure as it is.
-    if (!std::isfinite(rounded)) return number::text(figure);
-    return number::text(rounded == 0.0 ? 0.0 : rounded);
+    if (!std::isfinite(rounded)) return number::shown(figure);
+    return number::shown(rounded == 0.0 ? 0.0 : rounded);
 }
 
 QString amino_acid_text(const QString& name, double sum, int known, int entries,
                         QString (*figure)(double)) {
     if (known <= 0) return {};
-    const QString text = QStringLiteral("%1 %2 mg").arg(name, figure(sum));
-    if (known >= entries) return text;
-    return QStringLiteral("%1 in %2 of %3 entries").arg(text).arg(known).arg(entries);
+    // The names callers pass, in the language in force; %1 below is one of them.
+    static const char* const kNames[] = {
+        //: Amino acid, at the start of a day's total such as "Isoleucine 120 mg".
+        QT_TRANSLATE_NOOP("diary", "Isoleucine"),
+        //: Amino acid, at the start of a day's total such as "Valine 120 mg".
+        QT_TRANSLATE_NOOP("diary", "Valine"),
+    };
+    QString shown_name = name;
+    for (const char* english : kNames) {
+        if (name == QLatin1String(english)) {
+            shown_name = QCoreApplication::translate("diary", english);
+        }
+    }
+    if (known >= entries) {
+        //: A day's total of an amino acid: %1 its name, %2 the figure.
+        return QCoreApplication::translate("diary", "%1 %2 mg").arg(shown_name, figure(sum));
+    }
+    //: A day's total of an amino acid that only some entries give: %1 its name, %2 the figure,
+    //: %3 how many entries give it, %4 how many entries the day has.
+    return QCoreApplication::translate("diary", "%1 %2 mg in %3 of %4 entries")
+        .arg(shown_name, figure(sum))
+        .arg(known)
+        .arg(entries);
 }
 
 QString shown(const QString& figure_text) {
@@ -529,7 +554,7 @@ Result restore_entry(const Entry& e, const data_identity::Identity& seen) {
 PanelFigures figures_from_calculation(const Calculation& calc) {
     PanelFigures f;
     if (calc.leucine.isEmpty()) {
-        f.message = kNoCalculation;
+        f.message = said(kNoCalculation);
         return f;
     }
     if (calc.servings != calc.calc_servings || calc.protein != calc.calc_protein) {

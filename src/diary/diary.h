@@ -105,7 +105,8 @@ struct DayTotal {
 
 // A day's isoleucine or valine for a person to read: "Isoleucine 120 mg" when every entry has
 // it, "Isoleucine 120 mg in 2 of 3 entries" when only some do; empty when none does. `figure`
-// writes the sum as its place shows figures.
+// writes the sum as its place shows figures. The sentence is the language in force's, and so is
+// the name when it is "Isoleucine" or "Valine" (pass the English name).
 QString amino_acid_text(const QString& name, double sum, int known, int entries,
                         QString (*figure)(double));
 struct RangeRead {
@@ -157,25 +158,31 @@ struct LogInput {
     QString valine = {};
 };
 
-inline const QString kNoFood = QStringLiteral("Type the food's name before logging it.");
-inline const QString kBadPortion =
-    QStringLiteral("The portion must be a number above 0, for example 1 or 0.5.");
-inline const QString kBadServings = QStringLiteral("The servings must be a number above 0.");
-inline const QString kBadLeucine = QStringLiteral(
-    "Type the leucine in mg as a number, 0 or more, for example 120. Nothing was logged.");
-inline const QString kBadProtein =
-    QStringLiteral("The protein in g must be a number, 0 or more, or left empty.");
-inline const QString kBadIsoleucine =
-    QStringLiteral("The isoleucine in mg must be a number, 0 or more, or left empty.");
-inline const QString kBadValine =
-    QStringLiteral("The valine in mg must be a number, 0 or more, or left empty.");
-inline const QString kBadExchanges =
-    QStringLiteral("The exchanges must be a number, 0 or more, or left empty.");
-inline const QString kBadTime =
-    QStringLiteral("Type the time as hours and minutes, for example 13:30.");
-inline const QString kBadMeal = QStringLiteral("Choose one of the meals.");
-inline const QString kBadDay = QStringLiteral("The day is not a date.");
-inline const QString kTooLarge = QStringLiteral("The figures are too large to log.");
+inline const QString kNoFood =
+    QString::fromUtf8(QT_TRANSLATE_NOOP("diary", "Type the food's name before logging it."));
+inline const QString kBadPortion = QString::fromUtf8(
+    QT_TRANSLATE_NOOP("diary", "The portion must be a number above 0, for example 1 or 0.5."));
+inline const QString kBadServings =
+    QString::fromUtf8(QT_TRANSLATE_NOOP("diary", "The servings must be a number above 0."));
+inline const QString kBadLeucine = QString::fromUtf8(QT_TRANSLATE_NOOP(
+    "diary",
+    "Type the leucine in mg as a number, 0 or more, for example 120. Nothing was logged."));
+inline const QString kBadProtein = QString::fromUtf8(
+    QT_TRANSLATE_NOOP("diary", "The protein in g must be a number, 0 or more, or left empty."));
+inline const QString kBadIsoleucine = QString::fromUtf8(
+    QT_TRANSLATE_NOOP("diary", "The isoleucine in mg must be a number, 0 or more, or left empty."));
+inline const QString kBadValine = QString::fromUtf8(
+    QT_TRANSLATE_NOOP("diary", "The valine in mg must be a number, 0 or more, or left empty."));
+inline const QString kBadExchanges = QString::fromUtf8(
+    QT_TRANSLATE_NOOP("diary", "The exchanges must be a number, 0 or more, or left empty."));
+inline const QString kBadTime = QString::fromUtf8(
+    QT_TRANSLATE_NOOP("diary", "Type the time as hours and minutes, for example 13:30."));
+inline const QString kBadMeal =
+    QString::fromUtf8(QT_TRANSLATE_NOOP("diary", "Choose one of the meals."));
+inline const QString kBadDay =
+    QString::fromUtf8(QT_TRANSLATE_NOOP("diary", "The day is not a date."));
+inline const QString kTooLarge =
+    QString::fromUtf8(QT_TRANSLATE_NOOP("diary", "The figures are too large to log."));
 
 // The entry the panel's fields make, or the one message saying what is wrong with them.
 struct EntryCheck {
@@ -198,16 +205,18 @@ struct FoodCells {
     QString exchanges;
     QString id;
 };
-inline const QString kNothingTicked =
-    QStringLiteral("Tick the foods of the meal first, then log them.");
+inline const QString kNothingTicked = QString::fromUtf8(
+    QT_TRANSLATE_NOOP("diary", "Tick the foods of the meal first, then log them."));
 // The message for a ticked food whose leucine cannot be logged; %1 is its name.
-inline const QString kBadFoodLeucine =
-    QStringLiteral("The leucine of “%1” is not a number of mg, 0 or more, so nothing was logged.");
+inline const QString kBadFoodLeucine = QString::fromUtf8(QT_TRANSLATE_NOOP(
+    "diary", "The leucine of “%1” is not a number of mg, 0 or more, so nothing was logged."));
 // Logs each food as one entry of `day` at `time`, all in one transaction or none.
 Result log_foods(const std::vector<FoodCells>& foods, const QString& day, const QString& time);
 
 // An entry's texts after an edit in the table, checked as the add panel's are (the portion is
-// the entry itself). Empty protein stays empty; empty exchanges become leucine / 30.
+// the entry itself). Empty protein stays empty; empty exchanges become leucine / 30. texts_of
+// writes the figures with number::text and the meal as stored; the table shows them through
+// number::shown and languages::meal_name.
 struct EntryTexts {
     QString time;
     QString meal;
@@ -222,7 +231,9 @@ struct EntryTexts {
 EntryTexts texts_of(const Entry& entry);
 
 // A figure as the Diary shows it: to two decimals at most ("0.77" for 23 mg in exchanges),
-// where the stored figure may run to seventeen digits. Edits start from the exact figure.
+// where the stored figure may run to seventeen digits, with the user's decimal separator
+// (number::shown). For reading only: files and CSV keep number::text. Edits start from the
+// exact figure.
 QString shown(double figure);
 // The same for a figure's text; a text that is no number is shown as it is.
 QString shown(const QString& figure_text);
@@ -252,7 +263,8 @@ struct Calculation {
     QString servings;  // the fields as they stand now
     QString protein;
 };
-inline const QString kNoCalculation = QStringLiteral("Calculate a food first, then log it.");
+inline const QString kNoCalculation =
+    QString::fromUtf8(QT_TRANSLATE_NOOP("diary", "Calculate a food first, then log it."));
 
 // The add panel's figures for one portion of the calculated food. A field changed since the
 // calculation gets the Add dialog's message: the figures would no longer fit it.

@@ -1,13 +1,39 @@
 #include "diary/diary_model.h"
 
+#include "app/languages.h"
+#include "calc/number.h"
+
 namespace diary {
 
 namespace {
 
+// Column headings, each about as wide as its figures: a longer one widens its column.
 const char* const kHeadings[DiaryModel::ColumnCount] = {
-    "Time",        "Meal",         "Food",      "Servings",
-    "Protein (g)", "Leucine (mg)", "Exchanges", "Isoleucine\n(mg)",
-    "Valine\n(mg)"};
+    //: Column heading: the time of day an entry was eaten.
+    QT_TRANSLATE_NOOP("diary::DiaryModel", "Time"),
+    //: Column heading: the meal category (Breakfast, Lunch, ...).
+    QT_TRANSLATE_NOOP("diary::DiaryModel", "Meal"),
+    //: Column heading: the food's name.
+    QT_TRANSLATE_NOOP("diary::DiaryModel", "Food"),
+    //: Column heading: servings of the food's label eaten.
+    QT_TRANSLATE_NOOP("diary::DiaryModel", "Servings"),
+    //: Column heading, short: protein eaten in grams.
+    QT_TRANSLATE_NOOP("diary::DiaryModel", "Protein (g)"),
+    //: Column heading, short: leucine eaten in milligrams.
+    QT_TRANSLATE_NOOP("diary::DiaryModel", "Leucine (mg)"),
+    //: Column heading, short: leucine exchanges (30 mg of leucine each).
+    QT_TRANSLATE_NOOP("diary::DiaryModel", "Exchanges"),
+    //: Column heading on two lines (keep the line break): isoleucine eaten in milligrams.
+    QT_TRANSLATE_NOOP("diary::DiaryModel", "Isoleucine\n(mg)"),
+    //: Column heading on two lines (keep the line break): valine eaten in milligrams.
+    QT_TRANSLATE_NOOP("diary::DiaryModel", "Valine\n(mg)")};
+
+// A cell's text as the table shows it: the meal in the language in force, figures with the
+// user's decimal separator. `text` is the cell's text as texts_of writes it.
+QString shown_cell(const QString& text, int column) {
+    if (column == DiaryModel::Meal) return languages::meal_name(text);
+    return column >= DiaryModel::Servings ? number::shown(text) : text;
+}
 
 QString& field(EntryTexts& texts, int column) {
     switch (column) {
@@ -61,10 +87,12 @@ QVariant DiaryModel::data(const QModelIndex& index, int role) const {
         case Qt::DisplayRole:
         case Qt::AccessibleTextRole: {
             const QString text = cellText(entries_[size_t(index.row())], index.column());
-            return index.column() >= Servings ? shown(text) : text;
+            return index.column() >= Servings ? shown(text) : shown_cell(text, index.column());
         }
         case Qt::EditRole:
-            return cellText(entries_[size_t(index.row())], index.column());
+            // The exact figure, as the person reads figures.
+            return shown_cell(cellText(entries_[size_t(index.row())], index.column()),
+                              index.column());
         case Qt::TextAlignmentRole:
             if (index.column() >= Servings) return int(Qt::AlignRight | Qt::AlignVCenter);
             return {};
@@ -79,8 +107,15 @@ bool DiaryModel::setData(const QModelIndex& index, const QVariant& value, int ro
     }
     EntryTexts texts = texts_of(entries_[size_t(index.row())]);
     QString& cell = field(texts, index.column());
-    const QString typed = value.toString();
-    if (cell == typed) return false;
+    QString typed = value.toString();
+    // A meal typed as the table shows it is stored under its English name.
+    if (index.column() == Meal) {
+        for (const QString& meal : kMeals) {
+            if (typed == languages::meal_name(meal)) typed = meal;
+        }
+    }
+    // The cell left as the editor showed it is no edit.
+    if (cell == typed || shown_cell(cell, index.column()) == typed) return false;
     cell = typed;
     editor_(index.row(), texts);
     return true;
@@ -96,7 +131,7 @@ QVariant DiaryModel::headerData(int section, Qt::Orientation orientation, int ro
         (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)) {
         return QAbstractTableModel::headerData(section, orientation, role);
     }
-    QString heading = QString::fromLatin1(kHeadings[section]);
+    QString heading = tr(kHeadings[section]);
     // Isoleucine and valine take two lines on the screen, one when read out.
     if (role == Qt::AccessibleTextRole) heading.replace(QLatin1Char('\n'), QLatin1Char(' '));
     return heading;

@@ -39,7 +39,9 @@ class DiaryModel : public QAbstractTableModel {
     const Entry& entry(int row) const { return entries_[size_t(row)]; }
     void setEditor(Editor editor) { editor_ = std::move(editor); }
 
-    // The text a cell shows: figures through number::text, unknown figures empty.
+    // A cell's text as the entry holds it: figures through number::text, unknown figures empty,
+    // the meal as stored. The views get figures with the user's decimal separator and the meal
+    // in the language in force; a meal typed as shown is stored under its English name.
     static QString cellText(const Entry& entry, int column);
 
     int rowCount(const QModelIndex& parent = {}) const override;

@@ -4,7 +4,9 @@
 #include "diary/diary.h"
 #include "support/test_support.h"
 
+#include <QLocale>
 #include <QTest>
+#include <QTranslator>
 
 #include <cmath>
 
@@ -40,6 +42,27 @@ QString userVersion(const TempDataHome& home) {
 
 // Equal to 13 significant digits: the constants below are the exact decimal quotients, cut.
 bool near(double a, double b) { return std::fabs(a - b) <= 1e-13 * std::max(1.0, std::fabs(b)); }
+
+// A catalogue that writes every text it is asked for in brackets, and a German locale, for as
+// long as it lives.
+class Bracketed : public QTranslator {
+  public:
+    Bracketed() : before_(QLocale()) {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        QCoreApplication::installTranslator(this);
+    }
+    ~Bracketed() override {
+        QCoreApplication::removeTranslator(this);
+        QLocale::setDefault(before_);
+    }
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* source, const char*, int) const override {
+        return QStringLiteral("[%1]").arg(QString::fromUtf8(source));
+    }
+
+  private:
+    QLocale before_;
+};
 
 }  // namespace
 
@@ -529,6 +552,42 @@ class TestBloodCore : public QObject {
         const Sample s = read_all_samples().samples.at(0);
         QCOMPARE(s.note, note);
         QCOMPARE(s.note.size(), note.size());
+    }
+
+    // Under another language the names, the standings and the messages are translated, the
+    // amino acid named in a message as well; levels are read with the decimal comma, typed with
+    // either, and stored as numbers. Units stay as they are.
+    void translatedTextsAndFigures() {
+        const Bracketed bracketed;
+        QCOMPARE(acid_name(Acid::Valine), QStringLiteral("[Valine]"));
+        QCOMPARE(standing_text(Standing::Above), QStringLiteral("[above the target range]"));
+        QCOMPARE(standing_text(Standing::NoTarget), QString());
+        QCOMPARE(unit_text(kMg), QStringLiteral("mg/dL"));
+        QCOMPARE(level_text(250.5, Acid::Leucine, kUmol), QStringLiteral("250,5"));
+        QCOMPARE(level_text(100.0, Acid::Leucine, kMg), QStringLiteral("1,312"));
+
+        SampleInput in = typed("250,5");
+        in.valine = QStringLiteral("lots");
+        QCOMPARE(make_sample(in).message,
+                 QStringLiteral("[The %1 level must be a number, 0 or more, or left empty. "
+                                "Nothing was saved.]")
+                     .arg("[valine]"));
+        QCOMPARE(add_sample(typed("x")).message, QStringLiteral("[") + kBadLeucine + "]");
+        QCOMPARE(save_target("300", "100", kUmol).message,
+                 QStringLiteral("[") + kTargetReversed + "]");
+
+        QVERIFY(add_sample(typed("250,5")));
+        QVERIFY(save_target("100,5", "", kUmol));
+        QCOMPARE(queryRows(home_->dataFile(), "SELECT leucine FROM blood_samples"),
+                 QStringList{"250.5"});
+        QCOMPARE(queryRows(home_->dataFile(), "SELECT target_low FROM blood_settings"),
+                 QStringList{"100.5"});
+        const Sample s = read_all_samples().samples.at(0);
+        QCOMPARE(field_text(s, Field::Leucine, kUmol), QStringLiteral("250,5"));
+        // An edit from the text the list showed changes nothing it did not touch.
+        const SampleCheck same = edited_sample(s, Field::Leucine, QStringLiteral("250,5"), kUmol);
+        QVERIFY(same.sample);
+        QCOMPARE(same.sample->leucine, 250.5);
     }
 };
 

@@ -9,14 +9,41 @@
 #include "ui/mainWin.h"
 
 #include <QAbstractItemModelTester>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLocale>
 #include <QTest>
+#include <QTranslator>
 #include <QUndoStack>
 
 using blood::SampleModel;
 
 // The Blood Levels window over the real main window and data file: the add panel, the unit, the
 // target range and its marks, editing and removing with undo, the keyboard.
+namespace {
+// A catalogue that writes every text it is asked for in brackets, and a German locale, for as
+// long as it lives: a caption that is not handed to the translator, or a figure shown with a
+// point, shows.
+class Bracketed : public QTranslator {
+  public:
+    Bracketed() : before_(QLocale()) {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        QCoreApplication::installTranslator(this);
+    }
+    ~Bracketed() override {
+        QCoreApplication::removeTranslator(this);
+        QLocale::setDefault(before_);
+    }
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* source, const char*, int) const override {
+        return QStringLiteral("[%1]").arg(QString::fromUtf8(source));
+    }
+
+  private:
+    QLocale before_;
+};
+}  // namespace
+
 // A day as the list shows it: the locale's short form.
 static QString day(const char* iso) {
     return dates::short_text(QDate::fromString(iso, Qt::ISODate));
@@ -333,6 +360,59 @@ class TestBloodWindow : public QObject, protected MainWindowFixture {
             QVERIFY2(found, qPrintable(caption));
         }
         QCOMPARE(b->lstSamples()->accessibleName(), QStringLiteral("Blood samples"));
+    }
+
+    // In another language the captions, headings and marks are translated, the units not; the
+    // levels and the range read with the decimal comma, are typed with it, and stored as
+    // numbers.
+    void speaksTheUsersLanguage() {
+        blood::add_sample({"2024-05-01", "08:00", "420.5", {}, {}, {}, {}, {}});
+        const Bracketed bracketed;
+        auto* b = openBlood();
+        QCOMPARE(b->windowTitle(), QStringLiteral("[Blood Levels]"));
+        QCOMPARE(b->btnAdd()->text(), QStringLiteral("[Add Sample]"));
+        QCOMPARE(b->findChild<QGroupBox*>("grpTarget")->title(),
+                 QStringLiteral("[Leucine target range, from the clinic's letter]"));
+        QCOMPARE(b->txtValine()->placeholderText(), QStringLiteral("[optional]"));
+        QCOMPARE(b->lstSamples()->accessibleName(), QStringLiteral("[Blood samples]"));
+        QCOMPARE(b->popUnit()->currentText(), QStringLiteral("µmol/L"));
+        QCOMPARE(b->model()
+                     ->headerData(SampleModel::ColLeucine, Qt::Horizontal, Qt::DisplayRole)
+                     .toString(),
+                 QStringLiteral("[Leucine]\n(µmol/L)"));
+        QCOMPARE(b->model()
+                     ->headerData(SampleModel::ColStanding, Qt::Horizontal, Qt::DisplayRole)
+                     .toString(),
+                 QStringLiteral("[Target range]"));
+        QStringList captions;
+        for (QLabel* label : b->findChildren<QLabel*>()) {
+            if (label->buddy() == b->txtLeucine() || label->buddy() == b->txtTargetLow()) {
+                captions << label->text();
+            }
+        }
+        captions.sort();
+        QCOMPARE(captions, (QStringList{"[Leucine] (µmol/L)", "[Target low] (µmol/L)"}));
+
+        b->txtTargetLow()->setText("100,5");
+        b->txtTargetHigh()->setText("300");
+        QTest::keyClick(b->txtTargetHigh(), Qt::Key_Return);
+        QCOMPARE(recorder_->messages, QStringList());
+        QCOMPARE(settings(), QStringList{"NULL|100.5|300.0"});
+        QCOMPARE(b->txtTargetLow()->text(), QStringLiteral("100,5"));
+        QCOMPARE(b->lblTarget()->text(),
+                 QStringLiteral("[Samples are marked against 100,5 to 300 µmol/L.]"));
+        QCOMPARE(shown(b), QStringList{day("2024-05-01") + " 420,5 [above]"});
+        QCOMPARE(b->model()->index(0, SampleModel::ColStanding).data(Qt::AccessibleTextRole),
+                 QStringLiteral("[above the target range]"));
+
+        type(b, "2024-05-02", "250,25");
+        b->txtIsoleucine()->setText("some");
+        b->btnAdd()->click();
+        QCOMPARE(recorder_->messages,
+                 QStringList{("[" + blood::kBadOther + "]").arg(QStringLiteral("[isoleucine]"))});
+        b->txtIsoleucine()->clear();
+        b->btnAdd()->click();
+        QCOMPARE(samples().last(), QStringLiteral("2024-05-02|08:30|250.25|-|-|-|"));
     }
 };
 

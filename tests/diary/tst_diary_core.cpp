@@ -10,7 +10,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QTest>
+#include <QTranslator>
 
 #include <optional>
 #include <thread>
@@ -59,6 +61,28 @@ LogInput withAminoAcids(const QString& food, const QString& leucine, const QStri
 }
 
 std::optional<double> mg(double value) { return value; }
+
+// A catalogue that writes every text it is asked for in brackets, and a German locale, for as
+// long as it lives: a text that is not handed to the translator, or a figure shown with a
+// point, shows.
+class Bracketed : public QTranslator {
+  public:
+    Bracketed() : before_(QLocale()) {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        QCoreApplication::installTranslator(this);
+    }
+    ~Bracketed() override {
+        QCoreApplication::removeTranslator(this);
+        QLocale::setDefault(before_);
+    }
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* source, const char*, int) const override {
+        return QStringLiteral("[%1]").arg(QString::fromUtf8(source));
+    }
+
+  private:
+    QLocale before_;
+};
 
 }  // namespace
 
@@ -842,6 +866,66 @@ class TestDiaryCore : public QObject {
         QCOMPARE(edits[0].second.food, QStringLiteral("Pear"));
         // The same text again is no edit.
         QVERIFY(!model.setData(model.index(1, DiaryModel::Food), "Pear", Qt::EditRole));
+    }
+
+    // Under another language the day's texts are whole translated sentences, the amino acids'
+    // names inside them translated too, with the user's decimal comma; the messages are
+    // translated before the food's name goes in. What an edit starts from and what is stored
+    // keep the point.
+    void translatedTextsAndFigures() {
+        QVERIFY(log_entry(withAminoAcids("Apple", "20.5", "1.5", "")));
+        QVERIFY(log_entry(typed("Pear", "10")));
+        const Bracketed bracketed;
+        const std::vector<Entry> day = read_day(kDay, kToday).entries;
+        const DayTotals t = day_totals(day, 1500.5);
+        QCOMPARE(t.leucine_text, QStringLiteral("[30,5 of 1500,5 mg]"));
+        QCOMPARE(t.remaining_text, QStringLiteral("[1470 mg left]"));
+        QCOMPARE(t.exchanges_text, QStringLiteral("[Exchanges 1,02]"));
+        QCOMPARE(t.isoleucine_text, QStringLiteral("[[Isoleucine] 1,5 mg in 1 of 2 entries]"));
+        QCOMPARE(day_totals(day, std::nullopt).leucine_text,
+                 QStringLiteral("[30,5 mg, no allowance set]"));
+        QCOMPARE(amino_acid_text(QStringLiteral("Valine"), 2.25, 2, 2, shown),
+                 QStringLiteral("[[Valine] 2,25 mg]"));
+
+        QCOMPARE(make_entry(typed("Apple", "20", "12:00", "no day")).message,
+                 QStringLiteral("[") + kBadDay + QStringLiteral("]"));
+        const Result bad = log_foods({{"Rice %1", "Dinner", "1", "much", "", "", ""}}, kDay,
+                                     QStringLiteral("12:00"));
+        QCOMPARE(bad.message, QStringLiteral("[") + kBadFoodLeucine.arg("Rice %1") + "]");
+
+        // Typed with a comma, stored as a number; the edit's texts keep the point.
+        QVERIFY(log_entry(typed("Plum", "2,5")));
+        QCOMPARE(queryRows(home_->dataFile(),
+                           "SELECT leucine FROM diary_entries WHERE food_nm = 'Plum'"),
+                 QStringList{"2.5"});
+        const Entry apple = read_day(kDay, kToday).entries.front();
+        QCOMPARE(texts_of(apple).leucine, QStringLiteral("20.5"));
+        QCOMPARE(shown(apple.leucine), QStringLiteral("20,5"));
+    }
+
+    // The table shows a meal in the language in force and figures with the decimal comma; an
+    // edit starts from that, and a meal typed as shown is stored under its English name.
+    void modelSpeaksTheUsersLanguage() {
+        QVERIFY(log_entry(typed("Apple", "20.25")));
+        const Bracketed bracketed;
+        DiaryModel model;
+        std::vector<EntryTexts> edits;
+        model.setEditor([&](int, const EntryTexts& texts) { edits.push_back(texts); });
+        model.setEntries(read_day(kDay, kToday).entries);
+        QCOMPARE(model.headerData(DiaryModel::Leucine, Qt::Horizontal, Qt::DisplayRole).toString(),
+                 QStringLiteral("[Leucine (mg)]"));
+        QCOMPARE(model.index(0, DiaryModel::Meal).data().toString(), QStringLiteral("[Lunch]"));
+        QCOMPARE(model.index(0, DiaryModel::Leucine).data().toString(), QStringLiteral("20,25"));
+        QCOMPARE(model.index(0, DiaryModel::Leucine).data(Qt::EditRole).toString(),
+                 QStringLiteral("20,25"));
+        // Left as the editor showed them: no edit.
+        QVERIFY(!model.setData(model.index(0, DiaryModel::Leucine), "20,25", Qt::EditRole));
+        QVERIFY(!model.setData(model.index(0, DiaryModel::Meal), "[Lunch]", Qt::EditRole));
+        QVERIFY(edits.empty());
+        QVERIFY(model.setData(model.index(0, DiaryModel::Meal), "[Desert]", Qt::EditRole));
+        QCOMPARE(edits.size(), size_t(1));
+        QCOMPARE(edits[0].meal, QStringLiteral("Desert"));
+        QCOMPARE(edits[0].leucine, QStringLiteral("20.25"));
     }
 };
 

@@ -16,15 +16,41 @@
 #include <QCompleter>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QHeaderView>
+#include <QLocale>
+#include <QProgressBar>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <QUndoStack>
 
 namespace {
 // The reference the build made beside the brevanto executable.
 const QString kReference = QStringLiteral(BREVANTO_FOOD_REFERENCE);
+
+// A catalogue that writes every text it is asked for in brackets, and a German locale, for as
+// long as it lives: a caption that is not handed to the translator, or a figure shown with a
+// point, shows.
+class Bracketed : public QTranslator {
+  public:
+    Bracketed() : before_(QLocale()) {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        QCoreApplication::installTranslator(this);
+    }
+    ~Bracketed() override {
+        QCoreApplication::removeTranslator(this);
+        QLocale::setDefault(before_);
+    }
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* source, const char*, int) const override {
+        return QStringLiteral("[%1]").arg(QString::fromUtf8(source));
+    }
+
+  private:
+    QLocale before_;
+};
 }  // namespace
 
 // The Diary window over the real main window and data file: the menu's three commands, the add
@@ -990,6 +1016,60 @@ class TestDiaryWindow : public QObject, protected MainWindowFixture {
         QVERIFY(!openFormDiary());
         d = openDiary();
         QCOMPARE(d->geometry(), was);
+    }
+
+    // In another language the window's captions are translated, Meal shows the meals in it
+    // while the entry keeps the English name, the totals say it in whole sentences, and the
+    // figures read with the decimal comma; a food's figures typed or filled in with it are
+    // stored as numbers.
+    void speaksTheUsersLanguage() {
+        home_->exec(
+            "INSERT INTO foods VALUES (2, '2024-04-30', 'Oats', 'Breakfast', '1', '12.5', '0.5', "
+            "'');");
+        QDateTime now(QDate::currentDate(), QTime(13, 0));
+        diary_clock::set([&now] { return now; });
+        const Bracketed bracketed;
+        auto* d = openDiary();
+        QCOMPARE(d->windowTitle(), QStringLiteral("[Diary]"));
+        QCOMPARE(d->btnLog()->text(), QStringLiteral("[Log]"));
+        QCOMPARE(d->findChild<QGroupBox*>("grpAdd")->title(), QStringLiteral("[Add to the day]"));
+        QCOMPARE(d->txtProtein()->placeholderText(), QStringLiteral("[optional]"));
+        QCOMPARE(d->barLeucine()->accessibleName(), QStringLiteral("[Leucine today]"));
+        QCOMPARE(d->model()->headerData(diary::DiaryModel::Meal, Qt::Horizontal, Qt::DisplayRole),
+                 QVariant(QStringLiteral("[Meal]")));
+        QCOMPARE(d->popMeal()->count(), diary::kMeals.size());
+        for (int i = 0; i < d->popMeal()->count(); ++i) {
+            QCOMPARE(d->popMeal()->itemText(i), "[" + diary::kMeals[i] + "]");
+            QCOMPARE(d->popMeal()->itemData(i).toString(), diary::kMeals[i]);
+        }
+        // Meal follows the time, and a saved food's category chooses it.
+        QCOMPARE(d->popMeal()->currentText(), QStringLiteral("[Lunch]"));
+        QTest::keyClicks(d->txtFood(), "oa");
+        d->chooseFood("Oats");
+        QCOMPARE(d->popMeal()->currentText(), QStringLiteral("[Breakfast]"));
+        QCOMPARE(d->txtLeucine()->text(), QStringLiteral("12,5"));
+        d->txtPortion()->setText("1,5");
+        d->btnLog_Action();
+        QCOMPARE(recorder_->messages, QStringList());
+        QCOMPARE(entries(), QStringList{today() + "|Breakfast|Oats|1.5|0.75|18.75|0.625|2"});
+        // A meal the person chooses is logged under its English name.
+        const int snack = d->popMeal()->findData("Snack");
+        d->popMeal()->setCurrentIndex(snack);
+        emit d->popMeal()->activated(snack);
+        type(d, "Tea", "1,5");
+        d->btnLog_Action();
+        QCOMPARE(entries().last(), today() + "|Snack|Tea|1.0|NULL|1.5|0.05|NULL");
+        QCOMPARE(d->model()->index(0, diary::DiaryModel::Meal).data().toString(),
+                 QStringLiteral("[Breakfast]"));
+        QCOMPARE(d->model()->index(0, diary::DiaryModel::Leucine).data().toString(),
+                 QStringLiteral("18,75"));
+        QCOMPARE(d->lblLeucine()->text(), QStringLiteral("[20,25 of 1500 mg]"));
+        QCOMPARE(d->lblRemaining()->text(), QStringLiteral("[1479,75 mg left]"));
+
+        // A message from the diary's core reaches the person translated.
+        type(d, "Plum", "many");
+        d->btnLog_Action();
+        QCOMPARE(recorder_->messages, QStringList{"[" + diary::kBadLeucine + "]"});
     }
 };
 

@@ -81,11 +81,17 @@ QVariant SampleModel::data(const QModelIndex& index, int role) const {
                     case blood::Standing::NoTarget:
                         return QString();
                     case blood::Standing::Below:
-                        return QStringLiteral("below");
+                        //: Under the column heading "Target range": the leucine is below it.
+                        //: One short word, as narrow as the column.
+                        return tr("below");
                     case blood::Standing::Within:
-                        return QStringLiteral("within");
+                        //: Under the column heading "Target range": the leucine is within it.
+                        //: One short word, as narrow as the column.
+                        return tr("within");
                     case blood::Standing::Above:
-                        return QStringLiteral("above");
+                        //: Under the column heading "Target range": the leucine is above it.
+                        //: One short word, as narrow as the column.
+                        return tr("above");
                 }
             }
             return cellText(s, index.column());
@@ -141,13 +147,16 @@ QVariant SampleModel::headerData(int section, Qt::Orientation orientation, int r
     const QString unit = QStringLiteral("\n(%1)").arg(unit_text(unit_));
     switch (section) {
         case ColDay:
-            return QStringLiteral("Date");
+            //: Column heading: the day the blood sample was taken.
+            return tr("Date");
         case ColTime:
-            return QStringLiteral("Time");
+            //: Column heading: the time the blood sample was taken.
+            return tr("Time");
         case ColLeucine:
             return acid_name(Acid::Leucine) + unit;
         case ColStanding:
-            return QStringLiteral("Target range");
+            //: Column heading over "below", "within" or "above" the leucine target range.
+            return tr("Target range");
         case ColIsoleucine:
             return acid_name(Acid::Isoleucine) + unit;
         case ColValine:
@@ -155,7 +164,8 @@ QVariant SampleModel::headerData(int section, Qt::Orientation orientation, int r
         case ColAlloisoleucine:
             return acid_name(Acid::Alloisoleucine) + unit;
         case ColNote:
-            return QStringLiteral("Note");
+            //: Column heading: the user's note on the sample.
+            return tr("Note");
     }
     return {};
 }

@@ -50,7 +50,7 @@ QString level_caption(const QString& name, blood::Unit unit) {
 formBlood::formBlood() : QWidget(nullptr) {
     setObjectName(QStringLiteral("formBlood"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Blood Levels"));
+    setWindowTitle(tr("Blood Levels"));
     setWindowFlags(Qt::Window);
     setFont(dialog_controls::system_font());
     CreateControls();
@@ -69,7 +69,7 @@ void formBlood::CreateControls() {
     outer->addWidget(CreateAddPanel());
 
     undo_ = new QUndoStack(this);
-    QAction* undo = undo_->createUndoAction(this, QStringLiteral("Undo"));
+    QAction* undo = undo_->createUndoAction(this, tr("Undo"));
     undo->setObjectName(QStringLiteral("actUndo"));
     undo->setShortcut(QKeySequence::Undo);
     undo->setShortcutContext(Qt::WindowShortcut);
@@ -103,7 +103,7 @@ void formBlood::CreateControls() {
         if (!index.isValid()) return;
         lstSamples_->selectRow(index.row());
         QMenu menu(this);
-        QAction* remove = menu.addAction(QStringLiteral("Delete Sample"));
+        QAction* remove = menu.addAction(tr("Delete Sample"));
         const QPersistentModelIndex target(index);
         if (menu.exec(lstSamples_->viewport()->mapToGlobal(at)) == remove && target.isValid()) {
             removeSample(target.row());
@@ -131,7 +131,7 @@ void formBlood::CreateControls() {
 // The unit and the target range.
 QLayout* formBlood::CreateTargetBar() {
     auto* top = new QHBoxLayout;
-    auto* unitLabel = new QLabel(QStringLiteral("Unit"), this);
+    auto* unitLabel = new QLabel(tr("Unit"), this);
     popUnit_ = new QComboBox(this);
     popUnit_->setObjectName(QStringLiteral("popUnit"));
     popUnit_->addItem(blood::unit_text(blood::Unit::MicromolPerLitre));
@@ -143,8 +143,7 @@ QLayout* formBlood::CreateTargetBar() {
     top->addWidget(popUnit_);
     top->addSpacing(24);
 
-    auto* range =
-        new QGroupBox(QStringLiteral("Leucine target range, from the clinic's letter"), this);
+    auto* range = new QGroupBox(tr("Leucine target range, from the clinic's letter"), this);
     range->setObjectName(QStringLiteral("grpTarget"));
     auto* rangeGrid = new QGridLayout(range);
     lblLow_ = new QLabel(range);
@@ -153,7 +152,7 @@ QLayout* formBlood::CreateTargetBar() {
     lblHigh_ = new QLabel(range);
     txtTargetHigh_ = field(range, "txtTargetHigh");
     lblHigh_->setBuddy(txtTargetHigh_);
-    btnSaveTarget_ = new QPushButton(QStringLiteral("Save Target"), range);
+    btnSaveTarget_ = new QPushButton(tr("Save Target"), range);
     btnSaveTarget_->setObjectName(QStringLiteral("btnSaveTarget"));
     lblTarget_ = new QLabel(range);
     lblTarget_->setObjectName(QStringLiteral("lblTarget"));
@@ -175,7 +174,7 @@ QWidget* formBlood::CreateSamples() {
     model_ = new blood::SampleModel(this);
     lstSamples_ = new QTableView(this);
     lstSamples_->setObjectName(QStringLiteral("lstSamples"));
-    lstSamples_->setAccessibleName(QStringLiteral("Blood samples"));
+    lstSamples_->setAccessibleName(tr("Blood samples"));
     lstSamples_->setModel(model_);
     lstSamples_->setSelectionBehavior(QAbstractItemView::SelectRows);
     lstSamples_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -193,7 +192,7 @@ QWidget* formBlood::CreateSamples() {
 
 // The panel that adds a sample.
 QWidget* formBlood::CreateAddPanel() {
-    auto* panel = new QGroupBox(QStringLiteral("Add a sample"), this);
+    auto* panel = new QGroupBox(tr("Add a sample"), this);
     panel->setObjectName(QStringLiteral("grpAdd"));
     auto* grid = new QGridLayout(panel);
     const auto labelled = [&](QLabel* label, QWidget* control, int row, int column, int span = 1) {
@@ -218,18 +217,18 @@ QWidget* formBlood::CreateAddPanel() {
     lblAlloisoleucine_ = new QLabel(panel);
     txtAlloisoleucine_ = field(panel, "txtAlloisoleucine");
     for (QLineEdit* optional : {txtIsoleucine_, txtValine_, txtAlloisoleucine_}) {
-        optional->setPlaceholderText(QStringLiteral("optional"));
+        optional->setPlaceholderText(tr("optional"));
     }
     txtNote_ = field(panel, "txtNote");
-    btnAdd_ = new QPushButton(QStringLiteral("Add Sample"), panel);
+    btnAdd_ = new QPushButton(tr("Add Sample"), panel);
     btnAdd_->setObjectName(QStringLiteral("btnAdd"));
-    labelled(new QLabel(QStringLiteral("Date"), panel), dateDay_, 0, 0);
-    labelled(new QLabel(QStringLiteral("Time"), panel), timeAt_, 0, 2);
+    labelled(new QLabel(tr("Date"), panel), dateDay_, 0, 0);
+    labelled(new QLabel(tr("Time"), panel), timeAt_, 0, 2);
     labelled(lblLeucine_, txtLeucine_, 1, 0);
     labelled(lblIsoleucine_, txtIsoleucine_, 1, 2);
     labelled(lblValine_, txtValine_, 2, 0);
     labelled(lblAlloisoleucine_, txtAlloisoleucine_, 2, 2);
-    labelled(new QLabel(QStringLiteral("Note"), panel), txtNote_, 3, 0, 3);
+    labelled(new QLabel(tr("Note"), panel), txtNote_, 3, 0, 3);
     grid->addWidget(btnAdd_, 4, 3);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
@@ -256,8 +255,8 @@ void formBlood::reloadSamples() {
 
 void formBlood::showUnit() {
     popUnit_->setCurrentIndex(unit_ == blood::Unit::MicromolPerLitre ? 0 : 1);
-    lblLow_->setText(level_caption(QStringLiteral("Target low"), unit_));
-    lblHigh_->setText(level_caption(QStringLiteral("Target high"), unit_));
+    lblLow_->setText(level_caption(tr("Target low"), unit_));
+    lblHigh_->setText(level_caption(tr("Target high"), unit_));
     lblLeucine_->setText(level_caption(blood::acid_name(blood::Acid::Leucine), unit_));
     lblIsoleucine_->setText(level_caption(blood::acid_name(blood::Acid::Isoleucine), unit_));
     lblValine_->setText(level_caption(blood::acid_name(blood::Acid::Valine), unit_));
@@ -275,16 +274,17 @@ void formBlood::showTarget() {
     const QString unit = blood::unit_text(unit_);
     QString summary;
     if (target_.low && target_.high) {
-        summary = QStringLiteral("Samples are marked against %1 to %2 %3.")
+        //: %1 and %2 the low and high ends of the leucine target range, %3 its unit.
+        summary = tr("Samples are marked against %1 to %2 %3.")
                       .arg(text(target_.low), text(target_.high), unit);
     } else if (target_.high) {
-        summary = QStringLiteral("Samples are marked against at most %1 %2.")
-                      .arg(text(target_.high), unit);
+        //: %1 the high end of the leucine target range, %2 its unit.
+        summary = tr("Samples are marked against at most %1 %2.").arg(text(target_.high), unit);
     } else if (target_.low) {
-        summary = QStringLiteral("Samples are marked against at least %1 %2.")
-                      .arg(text(target_.low), unit);
+        //: %1 the low end of the leucine target range, %2 its unit.
+        summary = tr("Samples are marked against at least %1 %2.").arg(text(target_.low), unit);
     } else {
-        summary = QStringLiteral("No target range yet: type the one from the clinic's letter.");
+        summary = tr("No target range yet: type the one from the clinic's letter.");
     }
     lblTarget_->setText(summary);
     model_->setTarget(target_);
@@ -354,8 +354,7 @@ void formBlood::removeSample(int row) {
     const blood::Result result = blood::remove_sample(sample, file);
     if (result) {
         undo_->push(written(
-            QStringLiteral("Delete Sample"),
-            [sample, file] { return blood::restore_sample(sample, file); },
+            tr("Delete Sample"), [sample, file] { return blood::restore_sample(sample, file); },
             [sample, file] { return blood::remove_sample(sample, file); },
             [this] { reloadSamples(); }));
     }
@@ -378,7 +377,7 @@ void formBlood::editSample(int row, blood::Field field, const QString& text) {
     const blood::Result result = blood::update_sample(before, after, file);
     if (result) {
         undo_->push(written(
-            QStringLiteral("Edit Sample"),
+            tr("Edit Sample"),
             [before, after, file] { return blood::update_sample(after, before, file); },
             [before, after, file] { return blood::update_sample(before, after, file); },
             [this] { reloadSamples(); }));

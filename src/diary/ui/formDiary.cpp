@@ -1,6 +1,7 @@
 #include "diary/ui/formDiary.h"
 
 #include "app/dates.h"
+#include "app/languages.h"
 #include "calc/number.h"
 #include "dialogs/ui/dialog_controls.h"
 #include "diary/day_totals.h"
@@ -68,14 +69,24 @@ QLineEdit* field(QWidget* parent) {
 constexpr int kReferenceOffered = 20;
 
 // What a reference food's row says after its name, to the eye and to a screen reader alike.
-const QString kReferenceMark = QStringLiteral(" — food reference");
+QString reference_row(const QString& name) {
+    //: A food of the food reference in the Food field's list; %1 is its name.
+    return formDiary::tr("%1 — food reference").arg(name);
+}
 // And a recipe's, whose figures are one portion of it.
-const QString kRecipeMark = QStringLiteral(" — recipe");
+QString recipe_row(const QString& name) {
+    //: A recipe in the Food field's list; %1 is its name.
+    return formDiary::tr("%1 — recipe").arg(name);
+}
+
+// The figures the add panel's fields show: as the person reads and types them (a text that is
+// no figure, such as a saved food's odd leucine, as it is).
+QString panel_figure(const QString& text) { return number::shown(text); }
 
 // The figures of one measure of a reference food. The source's figures per 100 g and its grams
 // have at most two decimals, so one measure's figures have at most six: digits past them are
 // the tail of a binary product ("55.459999999999994" for 55.46), which no field should show.
-QString measure_figure(double figure) { return number::text(std::round(figure * 1e6) / 1e6); }
+QString measure_figure(double figure) { return number::shown(std::round(figure * 1e6) / 1e6); }
 
 // The Food field's list: the diary's names as read_suggestions gives them, then the recipes,
 // then foods of the reference, each with its number. A row's edit text, which the completer puts
@@ -109,18 +120,18 @@ class FoodCompletions : public QAbstractListModel {
         const Row& row = rows_[size_t(index.row())];
         switch (role) {
             case Qt::DisplayRole:
-                if (row.reference) return row.name + kReferenceMark;
-                return row.recipe ? row.name + kRecipeMark : row.name;
+                if (row.reference) return reference_row(row.name);
+                return row.recipe ? recipe_row(row.name) : row.name;
             case Qt::EditRole:
                 return row.name;
             case Qt::ToolTipRole:
                 if (row.reference) {
-                    return QStringLiteral(
+                    return formDiary::tr(
                         "Measured figures of the food reference: choose it, "
                         "then the measure and the portion.");
                 }
                 if (row.recipe) {
-                    return QStringLiteral(
+                    return formDiary::tr(
                         "The figures of one portion of the recipe: Portion counts portions.");
                 }
                 return {};
@@ -140,7 +151,7 @@ class FoodCompletions : public QAbstractListModel {
 formDiary::formDiary() : QWidget(nullptr) {
     setObjectName(QStringLiteral("formDiary"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Diary"));
+    setWindowTitle(tr("Diary"));
     setWindowFlags(Qt::Window);
     CreateControls();
     resize(kDefaultSize);
@@ -183,7 +194,7 @@ void formDiary::CreateControls() {
     connect(popMeasure_, &QComboBox::currentIndexChanged, this, &formDiary::fillMeasure);
 
     undo_ = new QUndoStack(this);
-    QAction* undo = undo_->createUndoAction(this, QStringLiteral("Undo"));
+    QAction* undo = undo_->createUndoAction(this, tr("Undo"));
     undo->setObjectName(QStringLiteral("actUndo"));
     undo->setShortcut(QKeySequence::Undo);
     undo->setShortcutContext(Qt::WindowShortcut);
@@ -234,7 +245,7 @@ void formDiary::CreateControls() {
         if (!index.isValid()) return;
         lstEntries_->selectRow(index.row());
         QMenu menu(this);
-        QAction* remove = menu.addAction(QStringLiteral("Delete Entry"));
+        QAction* remove = menu.addAction(tr("Delete Entry"));
         const QPersistentModelIndex target(index);
         if (menu.exec(lstEntries_->viewport()->mapToGlobal(at)) == remove && target.isValid()) {
             removeEntry(target.row());
@@ -260,10 +271,10 @@ void formDiary::CreateControls() {
 // Previous Day, the day field, Next Day and Today.
 QLayout* formDiary::CreateDayBar() {
     auto* dayBar = new QHBoxLayout;
-    btnPrevDay_ = new QPushButton(QStringLiteral("Previous Day"), this);
+    btnPrevDay_ = new QPushButton(tr("Previous Day"), this);
     btnPrevDay_->setObjectName(QStringLiteral("btnPrevDay"));
     btnPrevDay_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
-    auto* dayLabel = new QLabel(QStringLiteral("Day"), this);
+    auto* dayLabel = new QLabel(tr("Day"), this);
     dateDay_ = new QDateEdit(this);
     dateDay_->setObjectName(QStringLiteral("dateDay"));
     dateDay_->setCalendarPopup(true);
@@ -283,10 +294,10 @@ QLayout* formDiary::CreateDayBar() {
         dateDay_->setMinimumWidth(widest + 3 * metrics.height());
     }
     dayLabel->setBuddy(dateDay_);
-    btnNextDay_ = new QPushButton(QStringLiteral("Next Day"), this);
+    btnNextDay_ = new QPushButton(tr("Next Day"), this);
     btnNextDay_->setObjectName(QStringLiteral("btnNextDay"));
     btnNextDay_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Right));
-    btnToday_ = new QPushButton(QStringLiteral("Today"), this);
+    btnToday_ = new QPushButton(tr("Today"), this);
     btnToday_->setObjectName(QStringLiteral("btnToday"));
     btnToday_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Home));
     dayBar->addWidget(btnPrevDay_);
@@ -303,7 +314,7 @@ QWidget* formDiary::CreateEntries() {
     model_ = new diary::DiaryModel(this);
     lstEntries_ = new QTableView(this);
     lstEntries_->setObjectName(QStringLiteral("lstEntries"));
-    lstEntries_->setAccessibleName(QStringLiteral("Diary entries"));
+    lstEntries_->setAccessibleName(tr("Diary entries"));
     lstEntries_->setModel(model_);
     lstEntries_->setSelectionBehavior(QAbstractItemView::SelectRows);
     lstEntries_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -320,8 +331,16 @@ QWidget* formDiary::CreateEntries() {
         header->setSectionResizeMode(QHeaderView::Interactive);
         const QFontMetrics metrics(lstEntries_->font());
         const QFontMetrics heading(header->font());
-        const QString widest[] = {"00:00",   "Breakfast", {},        "10.25",  "100.25",
-                                  "1500.25", "50.25",     "1500.25", "1500.25"};
+        QString widest[] = {"00:00",   "Breakfast", {},        "10.25",  "100.25",
+                            "1500.25", "50.25",     "1500.25", "1500.25"};
+        // A meal's name in another language may run longer than the longest English one.
+        for (const QString& meal : diary::kMeals) {
+            const QString name = languages::meal_name(meal);
+            if (name != meal && metrics.horizontalAdvance(name) >
+                                    metrics.horizontalAdvance(widest[diary::DiaryModel::Meal])) {
+                widest[diary::DiaryModel::Meal] = name;
+            }
+        }
         // With isoleucine and valine the columns sit closer, so the food's name keeps its room.
         for (const auto& [widths, pad] : {std::pair{&widths_, 2 * metrics.height()},
                                           std::pair{&closeWidths_, metrics.height() * 3 / 4}}) {
@@ -352,7 +371,7 @@ QLayout* formDiary::CreateTotals() {
     lblLeucine_->setObjectName(QStringLiteral("lblLeucine"));
     barLeucine_ = new QProgressBar(this);
     barLeucine_->setObjectName(QStringLiteral("barLeucine"));
-    barLeucine_->setAccessibleName(QStringLiteral("Leucine today"));
+    barLeucine_->setAccessibleName(tr("Leucine today"));
     barLeucine_->setRange(0, 100);
     lblRemaining_ = new QLabel(this);
     lblRemaining_->setObjectName(QStringLiteral("lblRemaining"));
@@ -366,7 +385,7 @@ QLayout* formDiary::CreateTotals() {
     lblValine_ = new QLabel(this);
     lblValine_->setObjectName(QStringLiteral("lblValine"));
     lblValine_->hide();
-    auto* leucineCaption = new QLabel(QStringLiteral("Leucine"), this);
+    auto* leucineCaption = new QLabel(tr("Leucine"), this);
     QFont bold = leucineCaption->font();
     bold.setBold(true);
     leucineCaption->setFont(bold);
@@ -385,7 +404,7 @@ QLayout* formDiary::CreateTotals() {
 
 // The panel that logs a food to the day.
 QWidget* formDiary::CreateAddPanel() {
-    auto* panel = new QGroupBox(QStringLiteral("Add to the day"), this);
+    auto* panel = new QGroupBox(tr("Add to the day"), this);
     panel->setObjectName(QStringLiteral("grpAdd"));
     auto* grid = new QGridLayout(panel);
     const auto labelled = [&](const QString& caption, QWidget* control, int row, int column,
@@ -400,7 +419,7 @@ QWidget* formDiary::CreateAddPanel() {
     txtFood_->setObjectName(QStringLiteral("txtFood"));
     txtPortion_ = field(panel);
     txtPortion_->setObjectName(QStringLiteral("txtPortion"));
-    txtPortion_->setToolTip(QStringLiteral("How many times the food's figures were eaten."));
+    txtPortion_->setToolTip(tr("How many times the food's figures were eaten."));
     // For a food of the reference: what one portion is. Its longest measures would widen the
     // panel, so it keeps a width of its own and its list shows them whole.
     popMeasure_ = new QComboBox(panel);
@@ -408,11 +427,12 @@ QWidget* formDiary::CreateAddPanel() {
     popMeasure_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     popMeasure_->setMinimumContentsLength(14);
     popMeasure_->setToolTip(
-        QStringLiteral("One portion of the food: 100 g or one of its "
-                       "household measures."));
+        tr("One portion of the food: 100 g or one of its "
+           "household measures."));
     popMeal_ = new QComboBox(panel);
     popMeal_->setObjectName(QStringLiteral("popMeal"));
-    popMeal_->addItems(diary::kMeals);
+    // Shown in the language in force; the entry keeps the English name the item holds.
+    for (const QString& meal : diary::kMeals) popMeal_->addItem(languages::meal_name(meal), meal);
     timeAt_ = new QTimeEdit(panel);
     timeAt_->setObjectName(QStringLiteral("timeAt"));
     timeAt_->setDisplayFormat(QStringLiteral("HH:mm"));
@@ -420,33 +440,35 @@ QWidget* formDiary::CreateAddPanel() {
     txtLeucine_->setObjectName(QStringLiteral("txtLeucine"));
     txtProtein_ = field(panel);
     txtProtein_->setObjectName(QStringLiteral("txtProtein"));
-    txtProtein_->setPlaceholderText(QStringLiteral("optional"));
+    txtProtein_->setPlaceholderText(tr("optional"));
     txtExchanges_ = field(panel);
     txtExchanges_->setObjectName(QStringLiteral("txtExchanges"));
-    txtExchanges_->setPlaceholderText(QStringLiteral("leucine ÷ 30"));
+    //: Shown in the empty Exchanges field: left empty, exchanges are the leucine divided by 30.
+    txtExchanges_->setPlaceholderText(tr("leucine ÷ 30"));
     // Labels rarely give them; the food reference does.
     txtIsoleucine_ = field(panel);
     txtIsoleucine_->setObjectName(QStringLiteral("txtIsoleucine"));
-    txtIsoleucine_->setPlaceholderText(QStringLiteral("optional"));
+    txtIsoleucine_->setPlaceholderText(tr("optional"));
     txtValine_ = field(panel);
     txtValine_->setObjectName(QStringLiteral("txtValine"));
-    txtValine_->setPlaceholderText(QStringLiteral("optional"));
-    btnLog_ = new QPushButton(QStringLiteral("Log"), panel);
+    txtValine_->setPlaceholderText(tr("optional"));
+    //: Button: writes the food to the day's diary.
+    btnLog_ = new QPushButton(tr("Log"), panel);
     btnLog_->setObjectName(QStringLiteral("btnLog"));
-    labelled(QStringLiteral("Food"), txtFood_, 0, 0, 3);
-    labelled(QStringLiteral("Portion"), txtPortion_, 0, 4);
-    labelled(QStringLiteral("Meal"), popMeal_, 1, 0);
-    labelled(QStringLiteral("Time"), timeAt_, 1, 2);
+    labelled(tr("Food"), txtFood_, 0, 0, 3);
+    labelled(tr("Portion"), txtPortion_, 0, 4);
+    labelled(tr("Meal"), popMeal_, 1, 0);
+    labelled(tr("Time"), timeAt_, 1, 2);
     // Under Portion, whose amount it measures.
-    lblMeasure_ = labelled(QStringLiteral("Measure"), popMeasure_, 1, 4);
+    lblMeasure_ = labelled(tr("Measure"), popMeasure_, 1, 4);
     lblMeasure_->setObjectName(QStringLiteral("lblMeasure"));
     lblMeasure_->hide();
     popMeasure_->hide();
-    labelled(QStringLiteral("Leucine (mg)"), txtLeucine_, 2, 0);
-    labelled(QStringLiteral("Protein (g)"), txtProtein_, 2, 2);
-    labelled(QStringLiteral("Exchanges"), txtExchanges_, 2, 4);
-    labelled(QStringLiteral("Isoleucine (mg)"), txtIsoleucine_, 3, 0);
-    labelled(QStringLiteral("Valine (mg)"), txtValine_, 3, 2);
+    labelled(tr("Leucine (mg)"), txtLeucine_, 2, 0);
+    labelled(tr("Protein (g)"), txtProtein_, 2, 2);
+    labelled(tr("Exchanges"), txtExchanges_, 2, 4);
+    labelled(tr("Isoleucine (mg)"), txtIsoleucine_, 3, 0);
+    labelled(tr("Valine (mg)"), txtValine_, 3, 2);
     grid->addWidget(btnLog_, 3, 5);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
@@ -519,7 +541,8 @@ void formDiary::showTotals() {
     // Without an allowance there is no share to show.
     barLeucine_->setTextVisible(t.allowance.has_value());
     barLeucine_->setValue(std::min(t.percent, 100));
-    barLeucine_->setFormat(QStringLiteral("%1 %").arg(t.percent));
+    //: The share of the day's leucine allowance eaten, %1 a whole number of percent.
+    barLeucine_->setFormat(tr("%1 %").arg(t.percent));
     barLeucine_->setAccessibleDescription(t.remaining_text.isEmpty() ? t.leucine_text
                                                                      : t.remaining_text);
     announce(lblLeucine_, t.leucine_text);
@@ -571,15 +594,16 @@ void formDiary::setTime(QTime time) {
 }
 
 void formDiary::setMeal(const QString& meal) {
-    if (popMeal_->currentText() != meal) popMeal_->setCurrentText(meal);
+    const int index = popMeal_->findData(meal);
+    if (index >= 0 && popMeal_->currentIndex() != index) popMeal_->setCurrentIndex(index);
 }
 
 void formDiary::fillPanel(const diary::PanelFigures& f) {
     clearPanel();
     servings_ = f.servings;
-    txtLeucine_->setText(f.leucine);
-    txtProtein_->setText(f.protein);
-    txtExchanges_->setText(f.exchanges);
+    txtLeucine_->setText(panel_figure(f.leucine));
+    txtProtein_->setText(panel_figure(f.protein));
+    txtExchanges_->setText(panel_figure(f.exchanges));
     txtFood_->setFocus(Qt::OtherFocusReason);
 }
 
@@ -678,7 +702,7 @@ void formDiary::chooseFood(const QString& name) {
         fillSuggestion(s);
         if (diary::kMeals.contains(s.meal)) {
             // The food's category is the person's choice of meal, whatever the time.
-            popMeal_->setCurrentText(s.meal);
+            popMeal_->setCurrentIndex(popMeal_->findData(s.meal));
             mealChosen_ = true;
             mealFromFood_ = true;
         }
@@ -708,11 +732,11 @@ void formDiary::fillSuggestion(const diary::Suggestion& s) {
     chosenFood_ = s.food;
     servings_ = s.servings;
     foodId_ = s.food_id;
-    txtLeucine_->setText(s.leucine);
-    txtProtein_->setText(s.protein);
-    txtExchanges_->setText(s.exchanges);
-    txtIsoleucine_->setText(s.isoleucine);
-    txtValine_->setText(s.valine);
+    txtLeucine_->setText(panel_figure(s.leucine));
+    txtProtein_->setText(panel_figure(s.protein));
+    txtExchanges_->setText(panel_figure(s.exchanges));
+    txtIsoleucine_->setText(panel_figure(s.isoleucine));
+    txtValine_->setText(panel_figure(s.valine));
 }
 
 void formDiary::chooseReferenceFood(qint64 number) {
@@ -798,7 +822,7 @@ void formDiary::btnLog_Action() {
         {
             .day = diary::day_text(day()),
             .time = diary::time_text(timeAt_->time()),
-            .meal = popMeal_->currentText(),
+            .meal = popMeal_->currentData().toString(),
             .food = loggedName(),
             .portion = txtPortion_->text(),
             .servings = servings_,
@@ -831,8 +855,7 @@ void formDiary::removeEntry(int row) {
     const diary::Result result = diary::remove_entry(entry, file);
     if (result) {
         undo_->push(written(
-            QStringLiteral("Delete Entry"),
-            [entry, file] { return diary::restore_entry(entry, file); },
+            tr("Delete Entry"), [entry, file] { return diary::restore_entry(entry, file); },
             [entry, file] { return diary::remove_entry(entry, file); }, [this] { reload(); }));
     }
     reload();
@@ -854,7 +877,7 @@ void formDiary::editEntry(int row, const diary::EntryTexts& texts) {
     const diary::Result result = diary::update_entry(before, after, file);
     if (result) {
         undo_->push(written(
-            QStringLiteral("Edit Entry"),
+            tr("Edit Entry"),
             [before, after, file] { return diary::update_entry(after, before, file); },
             [before, after, file] { return diary::update_entry(before, after, file); },
             [this] { reload(); }));
