@@ -41,4 +41,9 @@ QString shown(double value);
 // plain number comes back as it is.
 QString shown(const QString& text);
 
+// A figure as the user typed it, in the form the data file keeps: a number written with a
+// decimal comma ("2,5") gets the point ("2.5"), so the file never holds a comma; any other text,
+// English input and text that is not a number included, comes back exactly as typed.
+QString stored_form(const QString& typed);
+
 }  // namespace number
