@@ -93,6 +93,37 @@ class TestNumber : public QObject {
     }
 
     // Stored figures are summed later, so every finite double must come back bit for bit.
+    // What the data file keeps of a typed figure: only a decimal comma changes.
+    void storedForm_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("decimal comma") << "2,5"
+                                       << "2.5";
+        QTest::newRow("comma, spaces kept") << " 0,25 "
+                                            << " 0.25 ";
+        QTest::newRow("comma first") << ",5"
+                                     << ".5";
+        QTest::newRow("comma and exponent") << "1,5e3"
+                                            << "1.5e3";
+        QTest::newRow("point, as typed") << "2.5"
+                                         << "2.5";
+        QTest::newRow("whole number") << "120"
+                                      << "120";
+        QTest::newRow("grouping is no number") << "1,000.5"
+                                               << "1,000.5";
+        QTest::newRow("two commas") << "1,2,3"
+                                    << "1,2,3";
+        QTest::newRow("words with a comma") << "a,b"
+                                            << "a,b";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+    void storedForm() {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        QCOMPARE(number::stored_form(typed), stored);
+    }
+
     void textRoundTripsEveryFiniteDouble() {
         QRandomGenerator random(20261216);
         int checked = 0;

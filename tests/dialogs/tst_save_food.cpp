@@ -64,6 +64,11 @@ class TestSaveFood : public QObject {
         FoodEntry fraction = rice();
         fraction.servings = fraction.calc_servings = QStringLiteral("0.5");
         stored("servings text as typed", fraction, "1|2026-12-16|Rice|Dinner|0.5|120|2|4");
+        // Typed with a decimal comma: the file keeps the point, so it reads the same anywhere.
+        FoodEntry comma = rice();
+        comma.servings = comma.calc_servings = QStringLiteral("0,5");
+        comma.protein = comma.calc_protein = QStringLiteral("2,5");
+        stored("decimal comma stored as a point", comma, "1|2026-12-16|Rice|Dinner|0.5|120|2.5|4");
 
         refused("empty name", rice(""), SaveOutcome::Rejected, kFoodRejected);
         FoodEntry no_calc = rice();

@@ -54,6 +54,30 @@ class TestSaveOptions : public QObject {
         }
     }
 
+    // A decimal comma is stored as the point, and the result says what was stored; anything
+    // else is stored as typed.
+    void storedForm_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("decimal comma") << "1500,5"
+                                       << "1500.5";
+        QTest::newRow("point") << "1500.5"
+                               << "1500.5";
+        QTest::newRow("spaces") << " 1500 "
+                                << " 1500 ";
+    }
+    void storedForm() {
+        QFETCH(QString, text);
+        QFETCH(QString, stored);
+        TempDataHome home;
+        home.makeSchema();
+        const SaveOptionsResult result = save_options(text);
+        QCOMPARE(result.outcome, SaveOutcome::Stored);
+        QCOMPARE(result.stored, stored);
+        QCOMPARE(queryRows(home.dataFile(), "SELECT rec_daily_leuc FROM options"),
+                 QStringList{stored});
+    }
+
     void savingTwiceKeepsOneRow() {
         TempDataHome home;
         home.makeSchema();
