@@ -38,7 +38,7 @@ inline const QString kFoodChanged = QString::fromUtf8(
                       "Calculate again before saving the food."));
 
 // Stores the food in the data file, the servings and protein as number::stored_form of the
-// fields (a decimal comma stored as a point). A food's leucine and exchanges must belong to the
-// servings and protein stored beside them, so a field edited after the calculation is refused
-// rather than stored next to figures that no longer fit it.
+// fields (where the locale writes a decimal comma, stored with the point). A food's leucine and
+// exchanges must belong to the servings and protein stored beside them, so a field edited after the
+// calculation is refused rather than stored next to figures that no longer fit it.
 SaveFoodResult save_food(const FoodEntry& entry);

@@ -19,8 +19,8 @@ inline const QString kOptionsRejected =
 // numbers everywhere (so "nan", "inf" and numbers beyond a double are refused), 0 to 10000.
 bool valid_daily_leuc(const QString& text);
 
-// Stores the recommended daily leucine, as typed (number::stored_form: a decimal comma becomes
-// the point), in the one options row. When the
+// Stores the recommended daily leucine, as typed (number::stored_form: where the locale writes a
+// decimal comma, it becomes the point), in the one options row. When the
 // diary holds today (yyyy-MM-dd; the clock's date when empty), today's recorded allowance
 // becomes the new one in the same transaction; earlier days keep theirs.
 SaveOptionsResult save_options(const QString& text, const QString& today = QString());

@@ -2,6 +2,7 @@
 #include "support/test_support.h"
 
 #include <QFileInfo>
+#include <QLocale>
 #include <QTest>
 
 Q_DECLARE_METATYPE(SaveOutcome)
@@ -54,8 +55,8 @@ class TestSaveOptions : public QObject {
         }
     }
 
-    // A decimal comma is stored as the point, and the result says what was stored; anything
-    // else is stored as typed.
+    // Where the locale writes a decimal comma, it is stored as the point, and the result says
+    // what was stored; anything else is stored as typed.
     void storedForm_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("stored");
@@ -71,7 +72,10 @@ class TestSaveOptions : public QObject {
         QFETCH(QString, stored);
         TempDataHome home;
         home.makeSchema();
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         const SaveOptionsResult result = save_options(text);
+        QLocale::setDefault(before);
         QCOMPARE(result.outcome, SaveOutcome::Stored);
         QCOMPARE(result.stored, stored);
         QCOMPARE(queryRows(home.dataFile(), "SELECT rec_daily_leuc FROM options"),
