@@ -37,8 +37,17 @@ struct Command {
                      // look-up, the text to look up)
     std::optional<QDate> from;
     std::optional<QDate> to;
-    QString message;  // what is wrong with a mistaken command line
+    QString message;  // what is wrong with a mistaken command line, in English
+    // The same message as a text to translate: parse runs before any translator is installed,
+    // so run() translates `message_source` (in `message_context`) when it prints the message,
+    // and fills in `message_arguments` (%1, ...). Without a source, `message` is printed.
+    const char* message_context = nullptr;
+    const char* message_source = nullptr;
+    QStringList message_arguments;
 };
+
+// A mistaken command line's message in the language in force.
+QString mistake_text(const Command& command);
 
 // Whether the program was started for a command rather than for its windows. Decided from the
 // raw arguments, before any application object (and so before any display) is needed.
@@ -51,6 +60,7 @@ Command parse(const QStringList& arguments);
 // is refused: decoded, it would name another file than the one meant.
 Command parse(int argc, char** argv);
 
+// The --help text, in the language in force.
 QString help_text();
 // "brevanto 1.0.0", for --version.
 QString version_text();

@@ -2,6 +2,8 @@
 
 #include "calc/number.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 LeucineResult calc_leucine(const QString& protein_text, const QString& servings_text,
@@ -31,7 +33,12 @@ LeucineResult calc_leucine(const QString& protein_text, const QString& servings_
     r.leucine_text = number::text(leucine);
     r.exchanges_text = number::text(exchanges);
     r.remaining_text = number::text(remaining);
-    r.output_text = QStringLiteral("Leu. ") + r.leucine_text + QStringLiteral("mg, Exchange ") +
-                    r.exchanges_text;
+    // The texts above are kept and stored; the line the calculator shows is in the user's
+    // language and decimal separator.
+    r.output_text =
+        //: The calculator's result in a box of about 250 pixels: "Leu." is leucine, %1 its
+        //: milligrams, %2 the leucine exchanges (30 mg of leucine each). Keep it short.
+        QCoreApplication::translate("calc_leucine", "Leu. %1mg, Exchange %2")
+            .arg(number::shown(leucine), number::shown(exchanges));
     return r;
 }

@@ -15,6 +15,7 @@ struct LeucineResult {
     QString leucine_text;
     QString exchanges_text;
     QString remaining_text;
+    // The line the calculator shows, in the user's language and with number::shown figures.
     QString output_text = QStringLiteral("0");
 };
 

@@ -118,4 +118,14 @@ QString shown(const QString& text) {
     return local;
 }
 
+QString stored_form(const QString& typed) {
+    // parse() reads a comma only as the one decimal separator, so replacing it keeps the value.
+    if (QLocale().decimalPoint() == QLatin1String(".") || !typed.contains(u',') || !parse(typed)) {
+        return typed;
+    }
+    QString point = typed;
+    point.replace(u',', u'.');
+    return point;
+}
+
 }  // namespace number

@@ -41,4 +41,11 @@ QString shown(double value);
 // plain number comes back as it is.
 QString shown(const QString& text);
 
+// A figure as the user typed it, in the form the data file keeps; the way back from shown().
+// Where the user's locale writes a decimal comma, a number written with it ("2,5") gets the
+// point ("2.5"), so such a user's figures never reach the file with a comma. Under a locale
+// with the decimal point (English, C) and for text that is not a number, the text comes back
+// exactly as typed, as it was always stored.
+QString stored_form(const QString& typed);
+
 }  // namespace number

@@ -42,13 +42,16 @@ class Reading {
 bool still(const Identity& seen);
 
 // The one message when a write was refused because the file was replaced.
-inline const QString kReplaced = QStringLiteral(
-    "The data file was replaced (restored from a backup) since this list was read. "
-    "The list has been read again; nothing was changed.");
+// Both are English; whoever hands one out gives languages::tr("data_identity", ...) of it.
+inline const QString kReplaced = QString::fromUtf8(
+    QT_TRANSLATE_NOOP("data_identity",
+                      "The data file was replaced (restored from a backup) since this list was "
+                      "read. The list has been read again; nothing was changed."));
 // The one message when the row a person chose is no longer as the list showed it: another copy
 // of the program changed or deleted it.
-inline const QString kRowChanged = QStringLiteral(
-    "This row was changed or deleted in another copy of Brevanto since this list "
-    "was read. The list has been read again; nothing was changed.");
+inline const QString kRowChanged = QString::fromUtf8(
+    QT_TRANSLATE_NOOP("data_identity",
+                      "This row was changed or deleted in another copy of Brevanto since this "
+                      "list was read. The list has been read again; nothing was changed."));
 
 }  // namespace data_identity

@@ -3,6 +3,7 @@
 #include "db/sqlite.h"
 
 #include <QString>
+#include <QtGlobal>
 
 #include <optional>
 
@@ -22,8 +23,12 @@ inline constexpr const char* kSchema[] = {
     "food_pro, leuc_exc);",
 };
 
-inline const QString kCreateFailed = QStringLiteral("Database could not be created.");
-inline const QString kOpenFailedPrefix = QStringLiteral("The database couldn't be opened. Error: ");
+// The English texts; create_db() and open_db() give them in the language in force.
+inline const QString kCreateFailed =
+    QString::fromUtf8(QT_TRANSLATE_NOOP("db_routines", "Database could not be created."));
+inline const QString kOpenFailedPrefix = QString::fromUtf8(
+    //: Followed by the reason, often SQLite's own English text; keep the space at the end.
+    QT_TRANSLATE_NOOP("db_routines", "The database couldn't be opened. Error: "));
 
 namespace system {
 // The per-user application-data folder, or nothing when the platform has none.

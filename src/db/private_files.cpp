@@ -1,7 +1,9 @@
 #include "db/private_files.h"
 
+#include "app/languages.h"
 #include "db/db_routines.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
@@ -20,6 +22,9 @@
 namespace private_files {
 
 namespace {
+
+// The reason given when the system gave none.
+QString unknown_error() { return QCoreApplication::translate("private_files", "Unknown error"); }
 
 std::filesystem::path native(const QString& path) {
     return std::filesystem::path(QFile::encodeName(path).toStdString());
@@ -42,9 +47,9 @@ QString take_mode_of(const QString& temp, const QString& target) {
 QString place_file(const QString& temp, const QString& target) {
     switch (db_routines::data_file_part(target)) {
         case db_routines::DataFilePart::DataFile:
-            return kRefusedDataFile;
+            return languages::tr("private_files", kRefusedDataFile);
         case db_routines::DataFilePart::Journal:
-            return kRefusedJournal;
+            return languages::tr("private_files", kRefusedJournal);
         case db_routines::DataFilePart::None:
             break;
     }
@@ -78,7 +83,7 @@ bool make_folder(const QString& path, QString* why) {
             QFile::setPermissions(at, kFolderMode);
         } else if (!QFileInfo(at).isDir()) {
             // Another copy of the program may have made it meanwhile: that is fine.
-            if (why) *why = error ? qt_error_string(error) : QStringLiteral("Unknown error");
+            if (why) *why = error ? qt_error_string(error) : unknown_error();
             return false;
         }
     }
@@ -130,7 +135,7 @@ QString write_file(const QString& target, const QByteArray& bytes) {
     if (why.isNull()) why = place_file(temp, target);
     if (why.isNull()) return {};
     QFile::remove(temp);
-    return why.isEmpty() ? QStringLiteral("Unknown error") : why;
+    return why.isEmpty() ? unknown_error() : why;
 }
 
 QString temp_path_for(const QString& target) {

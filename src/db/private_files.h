@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QString>
+#include <QtGlobal>
 
 // Files and folders only their owner can read. Brevanto keeps a person's diet; on a computer
 // shared by a family, the usual umask (022) would let every other account read whatever the
@@ -59,8 +60,12 @@ QString write_file(const QString& target, const QByteArray& bytes);
 QString take_mode_of(const QString& temp, const QString& target);
 
 // The reasons place_file() and write_file() give for a target they refuse.
-inline const QString kRefusedDataFile = QStringLiteral("That is the data file itself.");
-inline const QString kRefusedJournal = QStringLiteral("That is the data file's journal.");
+// (English; the functions give them in the language in force.)
+inline const QString kRefusedDataFile =
+    QString::fromUtf8(QT_TRANSLATE_NOOP("private_files", "That is the data file itself."));
+inline const QString kRefusedJournal = QString::fromUtf8(
+    //: The journal is SQLite's file beside the data file that makes a save all-or-nothing.
+    QT_TRANSLATE_NOOP("private_files", "That is the data file's journal."));
 
 // A name beside `target` for the temporary file it is made under: "<target>.new-<uuid>".
 // What a copy of the program killed while writing left there under such names goes first (see

@@ -1,5 +1,8 @@
 #include "db/sqlite.h"
 
+#include "app/languages.h"
+
+#include <QCoreApplication>
 #include <QStringEncoder>
 
 #include <sqlite3.h>
@@ -9,7 +12,9 @@
 namespace brevanto {
 
 QString error_message(const QString& sqlite_text) {
-    return QStringLiteral("Error: ") + sqlite_text;
+    //: A failed read or save of the data file; %1 is the reason, often SQLite's own English
+    //: text.
+    return QCoreApplication::translate("brevanto", "Error: %1").arg(sqlite_text);
 }
 
 Connection& Connection::operator=(Connection&& other) noexcept {
@@ -28,13 +33,13 @@ QString Connection::error_text() const {
     // read-only and what to do differs for each.
     switch (sqlite3_extended_errcode(db_)) {
         case SQLITE_READONLY_DBMOVED:
-            return kReplacedWhileOpen;
+            return languages::tr("brevanto", kReplacedWhileOpen);
         case SQLITE_READONLY_ROLLBACK:
-            return kCutOffSaveReadOnly;
+            return languages::tr("brevanto", kCutOffSaveReadOnly);
         case SQLITE_READONLY_CANTINIT:
         case SQLITE_READONLY_CANTLOCK:
         case SQLITE_READONLY_RECOVERY:
-            return kLogReadOnly;
+            return languages::tr("brevanto", kLogReadOnly);
         default:
             return QString::fromUtf8(sqlite3_errmsg(db_));
     }

@@ -108,20 +108,29 @@ class Statement {
     sqlite3_stmt* stmt_ = nullptr;
 };
 
-QString error_message(const QString& sqlite_text);  // "Error: " + text
+QString error_message(const QString& sqlite_text);  // "Error: " + text, in the language in force
 
 // Connection::error_text for the failures SQLite words as "attempt to write a readonly
 // database" that are not about the file being read-only: the data file replaced by a restore
 // while a connection had it open, a save cut off that cannot be undone on a read-only file or
 // folder, and a write-ahead log whose files cannot be written.
-inline const QString kReplacedWhileOpen = QStringLiteral(
-    "the data file was replaced (restored from a backup) while saving; nothing was saved. "
-    "Please try again.");
-inline const QString kCutOffSaveReadOnly = QStringLiteral(
-    "an earlier save was cut off, and it cannot be undone while the data file or its folder is "
-    "read-only; nothing was changed. Make them writable and try again.");
-inline const QString kLogReadOnly = QStringLiteral(
-    "the data file's write-ahead log cannot be used while the data folder is read-only; nothing "
-    "was changed. Make the folder writable and try again.");
+// They are the English texts; error_text() gives them in the language in force.
+inline const QString kReplacedWhileOpen = QString::fromUtf8(
+    //: Follows "Error: ", hence the small first letter.
+    QT_TRANSLATE_NOOP("brevanto",
+                      "the data file was replaced (restored from a backup) while saving; nothing "
+                      "was saved. Please try again."));
+inline const QString kCutOffSaveReadOnly = QString::fromUtf8(
+    //: Follows "Error: ", hence the small first letter.
+    QT_TRANSLATE_NOOP("brevanto",
+                      "an earlier save was cut off, and it cannot be undone while the data file "
+                      "or its folder is read-only; nothing was changed. Make them writable and "
+                      "try again."));
+inline const QString kLogReadOnly = QString::fromUtf8(
+    //: Follows "Error: ", hence the small first letter. The write-ahead log is SQLite's journal
+    //: file beside the data file.
+    QT_TRANSLATE_NOOP("brevanto",
+                      "the data file's write-ahead log cannot be used while the data folder is "
+                      "read-only; nothing was changed. Make the folder writable and try again."));
 
 }  // namespace brevanto

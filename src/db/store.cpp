@@ -1,5 +1,6 @@
 #include "db/store.h"
 
+#include "app/languages.h"
 #include "db/db_routines.h"
 
 #include <QStringEncoder>
@@ -75,7 +76,8 @@ Result write(const schema::Feature& feature, const brevanto::WritePlan& make, qi
             return steps;
         });
     if (!written) return {Outcome::Failed, written.message};
-    if (replaced) return {Outcome::Replaced, data_identity::kReplaced};
+    if (replaced)
+        return {Outcome::Replaced, languages::tr("data_identity", data_identity::kReplaced)};
     if (last_id) *last_id = sqlite3_last_insert_rowid(conn->handle());
     return {};
 }
@@ -117,8 +119,10 @@ Result row_write(const schema::Feature& feature, const char* prefix,
             return steps;
         });
     if (!result) return result;
-    if (found == Outcome::Replaced) return {found, data_identity::kReplaced};
-    if (found == Outcome::Changed) return {found, data_identity::kRowChanged};
+    if (found == Outcome::Replaced)
+        return {found, languages::tr("data_identity", data_identity::kReplaced)};
+    if (found == Outcome::Changed)
+        return {found, languages::tr("data_identity", data_identity::kRowChanged)};
     return result;
 }
 

@@ -1,13 +1,16 @@
 #include "dialogs/save_food.h"
 
+#include "app/languages.h"
+#include "calc/number.h"
 #include "db/db_routines.h"
 
 SaveFoodResult save_food(const FoodEntry& entry) {
     if (entry.name.isEmpty() || entry.leucine.isEmpty()) {
-        return {SaveOutcome::Rejected, kFoodRejected, std::nullopt};
+        return {SaveOutcome::Rejected, languages::tr("save_food", kFoodRejected), std::nullopt};
     }
     if (entry.servings != entry.calc_servings || entry.protein != entry.calc_protein) {
-        return {SaveOutcome::ChangedSinceCalculation, kFoodChanged, std::nullopt};
+        return {SaveOutcome::ChangedSinceCalculation, languages::tr("save_food", kFoodChanged),
+                std::nullopt};
     }
 
     QString message;
@@ -17,8 +20,8 @@ SaveFoodResult save_food(const FoodEntry& entry) {
     const brevanto::DbOutcome written = conn->write(
         "INSERT OR REPLACE INTO foods (ID, entry_dt, food_nm, food_ctg, food_srv, food_leu, "
         "food_pro, leuc_exc) VALUES (NULL, ?, ?, ?, ?, ?, ?, ?)",
-        {entry.today, entry.name, entry.category, entry.servings, entry.leucine, entry.protein,
-         entry.exchanges});
+        {entry.today, entry.name, entry.category, number::stored_form(entry.servings),
+         entry.leucine, number::stored_form(entry.protein), entry.exchanges});
     if (!written) return {SaveOutcome::InsertFailed, written.message, std::nullopt};
 
     return {SaveOutcome::Stored, {}, db_routines::read_daily_leuc(*conn).value};

@@ -3,6 +3,7 @@
 #include "dialogs/save_outcome.h"
 
 #include <QString>
+#include <QtGlobal>
 
 #include <optional>
 
@@ -27,13 +28,17 @@ struct SaveFoodResult {
     std::optional<QString> daily_leuc;
 };
 
-inline const QString kFoodRejected =
-    QStringLiteral("You must provide a food name and calculation to save a record.");
-inline const QString kFoodChanged = QStringLiteral(
-    "The servings or protein changed after the last calculation. Press Calculate again before "
-    "saving the food.");
+// The messages in English; save_food hands them out in the language in force.
+inline const QString kFoodRejected = QString::fromUtf8(QT_TRANSLATE_NOOP(
+    "save_food", "You must provide a food name and calculation to save a record."));
+inline const QString kFoodChanged = QString::fromUtf8(
+    //: "Calculate" is the calculator's button.
+    QT_TRANSLATE_NOOP("save_food",
+                      "The servings or protein changed after the last calculation. Press "
+                      "Calculate again before saving the food."));
 
-// Stores the food in the data file. A food's leucine and exchanges must belong to the servings
-// and protein stored beside them, so a field edited after the calculation is refused rather
-// than stored next to figures that no longer fit it.
+// Stores the food in the data file, the servings and protein as number::stored_form of the
+// fields (where the locale writes a decimal comma, stored with the point). A food's leucine and
+// exchanges must belong to the servings and protein stored beside them, so a field edited after the
+// calculation is refused rather than stored next to figures that no longer fit it.
 SaveFoodResult save_food(const FoodEntry& entry);

@@ -1,5 +1,6 @@
 #include "dialogs/save_options.h"
 
+#include "app/languages.h"
 #include "calc/number.h"
 #include "db/db_routines.h"
 #include "diary/diary.h"
@@ -11,12 +12,15 @@ bool valid_daily_leuc(const QString& text) {
     return value && *value >= 0.0 && *value <= 10000.0;
 }
 
-SaveOptionsResult save_options(const QString& text, const QString& today) {
-    if (!valid_daily_leuc(text)) return {SaveOutcome::Rejected, kOptionsRejected};
+SaveOptionsResult save_options(const QString& typed, const QString& today) {
+    if (!valid_daily_leuc(typed)) {
+        return {SaveOutcome::Rejected, languages::tr("save_options", kOptionsRejected), {}};
+    }
+    const QString text = number::stored_form(typed);
 
     QString message;
     auto conn = db_routines::open_db(message);
-    if (!conn) return {SaveOutcome::CannotOpen, message};
+    if (!conn) return {SaveOutcome::CannotOpen, message, {}};
 
     const QString day = today.isEmpty() ? diary::day_text(QDate::currentDate()) : today;
     const brevanto::DbOutcome written = conn->write(
@@ -28,6 +32,6 @@ SaveOptionsResult save_options(const QString& text, const QString& today) {
                 {"INSERT OR REPLACE INTO options (ID, rec_daily_leuc) VALUES (1, ?)", {text}});
             return steps;
         });
-    if (!written) return {SaveOutcome::InsertFailed, written.message};
-    return {};
+    if (!written) return {SaveOutcome::InsertFailed, written.message, {}};
+    return {SaveOutcome::Stored, {}, text};
 }

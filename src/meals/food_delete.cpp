@@ -1,5 +1,6 @@
 #include "meals/food_delete.h"
 
+#include "app/languages.h"
 #include "db/db_routines.h"
 
 #include <charconv>
@@ -44,7 +45,8 @@ DeleteResult delete_food(const QString& id, const QString& category,
                 {"DELETE FROM foods WHERE ID = ? AND food_ctg = ?", {*key, category}, &changes}};
         });
     if (!outcome) return {DeleteOutcome::Failed, outcome.message};
-    if (replaced) return {DeleteOutcome::Replaced, data_identity::kReplaced};
+    if (replaced)
+        return {DeleteOutcome::Replaced, languages::tr("data_identity", data_identity::kReplaced)};
     return {changes > 0 ? DeleteOutcome::Deleted : DeleteOutcome::NothingMatched, {}};
 }
 

@@ -1,6 +1,9 @@
 #include "meals/food_model.h"
 
+#include "app/languages.h"
 #include "calc/number.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <bit>
@@ -16,8 +19,22 @@ namespace {
 // Blocks are never moved, so a growing list never copies what it already holds.
 constexpr size_t kBlockBytes = size_t(1) << 16;
 
-const char* const kHeadings[ColumnCount] = {"Sel.", "Food", "Ctg",  "Srv.",
-                                            "Leu.", "Prt.", "Exc.", nullptr};
+// The columns are 40 (tick), 110 (category) and 50 pixels (figures) wide, in a 9-point font.
+const char* const kHeadings[ColumnCount] = {
+    //: Heading of the tick column of the food list ("Selected"); 40 pixels: about 4 characters.
+    QT_TRANSLATE_NOOP("meals", "Sel."),
+    //: Heading of the food name column of the food list.
+    QT_TRANSLATE_NOOP("meals", "Food"),
+    //: Heading of the meal category column ("Category"); 110 pixels: about 12 characters.
+    QT_TRANSLATE_NOOP("meals", "Ctg"),
+    //: Heading of the servings column; 50 pixels: about 5 characters.
+    QT_TRANSLATE_NOOP("meals", "Srv."),
+    //: Heading of the leucine (mg) column; 50 pixels: about 5 characters.
+    QT_TRANSLATE_NOOP("meals", "Leu."),
+    //: Heading of the protein (g) column; 50 pixels: about 5 characters.
+    QT_TRANSLATE_NOOP("meals", "Prt."),
+    //: Heading of the leucine exchanges column; 50 pixels: about 5 characters.
+    QT_TRANSLATE_NOOP("meals", "Exc."), nullptr};
 
 // A length as 7-bit groups, low first, the high bit marking that more follow.
 char* put_length(char* out, quint64 length) {
@@ -191,8 +208,13 @@ QVariant FoodModel::data(const QModelIndex& index, int role) const {
         }
         return {};
     }
-    if (role == Qt::DisplayRole) return text(index.row(), index.column());
-    return {};
+    if (role != Qt::DisplayRole) return {};
+    // Shown in the user's language and with the user's decimal separator; the stored texts
+    // (text()) are what the list sorts, ticks into the totals and deletes by.
+    const QString stored = text(index.row(), index.column());
+    if (index.column() == ColCtg) return languages::meal_name(stored);
+    if (index.column() >= ColSrv && index.column() <= ColExc) return number::shown(stored);
+    return stored;
 }
 
 bool FoodModel::setData(const QModelIndex& index, const QVariant& value, int role) {
@@ -219,7 +241,7 @@ Qt::ItemFlags FoodModel::flags(const QModelIndex& index) const {
 QVariant FoodModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || section < 0 || section >= ColumnCount) return {};
     if (role == Qt::DisplayRole && kHeadings[section]) {
-        return QString::fromLatin1(kHeadings[section]);
+        return QCoreApplication::translate("meals", kHeadings[section]);
     }
     // The first click on any heading orders ascending.
     if (role == Qt::InitialSortOrderRole) return QVariant::fromValue(Qt::AscendingOrder);

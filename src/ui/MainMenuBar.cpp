@@ -11,27 +11,30 @@ MainMenuBar::MainMenuBar() : QMenuBar(nullptr) {
 }
 
 void MainMenuBar::Untitled0() {
-    FileMenu = addMenu(QStringLiteral("&File"));
+    //: Menu title in the main window's menu bar, which is 318 pixels wide with three menus: at
+    //: most about 10 characters. & marks the Alt key letter; use one not used by the other menus.
+    FileMenu = addMenu(tr("&File"));
     FileMenu->setObjectName(QStringLiteral("FileMenu"));
 
-    mnuOptions = FileMenu->addAction(QStringLiteral("Options"));
+    mnuOptions = FileMenu->addAction(tr("Options"));
     mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
 
     FileMenu->addSeparator();
-    mnuExport = FileMenu->addAction(QStringLiteral("Export…"));
+    mnuExport = FileMenu->addAction(tr("Export…"));
     mnuExport->setObjectName(QStringLiteral("mnuExport"));
-    mnuClinicReport = FileMenu->addAction(QStringLiteral("Clinic Report…"));
+    mnuClinicReport = FileMenu->addAction(tr("Clinic Report…"));
     mnuClinicReport->setObjectName(QStringLiteral("mnuClinicReport"));
-    mnuPrint = FileMenu->addAction(QStringLiteral("Print…"));
+    mnuPrint = FileMenu->addAction(tr("Print…"));
     mnuPrint->setObjectName(QStringLiteral("mnuPrint"));
     mnuPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    mnuBackUp = FileMenu->addAction(QStringLiteral("Back Up Data…"));
+    mnuBackUp = FileMenu->addAction(tr("Back Up Data…"));
     mnuBackUp->setObjectName(QStringLiteral("mnuBackUp"));
-    mnuRestore = FileMenu->addAction(QStringLiteral("Restore Data…"));
+    mnuRestore = FileMenu->addAction(tr("Restore Data…"));
     mnuRestore->setObjectName(QStringLiteral("mnuRestore"));
     FileMenu->addSeparator();
 
-    FileQuit = FileMenu->addAction(QStringLiteral("&Quit"));
+    //: & marks the letter that chooses the item while the File menu is open.
+    FileQuit = FileMenu->addAction(tr("&Quit"));
     FileQuit->setObjectName(QStringLiteral("FileQuit"));
     FileQuit->setMenuRole(QAction::QuitRole);
     // Ctrl+Q everywhere (Qt maps Ctrl to Cmd on a Mac), also where the platform theme binds no
@@ -46,7 +49,9 @@ void MainMenuBar::Untitled0() {
 }
 
 void MainMenuBar::DiaryItems() {
-    DiaryMenu = addMenu(QStringLiteral("&Diary"));
+    //: Menu title beside File and Help in a 318-pixel menu bar: at most about 10 characters.
+    //: & marks the Alt key letter (Alt+D).
+    DiaryMenu = addMenu(tr("&Diary"));
     DiaryMenu->setObjectName(QStringLiteral("DiaryMenu"));
     const auto item = [this](const char* name, const QString& caption, QKeySequence keys) {
         QAction* action = DiaryMenu->addAction(caption);
@@ -56,24 +61,23 @@ void MainMenuBar::DiaryItems() {
         action->setShortcutContext(Qt::ApplicationShortcut);
         return action;
     };
-    mnuOpenDiary = item("mnuOpenDiary", QStringLiteral("Open Diary"), Qt::CTRL | Qt::Key_D);
-    mnuLogCalculation =
-        item("mnuLogCalculation", QStringLiteral("Log Calculation…"), Qt::CTRL | Qt::Key_L);
-    mnuLogTicked =
-        item("mnuLogTicked", QStringLiteral("Log Ticked Foods"), Qt::CTRL | Qt::SHIFT | Qt::Key_L);
-    mnuHistory = item("mnuHistory", QStringLiteral("History"), Qt::CTRL | Qt::Key_H);
-    mnuBloodLevels = item("mnuBloodLevels", QStringLiteral("Blood Levels"), {});
-    mnuFoodReference =
-        item("mnuFoodReference", QStringLiteral("Food Reference"), Qt::CTRL | Qt::Key_F);
-    mnuRecipes = item("mnuRecipes", QStringLiteral("Recipes"), {});
+    mnuOpenDiary = item("mnuOpenDiary", tr("Open Diary"), Qt::CTRL | Qt::Key_D);
+    mnuLogCalculation = item("mnuLogCalculation", tr("Log Calculation…"), Qt::CTRL | Qt::Key_L);
+    mnuLogTicked = item("mnuLogTicked", tr("Log Ticked Foods"), Qt::CTRL | Qt::SHIFT | Qt::Key_L);
+    mnuHistory = item("mnuHistory", tr("History"), Qt::CTRL | Qt::Key_H);
+    mnuBloodLevels = item("mnuBloodLevels", tr("Blood Levels"), {});
+    mnuFoodReference = item("mnuFoodReference", tr("Food Reference"), Qt::CTRL | Qt::Key_F);
+    mnuRecipes = item("mnuRecipes", tr("Recipes"), {});
 }
 
 void MainMenuBar::Untitled1() {
     // Shown as "Help"; Alt+H opens it, as Alt+F and Alt+D open theirs.
-    AboutMenu = addMenu(QStringLiteral("&Help"));
+    //: Menu title beside File and Diary in a 318-pixel menu bar: at most about 10 characters.
+    //: & marks the Alt key letter (Alt+H).
+    AboutMenu = addMenu(tr("&Help"));
     AboutMenu->setObjectName(QStringLiteral("AboutMenu"));
 
-    HelpAbout = AboutMenu->addAction(QStringLiteral("Legal and About"));
+    HelpAbout = AboutMenu->addAction(tr("Legal and About"));
     HelpAbout->setObjectName(QStringLiteral("HelpAbout"));
 }
 

@@ -19,12 +19,14 @@ Toolbar1::Toolbar1(QWidget* parent) : QToolBar(parent) {
         addAction(button);
         return button;
     };
-    viewCalc = make("viewCalc", QStringLiteral("Calculator"), toolbarCalc());
-    viewMeals = make("viewMeals", QStringLiteral("Meals"), toolbarFood());
+    //: Toolbar button caption under a 32-pixel picture: at most about 12 characters.
+    viewCalc = make("viewCalc", tr("Calculator"), toolbarCalc());
+    //: Toolbar button caption under a 32-pixel picture: at most about 12 characters.
+    viewMeals = make("viewMeals", tr("Meals"), toolbarFood());
 
     // The button Qt shows when the buttons do not fit the toolbar's width; hidden or not, a
     // screen reader finds it, so it carries a name.
     if (auto* more = findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"))) {
-        more->setAccessibleName(QStringLiteral("More toolbar buttons"));
+        more->setAccessibleName(tr("More toolbar buttons"));
     }
 }

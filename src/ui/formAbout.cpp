@@ -20,7 +20,8 @@ formAbout::formAbout(QWidget* parent) : QWidget(parent) {
 
 void formAbout::Layout() {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Legal"));
+    //: Title of the Legal and About window, 282 pixels wide.
+    setWindowTitle(formAbout::tr("Legal"));
     // Its Close button is the one way out: no close, minimise or maximise button.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(kSize);
@@ -30,8 +31,10 @@ void formAbout::Layout() {
 void formAbout::CreateControls() {
     using A = Anchors;
     namespace dc = dialog_controls;
+    // Texts name their class: lupdate loses the class after a call through the dc:: alias.
 
-    PushButton1_ = dc::button(QStringLiteral("Close"), this);
+    //: Button of 115 by 35 pixels: at most about 14 characters.
+    PushButton1_ = dc::button(formAbout::tr("Close"), this);
     PushButton1_->setObjectName(QStringLiteral("PushButton1"));
     anchors_->add(PushButton1_, {83, 191, 115, 35}, A::Left | A::Right | A::Bottom);
 
@@ -52,10 +55,12 @@ void formAbout::CreateControls() {
     palette.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::black);
     TextArea1_->setPalette(palette);
     TextArea1_->setPlainText(legal_text::full());
-    TextArea1_->setAccessibleName(QStringLiteral("Legal and About text"));
+    TextArea1_->setAccessibleName(formAbout::tr("Legal and About text"));
     anchors_->add(TextArea1_, {20, 51, 242, 128}, A::All);
 
-    Label1_ = dc::label(QStringLiteral("Brevanto ver. 1"), dc::system_font(), Qt::black, this);
+    //: The product name and its version, 242 pixels wide: at most about 35 characters.
+    Label1_ = dc::label(formAbout::tr("Brevanto ver. %1").arg(QLatin1Char('1')), dc::system_font(),
+                        Qt::black, this);
     Label1_->setObjectName(QStringLiteral("Label1"));
     Label1_->setAutoFillBackground(true);
     anchors_->add(Label1_, {20, 18, 242, 20}, A::Left | A::Top | A::Right);

@@ -5,6 +5,7 @@
 #include "blood/ui/formBlood.h"
 #include "calc/allowance.h"
 #include "calc/calc_leucine.h"
+#include "calc/number.h"
 #include "dialogs/ui/dialog_controls.h"
 #include "dialogs/ui/formDBInfo.h"
 #include "dialogs/ui/formOptions.h"
@@ -40,17 +41,6 @@
 #include <vector>
 
 namespace {
-
-const QString kProteinTip = QStringLiteral(
-    "Enter the protein in grams from the product’s nutritional labeling. This is typically the "
-    "amount per serving so if the product has 3 servings and list 2 grams or protein the total "
-    "for all three would be 6 grams of protein.");
-const QString kServingTip = QStringLiteral(
-    "Enter the servings from the product’s nutritional labeling or the amount you plan to "
-    "consume.");
-const QString kAddFoodTip = QStringLiteral(
-    "Add a food in the meal database. I recommend only calculating actual amounts that you will "
-    "eat for that product not the total servings listed the product.");
 
 QFont system_font() { return dialog_controls::system_font(); }
 QFont times_font() { return dialog_controls::times_font(); }
@@ -181,7 +171,7 @@ void mainWin::CreateControls() {
     lstData_->setFont(system_font());
     // Tab leaves the list for the next control; the arrow keys move within it.
     lstData_->setTabKeyNavigation(false);
-    lstData_->setAccessibleName(QStringLiteral("Saved foods"));
+    lstData_->setAccessibleName(tr("Saved foods"));
     foodList_ = new meals::FoodListView(lstData_);
     anchors_->add(lstData_, {0, 0, 318, 280}, A::All);
 
@@ -195,47 +185,65 @@ void mainWin::CreateControls() {
     lblOutput_->setObjectName(QStringLiteral("lblOutput"));
     anchors_->add(lblOutput_, {32, 35, 254, 20}, A::Left | A::Top | A::Right);
 
-    btnCalc_ = make_button(QStringLiteral("Calculate"), page1);
+    //: Button of 115 by 35 pixels: at most about 14 characters.
+    btnCalc_ = make_button(tr("Calculate"), page1);
     btnCalc_->setObjectName(QStringLiteral("btnCalc"));
     anchors_->add(btnCalc_, {183, 314, 115, 35}, A::Right | A::Bottom);
 
-    PushButton2_ = make_button(QStringLiteral("Add As Food"), page1);
+    //: Button of 115 by 35 pixels that saves the calculation as a food: at most about 14
+    //: characters.
+    PushButton2_ = make_button(tr("Add As Food"), page1);
     PushButton2_->setObjectName(QStringLiteral("PushButton2"));
-    PushButton2_->setToolTip(kAddFoodTip);
+    PushButton2_->setToolTip(
+        tr("Add a food in the meal database. I recommend only calculating actual amounts that "
+           "you will eat for that product not the total servings listed the product."));
     anchors_->add(PushButton2_, {20, 315, 115, 35}, A::Left | A::Bottom);
 
-    GroupBox1_ = new QGroupBox(QStringLiteral("Calculator"), page1);
+    //: Frame title over the protein and servings fields, 278 pixels wide: at most about 35
+    //: characters.
+    GroupBox1_ = new QGroupBox(tr("Calculator"), page1);
     GroupBox1_->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1_->setFont(system_font());
     anchors_->add(GroupBox1_, {20, 90, 278, 107}, A::Left | A::Top | A::Right);
 
-    Label1_ = make_label(QStringLiteral("Protein(g) per Serving:"), GroupBox1_, true, system_font(),
-                         Qt::AlignLeft);
+    //: Caption left of the protein field; about 145 pixels before the field starts: at most
+    //: about 22 characters. (g) is grams.
+    Label1_ =
+        make_label(tr("Protein(g) per Serving:"), GroupBox1_, true, system_font(), Qt::AlignLeft);
     Label1_->setObjectName(QStringLiteral("Label1"));
     anchors_->add(Label1_, {39, 157, 161, 20}, A::Left | A::Top);
 
     txtProtein_ = make_field(QStringLiteral("0 g"), GroupBox1_, true, QColor(0xFF, 0xFF, 0xFF));
     txtProtein_->setObjectName(QStringLiteral("txtProtein"));
-    txtProtein_->setToolTip(kProteinTip);
+    txtProtein_->setToolTip(
+        tr("Enter the protein in grams from the product’s nutritional labeling. This is typically "
+           "the amount per serving so if the product has 3 servings and list 2 grams or protein "
+           "the total for all three would be 6 grams of protein."));
     anchors_->add(txtProtein_, {185, 157, 95, 22}, A::Top | A::Right);
 
     txtServing_ = make_field(QStringLiteral("0"), GroupBox1_, true, QColor(0xFF, 0xFF, 0xFF));
     txtServing_->setObjectName(QStringLiteral("txtServing"));
-    txtServing_->setToolTip(kServingTip);
+    txtServing_->setToolTip(
+        tr("Enter the servings from the product’s nutritional labeling or "
+           "the amount you plan to consume."));
     anchors_->add(txtServing_, {185, 120, 95, 22}, A::Top | A::Right);
 
-    Label2_ = make_label(QStringLiteral("Enter Serving Amount:"), GroupBox1_, true, system_font(),
-                         Qt::AlignLeft);
+    //: Caption left of the servings field, 139 pixels wide: at most about 21 characters.
+    Label2_ =
+        make_label(tr("Enter Serving Amount:"), GroupBox1_, true, system_font(), Qt::AlignLeft);
     Label2_->setObjectName(QStringLiteral("Label2"));
     anchors_->add(Label2_, {39, 121, 139, 20}, A::Left | A::Top);
 
-    GroupBox2_ = new QGroupBox(QStringLiteral("Recommended Mg Leucine Per Day"), page1);
+    //: Frame title over the remaining allowance, 278 pixels wide: at most about 38 characters.
+    //: Mg is milligrams.
+    GroupBox2_ = new QGroupBox(tr("Recommended Mg Leucine Per Day"), page1);
     GroupBox2_->setObjectName(QStringLiteral("GroupBox2"));
     GroupBox2_->setFont(system_font());
     anchors_->add(GroupBox2_, {20, 216, 278, 79}, A::Left | A::Right | A::Bottom);
 
-    Label3_ = make_label(QStringLiteral("Leucine Remaining:"), GroupBox2_, true, system_font(),
-                         Qt::AlignLeft);
+    //: Caption left of the field with the leucine left of the day's allowance, 135 pixels
+    //: wide: at most about 20 characters.
+    Label3_ = make_label(tr("Leucine Remaining:"), GroupBox2_, true, system_font(), Qt::AlignLeft);
     Label3_->setObjectName(QStringLiteral("Label3"));
     anchors_->add(Label3_, {40, 252, 135, 20}, A::Left | A::Top);
 
@@ -253,9 +261,15 @@ void mainWin::CreateControls() {
         label->setObjectName(QString::fromLatin1(name));
         anchors_->add(label, design, A::Right | A::Bottom);
     };
-    total_label(Label4_, "Label4", QStringLiteral("Meal Total Protein(g):"), {45, 289, 203, 20});
-    total_label(Label5_, "Label5", QStringLiteral("Meal Total Leucine(mg):"), {45, 314, 203, 20});
-    total_label(Label6_, "Label6", QStringLiteral("Total Exchange:"), {45, 338, 203, 20});
+    // The three captions are bold 14-point text in 203 pixels beside their figures.
+    //: Caption of the ticked foods' protein total: at most about 22 characters. (g) is grams.
+    total_label(Label4_, "Label4", tr("Meal Total Protein(g):"), {45, 289, 203, 20});
+    //: Caption of the ticked foods' leucine total: at most about 22 characters. (mg) is
+    //: milligrams.
+    total_label(Label5_, "Label5", tr("Meal Total Leucine(mg):"), {45, 314, 203, 20});
+    //: Caption of the ticked foods' total of leucine exchanges (30 mg of leucine each): at most
+    //: about 22 characters.
+    total_label(Label6_, "Label6", tr("Total Exchange:"), {45, 338, 203, 20});
     total_label(lblTotalProtein_, "lblTotalProtein", QStringLiteral("0"), {244, 290, 55, 20});
     total_label(lblTotalLeucine_, "lblTotalLeucine", QStringLiteral("0"), {244, 314, 55, 20});
     total_label(lblTotalExchange_, "lblTotalExchange", QStringLiteral("0"), {244, 338, 55, 20});
@@ -373,7 +387,7 @@ void mainWin::Event_DataReplaced() {
     show_message(read.message);
     if (read.value) {
         App::DAILY_LEUC = *read.value;
-        txtAlotted_->setText(*read.value);
+        txtAlotted_->setText(number::shown(*read.value));
     }
     // The meals page lists the restored foods as if it had just been opened.
     if (PagePanel1_->currentIndex() == 1) mainToolbar_Action(mainToolbar_->viewMeals);
@@ -388,7 +402,7 @@ void mainWin::Event_Open() {
     show_message(read.message);
     if (read.value) {
         App::DAILY_LEUC = *read.value;
-        txtAlotted_->setText(*read.value);
+        txtAlotted_->setText(number::shown(*read.value));
     }
 
     for (QLabel* label :
@@ -409,7 +423,7 @@ void mainWin::btnCalc_Action() {
     // After a failed read the field shows the allowance last read, not an earlier remaining
     // figure, so a failing data file cannot make the remaining fall from one calculation to the
     // next.
-    txtAlotted_->setText(App::DAILY_LEUC);
+    txtAlotted_->setText(number::shown(App::DAILY_LEUC));
 
     const QString servings = txtServing_->text();
     const QString protein = txtProtein_->text();
@@ -421,7 +435,7 @@ void mainWin::btnCalc_Action() {
     App::CALC_EXCHG = result.exchanges_text;
     App::CALC_SERVINGS = servings;
     App::CALC_PROTEIN = protein;
-    txtAlotted_->setText(result.remaining_text);
+    txtAlotted_->setText(number::shown(result.remaining_text));
 }
 
 // Opens the Add dialog and returns at once; whether there is a calculation to save is decided

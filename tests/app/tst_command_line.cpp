@@ -13,11 +13,26 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextStream>
+#include <QTranslator>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 Q_DECLARE_METATYPE(command_line::Mode)
+
+namespace {
+
+// Every text "[" + English + "]", so a text that escaped translation shows without brackets.
+class BracketTranslator : public QTranslator {
+  public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* source, const char*, int) const override {
+        return QLatin1Char('[') + QString::fromUtf8(source) + QLatin1Char(']');
+    }
+};
+
+}  // namespace
 
 // The command line: how it is read, and the built program run as a child without a display.
 class TestCommandLine : public QObject {
@@ -150,6 +165,57 @@ class TestCommandLine : public QObject {
         QCOMPARE(command.target, target);
         QCOMPARE(command.from.value_or(QDate()).toString(Qt::ISODate), from);
         QCOMPARE(command.to.value_or(QDate()).toString(Qt::ISODate), to);
+    }
+
+    // The command line is read before any translator is installed: the mistake is kept in
+    // English and translated only as run() prints it, the parser's own mistakes included.
+    void mistakesTranslatedWhenPrinted_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("printed");
+        QTest::newRow("the parser's unknown option")
+            << QStringList{"--bakc-up", "x"} << "Unknown option 'bakc-up'."
+            << "[Unknown option 'bakc-up'.]";
+        QTest::newRow("the parser's unknown options")
+            << QStringList{"--a", "--b"} << "Unknown options: a, b."
+            << "[Unknown options: a, b.]";
+        QTest::newRow("the parser's missing value")
+            << QStringList{"--back-up"} << "Missing value after '--back-up'."
+            << "[Missing value after '--back-up'.]";
+        QTest::newRow("the parser's unexpected value")
+            << QStringList{"--version=2"} << "Unexpected value after '--version'."
+            << "[Unexpected value after '--version'.]";
+        QTest::newRow("a stray word")
+            << QStringList{"backup.sqlite"} << "Unexpected argument 'backup.sqlite'."
+            << "[Unexpected argument 'backup.sqlite'.]";
+        QTest::newRow("a placeholder in the argument")
+            << QStringList{"--export", "o", "--from", "%2"}
+            << "'%2' is not a date: write it as YYYY-MM-DD, for example 2026-12-16."
+            << "['%2' is not a date: write it as YYYY-MM-DD, for example 2026-12-16.]";
+    }
+    void mistakesTranslatedWhenPrinted() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, english);
+        QFETCH(QString, printed);
+        const command_line::Command command = command_line::parse(arguments);
+        QCOMPARE(command.mode, command_line::Mode::Mistake);
+        QCOMPARE(command.message, english);
+
+        BracketTranslator brackets;
+        QCoreApplication::installTranslator(&brackets);
+        QString out, err;
+        QTextStream outStream(&out), errStream(&err);
+        const int status = command_line::run(command, outStream, errStream);
+        QString help;
+        QTextStream helpStream(&help);
+        command_line::run(command_line::parse(QStringList{"--help"}), helpStream, errStream);
+        QCoreApplication::removeTranslator(&brackets);
+
+        QCOMPARE(status, command_line::kMistake);
+        QCOMPARE(out, QString());
+        QCOMPARE(err, "brevanto: " + printed + "\n[Try 'brevanto --help' for more information.]\n");
+        QVERIFY2(help.startsWith("[Usage: brevanto [COMMAND]\n") && help.endsWith("]"),
+                 qPrintable(help));
     }
 
     // The raw arguments: a name that is not UTF-8 would be decoded into another name (each

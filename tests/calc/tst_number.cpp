@@ -1,5 +1,6 @@
 #include "calc/number.h"
 
+#include <QLocale>
 #include <QRandomGenerator>
 #include <QTest>
 
@@ -93,6 +94,49 @@ class TestNumber : public QObject {
     }
 
     // Stored figures are summed later, so every finite double must come back bit for bit.
+    // What the data file keeps of a typed figure: under a decimal-comma locale only a decimal
+    // comma changes; under English everything is kept as typed.
+    void storedForm_data() {
+        QTest::addColumn<QLocale::Language>("language");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        const auto de = QLocale::German;
+        QTest::newRow("decimal comma") << de << "2,5"
+                                       << "2.5";
+        QTest::newRow("comma, spaces kept") << de << " 0,25 "
+                                            << " 0.25 ";
+        QTest::newRow("comma first") << de << ",5"
+                                     << ".5";
+        QTest::newRow("comma and exponent") << de << "1,5e3"
+                                            << "1.5e3";
+        QTest::newRow("point, as typed") << de << "2.5"
+                                         << "2.5";
+        QTest::newRow("whole number") << de << "120"
+                                      << "120";
+        QTest::newRow("grouping is no number") << de << "1,000.5"
+                                               << "1,000.5";
+        QTest::newRow("two commas") << de << "1,2,3"
+                                    << "1,2,3";
+        QTest::newRow("words with a comma") << de << "a,b"
+                                            << "a,b";
+        QTest::newRow("empty") << de << ""
+                               << "";
+        QTest::newRow("English: comma as typed") << QLocale::English << "2,5"
+                                                 << "2,5";
+        QTest::newRow("C: comma as typed") << QLocale::C << "0,2e1"
+                                           << "0,2e1";
+    }
+    void storedForm() {
+        QFETCH(QLocale::Language, language);
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        const QLocale before;
+        QLocale::setDefault(QLocale(language));
+        const QString kept = number::stored_form(typed);
+        QLocale::setDefault(before);
+        QCOMPARE(kept, stored);
+    }
+
     void textRoundTripsEveryFiniteDouble() {
         QRandomGenerator random(20261216);
         int checked = 0;

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QTest>
 
 namespace {
@@ -103,6 +104,22 @@ class TestSaveFood : public QObject {
                           "typeof(food_pro) || typeof(leuc_exc) != "
                           "'texttexttexttexttexttexttext'")
                     .isEmpty());
+    }
+
+    // Typed with a decimal comma where the locale writes one: the file keeps the point. Under
+    // English the save() rows show figures stored as typed.
+    void decimalCommaStoredAsAPoint() {
+        TempDataHome home;
+        home.makeSchema();
+        FoodEntry comma = rice();
+        comma.servings = comma.calc_servings = QStringLiteral("0,5");
+        comma.protein = comma.calc_protein = QStringLiteral("2,5");
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const SaveFoodResult result = save_food(comma);
+        QLocale::setDefault(before);
+        QCOMPARE(result.outcome, SaveOutcome::Stored);
+        QCOMPARE(foods(home), QStringList{"1|2026-12-16|Rice|Dinner|0.5|120|2.5|4"});
     }
 
     // After the commit the allowance is read on the same connection; a failing read is not the

@@ -2,6 +2,7 @@
 #include "support/test_support.h"
 
 #include <QFileInfo>
+#include <QLocale>
 #include <QTest>
 
 Q_DECLARE_METATYPE(SaveOutcome)
@@ -52,6 +53,33 @@ class TestSaveOptions : public QObject {
             QCOMPARE(result.message, QStringLiteral("Please enter a value 0 to 10000"));
             QCOMPARE(home.fileBytes(), before);
         }
+    }
+
+    // Where the locale writes a decimal comma, it is stored as the point, and the result says
+    // what was stored; anything else is stored as typed.
+    void storedForm_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("decimal comma") << "1500,5"
+                                       << "1500.5";
+        QTest::newRow("point") << "1500.5"
+                               << "1500.5";
+        QTest::newRow("spaces") << " 1500 "
+                                << " 1500 ";
+    }
+    void storedForm() {
+        QFETCH(QString, text);
+        QFETCH(QString, stored);
+        TempDataHome home;
+        home.makeSchema();
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const SaveOptionsResult result = save_options(text);
+        QLocale::setDefault(before);
+        QCOMPARE(result.outcome, SaveOutcome::Stored);
+        QCOMPARE(result.stored, stored);
+        QCOMPARE(queryRows(home.dataFile(), "SELECT rec_daily_leuc FROM options"),
+                 QStringList{stored});
     }
 
     void savingTwiceKeepsOneRow() {

@@ -8,11 +8,14 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QHeaderView>
+#include <QLocale>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 
 #include <memory>
 
@@ -30,6 +33,32 @@ const char* const kFoods =
     "('Odd', 'Snack', '', 'abc', '1e400', '')";
 
 enum class Broken { Nothing, ChangedMeanwhile, TableGone, NotDatabase, FolderAtFile };
+
+// Every text "[" + English + "]", so a text that escaped translation shows without brackets;
+// with it, the German locale's decimal comma. Both go when the test ends.
+class BracketsAndCommas {
+  public:
+    BracketsAndCommas() {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        QCoreApplication::installTranslator(&brackets_);
+    }
+    ~BracketsAndCommas() {
+        QCoreApplication::removeTranslator(&brackets_);
+        QLocale::setDefault(before_);
+    }
+    BracketsAndCommas(const BracketsAndCommas&) = delete;
+    BracketsAndCommas& operator=(const BracketsAndCommas&) = delete;
+
+  private:
+    class Brackets : public QTranslator {
+      public:
+        bool isEmpty() const override { return false; }
+        QString translate(const char*, const char* source, const char*, int) const override {
+            return QLatin1Char('[') + QString::fromUtf8(source) + QLatin1Char(']');
+        }
+    } brackets_;
+    QLocale before_;
+};
 
 }  // namespace
 
@@ -84,6 +113,32 @@ class TestMealsWindow : public QObject, protected MainWindowFixture {
     void cleanup() {
         FoodListView::setMenuRunner({});
         closeMainWindow();
+    }
+
+    // In another language the list shows the category and the figures as the user reads them;
+    // the totals, the order and a delete go by the stored texts.
+    void shownTranslatedKeptAsStored() {
+        BracketsAndCommas german;
+        auto* w = open();
+        showMeals(w);
+        const QAbstractItemModel* m = w->lstData()->model();
+        QCOMPARE(m->headerData(2, Qt::Horizontal).toString(), QStringLiteral("[Ctg]"));
+        QCOMPARE(column(w, 2),
+                 (QStringList{"[Breakfast]", "[Snack]", "[Lunch]", "[Dinner]", "[Snack]"}));
+        QCOMPARE(column(w, 4), (QStringList{"120", "9", "10", "150,5", "abc"}));
+        QCOMPARE(column(w, 5), (QStringList{"2", "0,15", "0,2", "2,5", "1e400"}));
+        tick(w, 3, true);  // Carrots
+        QCOMPARE(labels(w), (QStringList{"3", "151", "5"}));
+        // Ordered by the stored category: Breakfast, Dinner, Lunch, Snack.
+        clickHeading(w, 2);
+        QCOMPARE(column(w, 7), (QStringList{"1", "4", "3", "2", "5"}));
+
+        FoodListView::setMenuRunner(
+            [](QMenu& menu, const QPoint&) -> QAction* { return menu.actions().value(0); });
+        contextClick(w, 2);  // Bread, under Lunch
+        QCOMPARE(recorder_->messages, QStringList());
+        QCOMPARE(queryRows(home_->dataFile(), "SELECT ID FROM foods ORDER BY ID"),
+                 (QStringList{"1", "2", "4", "5"}));
     }
 
     void switchViews() {

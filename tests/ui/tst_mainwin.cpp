@@ -6,8 +6,12 @@
 #include "ui/shapes.h"
 #include "ui/text_fit.h"
 
+#include <QCoreApplication>
+#include <QGroupBox>
 #include <QHeaderView>
+#include <QLocale>
 #include <QTest>
+#include <QTranslator>
 
 #include <memory>
 
@@ -17,6 +21,32 @@ QRect windowRect(QWidget* w) {
     return QRect(w->mapTo(mainWin()->centralWidget(), QPoint(0, 0)), w->size());
 }
 
+// Every text "[" + English + "]", so a text that escaped translation shows without brackets;
+// with it, the German locale's decimal comma. Both go when the test ends.
+class BracketsAndCommas {
+  public:
+    BracketsAndCommas() {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        QCoreApplication::installTranslator(&brackets_);
+    }
+    ~BracketsAndCommas() {
+        QCoreApplication::removeTranslator(&brackets_);
+        QLocale::setDefault(before_);
+    }
+    BracketsAndCommas(const BracketsAndCommas&) = delete;
+    BracketsAndCommas& operator=(const BracketsAndCommas&) = delete;
+
+  private:
+    class Brackets : public QTranslator {
+      public:
+        bool isEmpty() const override { return false; }
+        QString translate(const char*, const char* source, const char*, int) const override {
+            return QLatin1Char('[') + QString::fromUtf8(source) + QLatin1Char(']');
+        }
+    } brackets_;
+    QLocale before_;
+};
+
 }  // namespace
 
 class TestMainWin : public QObject, protected MainWindowFixture {
@@ -24,6 +54,29 @@ class TestMainWin : public QObject, protected MainWindowFixture {
 
   private slots:
     void cleanup() { closeMainWindow(); }
+
+    // In another language the captions are translated and the figures carry the locale's
+    // decimal separator, while the allowance and the calculation that are kept and stored stay
+    // the number text.
+    void translatedWithTheUsersDecimalSeparator() {
+        BracketsAndCommas german;
+        auto* w = startMainWindow("1500.5");
+        QCOMPARE(w->btnCalc()->text(), QStringLiteral("[Calculate]"));
+        QCOMPARE(w->GroupBox2()->title(), QStringLiteral("[Recommended Mg Leucine Per Day]"));
+        QCOMPARE(w->Label3()->text(), QStringLiteral("[Leucine Remaining:]"));
+        QCOMPARE(w->txtAlotted()->accessibleName(), QStringLiteral("[Leucine Remaining:]"));
+        QCOMPARE(w->mainToolbar()->viewMeals->text(), QStringLiteral("[Meals]"));
+        QCOMPARE(w->txtAlotted()->text(), QStringLiteral("1500,5"));
+        QCOMPARE(App::DAILY_LEUC, QStringLiteral("1500.5"));
+
+        w->txtServing()->setText(QStringLiteral("0,5"));
+        w->txtProtein()->setText(QStringLiteral("2"));
+        QTest::mouseClick(w->btnCalc(), Qt::LeftButton);
+        QCOMPARE(w->lblOutput()->text(), QStringLiteral("[Leu. 60mg, Exchange 2]"));
+        QCOMPARE(w->txtAlotted()->text(), QStringLiteral("1440,5"));
+        QCOMPARE(App::CALC_LEUC, QStringLiteral("60"));
+        QCOMPARE(App::DAILY_LEUC, QStringLiteral("1500.5"));
+    }
 
     void windowSettings() {
         auto* w = startMainWindow();

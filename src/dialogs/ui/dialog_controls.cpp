@@ -112,7 +112,9 @@ DateRange date_range(QWidget* dialog, QDate from, QDate to) {
         return edit;
     };
     DateRange range;
-    range.allDays = new QCheckBox(QStringLiteral("Every day in the diary"), dialog);
+    //: Check box of the export and clinic report dialogs: the range is the whole diary.
+    range.allDays = new QCheckBox(
+        QCoreApplication::translate("dialog_controls", "Every day in the diary"), dialog);
     range.allDays->setObjectName(QStringLiteral("allDays"));
     range.from = date_edit(from, QStringLiteral("from"));
     range.to = date_edit(to, QStringLiteral("to"));
@@ -126,8 +128,11 @@ DateRange date_range(QWidget* dialog, QDate from, QDate to) {
 
 void add_date_rows(QFormLayout* form, const DateRange& range) {
     form->addRow(range.allDays);
-    form->addRow(QStringLiteral("F&rom:"), range.from);
-    form->addRow(QStringLiteral("&To:"), range.to);
+    //: The first day of a date range; & marks the Alt key letter, which must differ from the
+    //: one of "To:".
+    form->addRow(QCoreApplication::translate("dialog_controls", "F&rom:"), range.from);
+    //: The last day of a date range; & marks the Alt key letter.
+    form->addRow(QCoreApplication::translate("dialog_controls", "&To:"), range.to);
 }
 
 QString suggested_folder() {

@@ -1,6 +1,8 @@
 #include "dialogs/ui/formDBInfo.h"
 
+#include "app/languages.h"
 #include "app/ui/App.h"
+#include "calc/number.h"
 #include "dialogs/save_food.h"
 #include "dialogs/ui/dialog_controls.h"
 #include "ui/anchors.h"
@@ -15,10 +17,6 @@
 
 namespace {
 
-const QString kFoodNameTip = QStringLiteral(
-    "Name your food. You can have the same food with different serving amounts, just "
-    "recalculated and save with a identifying name; “potatoes two servings” for example.");
-
 SharedWindow<class formDBInfo> g_instance;
 
 }  // namespace
@@ -32,7 +30,8 @@ formDBInfo::formDBInfo(QWidget* parent) : QWidget(parent) {
 
 void formDBInfo::Layout() {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Add"));
+    //: Title of the small window that saves the calculation as a food.
+    setWindowTitle(formDBInfo::tr("Add"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::WindowMinMaxButtonsHint);
@@ -45,35 +44,46 @@ void formDBInfo::Layout() {
 void formDBInfo::CreateControls() {
     using A = Anchors;
     namespace dc = dialog_controls;
+    // Texts name their class: lupdate loses the class after a call through the dc:: alias.
 
-    btnAddRec_ = dc::button(QStringLiteral("Save"), this);
+    //: Button of 115 by 35 pixels: at most about 14 characters.
+    btnAddRec_ = dc::button(formDBInfo::tr("Save"), this);
     btnAddRec_->setObjectName(QStringLiteral("btnAddRec"));
     anchors_->add(btnAddRec_, {147, 127, 115, 35}, A::Right | A::Bottom);
 
-    PushButton2_ = dc::button(QStringLiteral("Close"), this);
+    //: Button of 115 by 35 pixels: at most about 14 characters.
+    PushButton2_ = dc::button(formDBInfo::tr("Close"), this);
     PushButton2_->setObjectName(QStringLiteral("PushButton2"));
     anchors_->add(PushButton2_, {20, 127, 115, 35}, A::Left | A::Bottom);
 
     txtFoodName_ = dc::field(dc::times_font(), this);
     txtFoodName_->setObjectName(QStringLiteral("txtFoodName"));
-    txtFoodName_->setToolTip(kFoodNameTip);
+    txtFoodName_->setToolTip(formDBInfo::tr(
+        "Name your food. You can have the same food with different serving amounts, just "
+        "recalculated and save with a identifying name; “potatoes two servings” for "
+        "example."));
     anchors_->add(txtFoodName_, {20, 38, 242, 22}, A::Left | A::Top | A::Right);
 
     popFoodCtg_ = new QComboBox(this);
     popFoodCtg_->setObjectName(QStringLiteral("popFoodCtg"));
     popFoodCtg_->setFont(dc::times_font());
-    popFoodCtg_->addItems({QStringLiteral("Dinner"), QStringLiteral("Lunch"),
-                           QStringLiteral("Brunch"), QStringLiteral("Breakfast"),
-                           QStringLiteral("Snack"), QStringLiteral("Desert"),
-                           QStringLiteral("Beverage")});
+    // The food's category is stored as the English name whatever the language: the item shows
+    // the name in the user's language and carries the stored one as its data.
+    for (const char* category :
+         {"Dinner", "Lunch", "Brunch", "Breakfast", "Snack", "Desert", "Beverage"}) {
+        const QString stored = QString::fromLatin1(category);
+        popFoodCtg_->addItem(languages::meal_name(stored), stored);
+    }
     popFoodCtg_->setCurrentIndex(0);
     anchors_->add(popFoodCtg_, {20, 91, 242, 20}, A::Left | A::Top | A::Right);
 
-    Label1_ = dc::label(QStringLiteral("Food"), dc::times_font(), Qt::black, this);
+    //: Caption over the food name field.
+    Label1_ = dc::label(formDBInfo::tr("Food"), dc::times_font(), Qt::black, this);
     Label1_->setObjectName(QStringLiteral("Label1"));
     anchors_->add(Label1_, {20, 15, 242, 20}, A::Left | A::Top | A::Right);
 
-    Label2_ = dc::label(QStringLiteral("Category"), dc::times_font(), Qt::black, this);
+    //: Caption over the meal category (Dinner, Lunch, ...) popup.
+    Label2_ = dc::label(formDBInfo::tr("Category"), dc::times_font(), Qt::black, this);
     Label2_->setObjectName(QStringLiteral("Label2"));
     anchors_->add(Label2_, {20, 72, 242, 20}, A::Left | A::Top | A::Right);
 
@@ -100,7 +110,7 @@ void formDBInfo::btnAddRec_Action() {
     class mainWin* main = mainWin();
     const SaveFoodResult result = save_food({
         .name = txtFoodName_->text(),
-        .category = popFoodCtg_->currentText(),
+        .category = popFoodCtg_->currentData().toString(),
         .servings = main->txtServing()->text(),
         .protein = main->txtProtein()->text(),
         .leucine = App::CALC_LEUC,
@@ -115,7 +125,7 @@ void formDBInfo::btnAddRec_Action() {
     }
     if (result.daily_leuc) {
         App::DAILY_LEUC = *result.daily_leuc;
-        main->txtAlotted()->setText(*result.daily_leuc);
+        main->txtAlotted()->setText(number::shown(*result.daily_leuc));
     }
     App::CALC_LEUC.clear();
     App::CALC_EXCHG.clear();

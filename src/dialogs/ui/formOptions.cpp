@@ -1,6 +1,7 @@
 #include "dialogs/ui/formOptions.h"
 
 #include "app/ui/App.h"
+#include "calc/number.h"
 #include "dialogs/save_options.h"
 #include "dialogs/ui/dialog_controls.h"
 #include "ui/anchors.h"
@@ -22,7 +23,8 @@ formOptions::formOptions(QWidget* parent) : QWidget(parent) {
 
 void formOptions::Layout() {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Options"));
+    //: Title of the Options window, 282 pixels wide.
+    setWindowTitle(formOptions::tr("Options"));
     // Only the dialog's own two buttons end it: no close, minimise or maximise button.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(kSize);
@@ -32,16 +34,21 @@ void formOptions::Layout() {
 void formOptions::CreateControls() {
     using A = Anchors;
     namespace dc = dialog_controls;
+    // Texts name their class: lupdate loses the class after a call through the dc:: alias.
 
-    PushButton1_ = dc::button(QStringLiteral("Close"), this);
+    //: Button of 115 by 35 pixels: at most about 14 characters.
+    PushButton1_ = dc::button(formOptions::tr("Close"), this);
     PushButton1_->setObjectName(QStringLiteral("PushButton1"));
     anchors_->add(PushButton1_, {20, 102, 115, 35}, A::Left | A::Bottom);
 
-    PushButton2_ = dc::button(QStringLiteral("Save"), this);
+    //: Button of 115 by 35 pixels: at most about 14 characters.
+    PushButton2_ = dc::button(formOptions::tr("Save"), this);
     PushButton2_->setObjectName(QStringLiteral("PushButton2"));
     anchors_->add(PushButton2_, {147, 102, 115, 35}, A::Right | A::Bottom);
 
-    Label1_ = dc::label(QStringLiteral("Recommended Leucine(mg) Per Day:"), dc::system_font(),
+    //: Caption over the daily leucine allowance field, 242 pixels wide: at most about 36
+    //: characters. (mg) is milligrams.
+    Label1_ = dc::label(formOptions::tr("Recommended Leucine(mg) Per Day:"), dc::system_font(),
                         Qt::black, this);
     Label1_->setObjectName(QStringLiteral("Label1"));
     anchors_->add(Label1_, {20, 20, 242, 20}, A::Left | A::Top | A::Right);
@@ -50,7 +57,9 @@ void formOptions::CreateControls() {
     txtRecLue_->setObjectName(QStringLiteral("txtRecLue"));
     anchors_->add(txtRecLue_, {20, 44, 242, 22}, A::Left | A::Top | A::Right);
 
-    Label2_ = dc::label(QStringLiteral("provided by physician/nutritionist"), dc::system_font(),
+    //: Note under the allowance field: the figure comes from the user's doctor or dietitian.
+    //: 242 pixels wide: at most about 36 characters.
+    Label2_ = dc::label(formOptions::tr("provided by physician/nutritionist"), dc::system_font(),
                         QColor(0x3a, 0x3a, 0x3a), this);
     Label2_->setObjectName(QStringLiteral("Label2"));
     anchors_->add(Label2_, {20, 66, 242, 20}, A::Left | A::Top);
@@ -81,8 +90,8 @@ void formOptions::PushButton2_Action() {
         show_message(result.message);
         return;
     }
-    App::DAILY_LEUC = text;
-    mainWin()->txtAlotted()->setText(text);
+    App::DAILY_LEUC = result.stored;
+    mainWin()->txtAlotted()->setText(number::shown(result.stored));
     close();
 }
 

@@ -144,7 +144,8 @@ void FoodListView::fitFoodColumn() {
 
 QMenu* FoodListView::buildRowMenu(QWidget* parent) {
     auto* menu = new QMenu(parent);
-    menu->addAction(QStringLiteral("Delete"));
+    //: The one item of the menu a right click on a food opens.
+    menu->addAction(tr("Delete"));
     return menu;
 }
 
