@@ -116,7 +116,7 @@ int look_up(const QString& text, QTextStream& out, QTextStream& err) {
         const std::optional<food_reference::Food> food = reference->food(match.number);
         if (!food) {
             return failed(
-                languages::tr("food_reference", food_reference::kDamaged)
+                languages::translated("food_reference", food_reference::kDamaged)
                     .arg(translated(QT_TRANSLATE_NOOP("command_line", "a food is missing"))));
         }
         // The food's name is the reference's own (English) name.

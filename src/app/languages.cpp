@@ -66,7 +66,7 @@ QString translations_dir() {
     return {};
 }
 
-QString tr(const char* context, const QString& english) {
+QString translated(const char* context, const QString& english) {
     return QCoreApplication::translate(context, english.toUtf8().constData());
 }
 

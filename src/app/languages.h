@@ -32,7 +32,7 @@ QString use(const QString& language, const QString& dir = {});
 // A text the code keeps as an English constant, marked for the translators with
 // QT_TRANSLATE_NOOP(context, "..."), in the language in force. The constant stays English, so a
 // caller or a test can still compare against it where English is in force.
-QString tr(const char* context, const QString& english);
+QString translated(const char* context, const QString& english);
 
 // A meal category as the windows show it. Files keep the English name ("Desert" included), so a
 // data file reads the same in every language; anything else is shown as it is stored.

@@ -37,7 +37,7 @@ using brevanto::Connection;
 using brevanto::Statement;
 
 // A message kept as an English constant (backup.h), in the language in force.
-QString localized(const QString& english) { return languages::tr("backup", english); }
+QString localized(const QString& english) { return languages::translated("backup", english); }
 
 // The tables a data file may hold, with their columns, as the program's own statements make
 // them. A table marked required must be there; the others are made the first time a feature is

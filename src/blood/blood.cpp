@@ -91,7 +91,7 @@ Level read_level(const QString& text, Acid acid, Unit unit, bool may_be_empty) {
 bool finite(const std::optional<double>& v) { return !v || std::isfinite(*v); }
 
 // A message blood levels keep as an English constant, in the language in force.
-QString said(const QString& english) { return languages::tr("blood", english); }
+QString said(const QString& english) { return languages::translated("blood", english); }
 
 // An amino acid's name as it reads inside a sentence, in the language in force: a translator
 // may need it to differ from the name that heads a column by more than its first letter.

@@ -42,7 +42,7 @@ class Reading {
 bool still(const Identity& seen);
 
 // The one message when a write was refused because the file was replaced.
-// Both are English; whoever hands one out gives languages::tr("data_identity", ...) of it.
+// Both are English; whoever hands one out gives languages::translated("data_identity", ...) of it.
 inline const QString kReplaced = QString::fromUtf8(
     QT_TRANSLATE_NOOP("data_identity",
                       "The data file was replaced (restored from a backup) since this list was "

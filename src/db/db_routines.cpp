@@ -106,13 +106,13 @@ DataFilePart data_file_part(const QString& target) {
 
 QString create_db() {
     const QString path = db_path();
-    if (path.isEmpty()) return languages::tr("db_routines", kCreateFailed);
+    if (path.isEmpty()) return languages::translated("db_routines", kCreateFailed);
     if (QFileInfo::exists(path)) return {};
 
     const QString temp = private_files::temp_path_for(path);
     // SQLite would create the file with the umask's mode; an empty file of mode 0600 made first
     // opens as a new database, and its journal takes the same mode.
-    if (!private_files::create_file(temp)) return languages::tr("db_routines", kCreateFailed);
+    if (!private_files::create_file(temp)) return languages::translated("db_routines", kCreateFailed);
     bool built = false;
     {
         int rc = SQLITE_OK;
@@ -130,7 +130,7 @@ QString create_db() {
         QFile::remove(temp);
         QFile::remove(temp + QStringLiteral("-journal"));
         if (QFileInfo::exists(path) && built) return {};
-        return languages::tr("db_routines", kCreateFailed);
+        return languages::translated("db_routines", kCreateFailed);
     }
     return {};
 }
@@ -159,7 +159,7 @@ std::optional<brevanto::Connection> open_db(QString& message) {
     int rc = SQLITE_OK;
     brevanto::Connection conn = open_file(db_path(), SQLITE_OPEN_READWRITE, rc);
     if (rc != SQLITE_OK) {
-        message = languages::tr("db_routines", kOpenFailedPrefix) +
+        message = languages::translated("db_routines", kOpenFailedPrefix) +
                   (conn.is_open() ? conn.error_text() : QString::fromUtf8(sqlite3_errstr(rc)));
         return std::nullopt;
     }

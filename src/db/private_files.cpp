@@ -47,9 +47,9 @@ QString take_mode_of(const QString& temp, const QString& target) {
 QString place_file(const QString& temp, const QString& target) {
     switch (db_routines::data_file_part(target)) {
         case db_routines::DataFilePart::DataFile:
-            return languages::tr("private_files", kRefusedDataFile);
+            return languages::translated("private_files", kRefusedDataFile);
         case db_routines::DataFilePart::Journal:
-            return languages::tr("private_files", kRefusedJournal);
+            return languages::translated("private_files", kRefusedJournal);
         case db_routines::DataFilePart::None:
             break;
     }

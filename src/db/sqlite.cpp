@@ -33,13 +33,13 @@ QString Connection::error_text() const {
     // read-only and what to do differs for each.
     switch (sqlite3_extended_errcode(db_)) {
         case SQLITE_READONLY_DBMOVED:
-            return languages::tr("brevanto", kReplacedWhileOpen);
+            return languages::translated("brevanto", kReplacedWhileOpen);
         case SQLITE_READONLY_ROLLBACK:
-            return languages::tr("brevanto", kCutOffSaveReadOnly);
+            return languages::translated("brevanto", kCutOffSaveReadOnly);
         case SQLITE_READONLY_CANTINIT:
         case SQLITE_READONLY_CANTLOCK:
         case SQLITE_READONLY_RECOVERY:
-            return languages::tr("brevanto", kLogReadOnly);
+            return languages::translated("brevanto", kLogReadOnly);
         default:
             return QString::fromUtf8(sqlite3_errmsg(db_));
     }

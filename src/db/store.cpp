@@ -77,7 +77,7 @@ Result write(const schema::Feature& feature, const brevanto::WritePlan& make, qi
         });
     if (!written) return {Outcome::Failed, written.message};
     if (replaced)
-        return {Outcome::Replaced, languages::tr("data_identity", data_identity::kReplaced)};
+        return {Outcome::Replaced, languages::translated("data_identity", data_identity::kReplaced)};
     if (last_id) *last_id = sqlite3_last_insert_rowid(conn->handle());
     return {};
 }
@@ -120,9 +120,9 @@ Result row_write(const schema::Feature& feature, const char* prefix,
         });
     if (!result) return result;
     if (found == Outcome::Replaced)
-        return {found, languages::tr("data_identity", data_identity::kReplaced)};
+        return {found, languages::translated("data_identity", data_identity::kReplaced)};
     if (found == Outcome::Changed)
-        return {found, languages::tr("data_identity", data_identity::kRowChanged)};
+        return {found, languages::translated("data_identity", data_identity::kRowChanged)};
     return result;
 }
 

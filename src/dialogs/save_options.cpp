@@ -14,7 +14,7 @@ bool valid_daily_leuc(const QString& text) {
 
 SaveOptionsResult save_options(const QString& typed, const QString& today) {
     if (!valid_daily_leuc(typed)) {
-        return {SaveOutcome::Rejected, languages::tr("save_options", kOptionsRejected), {}};
+        return {SaveOutcome::Rejected, languages::translated("save_options", kOptionsRejected), {}};
     }
     const QString text = number::stored_form(typed);
 

@@ -20,7 +20,7 @@ using brevanto::WriteStep;
 namespace {
 
 // A message the diary keeps as an English constant, in the language in force.
-QString said(const QString& english) { return languages::tr("diary", english); }
+QString said(const QString& english) { return languages::translated("diary", english); }
 
 const std::vector<schema::Object>& diary_objects() {
     static const std::vector<schema::Object> objects{
@@ -558,7 +558,7 @@ PanelFigures figures_from_calculation(const Calculation& calc) {
         return f;
     }
     if (calc.servings != calc.calc_servings || calc.protein != calc.calc_protein) {
-        f.message = kFoodChanged;
+        f.message = languages::translated("save_food", kFoodChanged);
         return f;
     }
     f.ok = true;

@@ -49,7 +49,7 @@ Outcome export_csv(const QString& folder, const Range& range);
 QString exported_message(const QString& folder, const QStringList& files, bool made_folder = false);
 
 // The messages in English; export_csv() gives them in the language in force
-// (languages::tr("data_export", ...)).
+// (languages::translated("data_export", ...)).
 //: %1 the folder as a full path, %2 the system's reason.
 inline const QString kExportFailed = QString::fromUtf8(
     QT_TRANSLATE_NOOP("data_export", "The export to %1 could not be written. Error: %2"));

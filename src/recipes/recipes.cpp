@@ -23,7 +23,7 @@ using store::figure;
 namespace {
 
 // A message kept as an English constant (recipes.h), in the language in force.
-QString localized(const QString& english) { return languages::tr("recipes", english); }
+QString localized(const QString& english) { return languages::translated("recipes", english); }
 
 const std::vector<schema::Object>& recipe_objects() {
     static const std::vector<schema::Object> objects{
@@ -167,7 +167,10 @@ WriteStep insert_ingredient(const Ingredient& i, Binding id, Binding recipe_id, 
 struct Refusal {
     Outcome outcome = Outcome::Done;
     QString message;
-    void changed() { *this = {Outcome::Changed, data_identity::kRowChanged}; }
+    void changed() {
+        *this = {Outcome::Changed,
+                 languages::translated("data_identity", data_identity::kRowChanged)};
+    }
     void rejected(const QString& text) { *this = {Outcome::Rejected, text}; }
 };
 
@@ -184,7 +187,8 @@ Result guarded_write(const data_identity::Identity& seen, const GuardedPlan& pla
         kRecipesSchema,
         [&](Connection& c) -> std::optional<std::vector<WriteStep>> {
             if (!data_identity::still(seen)) {
-                refusal = {Outcome::Replaced, data_identity::kReplaced};
+                refusal = {Outcome::Replaced,
+                           languages::translated("data_identity", data_identity::kReplaced)};
                 return std::vector<WriteStep>{};
             }
             return plan(c, refusal);
@@ -522,7 +526,7 @@ Result new_recipe(qint64* id) {
             if (!names) return std::nullopt;
             return std::vector<WriteStep>{
                 {"INSERT INTO recipes (name, portions) VALUES (?, 1.0)",
-                 {unique_name(*names, languages::tr("recipes", kNewRecipeName))}}};
+                 {unique_name(*names, languages::translated("recipes", kNewRecipeName))}}};
         },
         &written);
     if (result && id) *id = written;
@@ -859,7 +863,8 @@ Result ingredient_write(const Ingredient& shown, const data_identity::Identity& 
 Result update_ingredient(const Ingredient& before, const Ingredient& after,
                          const data_identity::Identity& seen) {
     if (after.id != before.id || after.recipe_id != before.recipe_id)
-        return {Outcome::Changed, data_identity::kRowChanged};
+        return {Outcome::Changed,
+                languages::translated("data_identity", data_identity::kRowChanged)};
     if (!finite(after)) return {Outcome::Rejected, localized(kTooLarge)};
     return ingredient_write(
         before, seen,

@@ -372,7 +372,7 @@ QString in_force(const QString& english) {
     // The context is named once here: written as a literal in the call, lupdate would take it
     // for a text of its own.
     static constexpr char kContext[] = "clinic_report";
-    return languages::tr(kContext, english);
+    return languages::translated(kContext, english);
 }
 
 QString written_message(const QString& target) {

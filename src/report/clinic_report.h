@@ -102,7 +102,7 @@ QString written_message(const QString& target);
 QString in_force(const QString& english);
 
 // The messages in English; write() and refusal() give them in the language in force
-// (languages::tr("clinic_report", ...)).
+// (languages::translated("clinic_report", ...)).
 //: %1 the file as a full path, %2 the system's reason.
 inline const QString kReportFailed = QString::fromUtf8(
     QT_TRANSLATE_NOOP("clinic_report", "The clinic report could not be written to %1. Error: %2"));

@@ -318,8 +318,7 @@ class TestLanguages : public QObject, protected MainWindowFixture {
             "day NOT GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]'");
         QCOMPARE(odd.step(), brevanto::Statement::Step::Row);
         QCOMPARE(odd.column_text(0), QStringLiteral("0"));
-        // The saved food keeps its fields as typed, and every one reads as the same number on
-        // any machine.
+        // The saved food's figures are kept with the point, as an English session writes them.
         brevanto::Statement food(*conn,
                                  "SELECT food_srv, food_pro, food_leu, leuc_exc FROM foods "
                                  "WHERE food_nm = 'Kartoffeln'");
@@ -327,6 +326,7 @@ class TestLanguages : public QObject, protected MainWindowFixture {
         const double expected[] = {1.5, 0.8, 48, 1.6};
         for (int c = 0; c < 4; ++c) {
             QCOMPARE(number::parse(food.column_text(c)), std::optional<double>(expected[c]));
+            QVERIFY2(!food.column_text(c).contains(u','), qPrintable(food.column_text(c)));
         }
     }
 };

@@ -614,7 +614,7 @@ void formRecipes::showFigures() {
     const std::optional<recipes::Figures> portion =
         makes.portions ? recipes::per_portion(totals, *makes.portions) : std::nullopt;
     if (!portion) {
-        announce(lblPortion_, languages::tr("recipes", recipes::kBadPortions));
+        announce(lblPortion_, languages::translated("recipes", recipes::kBadPortions));
         return;
     }
     announce(lblPortion_, recipe_card::figure_lines(*portion).join(QLatin1Char('\n')));

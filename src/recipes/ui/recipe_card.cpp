@@ -35,7 +35,7 @@ QFont card_font(qreal points, bool bold = false) {
 }
 
 // A message kept as an English constant (recipe_card.h), in the language in force.
-QString localized(const QString& english) { return languages::tr("recipe_card", english); }
+QString localized(const QString& english) { return languages::translated("recipe_card", english); }
 
 QString partial(const QString& name, double sum, int known, int of, const char* unit) {
     //: A figure that no ingredient has; %1 is "Protein", "Isoleucine" or "Valine".
@@ -265,7 +265,7 @@ QString Card::paint(QPagedPaintDevice& device) const {
             recipes::per_portion(totals, recipe_.portions)) {
         for (const QString& text : figure_lines(*portion)) pages.line(text, card_font(10));
     } else {
-        pages.line(languages::tr("recipes", recipes::kBadPortions), card_font(10));
+        pages.line(languages::translated("recipes", recipes::kBadPortions), card_font(10));
     }
     pages.footer();
     painter.end();
