@@ -155,6 +155,40 @@ class TestReferenceWindow : public QObject, protected MainWindowFixture {
                  int(reference->measures(r->chosen()->number).size()) + 1);
     }
 
+    // Until a food is chosen the portion's controls stand disabled and empty. The first food
+    // chosen fills the panel, which grows into the list: the row clicked, even the lowest one
+    // in sight, stays in sight.
+    void firstFoodChosenStaysInSight() {
+        auto* r = openReference();
+        r->search(QStringLiteral("b"));
+        QTableView* list = r->lstFoods();
+        const int lowest = list->rowAt(list->viewport()->height() - 1) - 1;
+        QVERIFY(lowest > 0);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualRect(r->model()->index(lowest, 0)).center());
+        QCOMPARE(r->chosen()->name, r->model()->food(lowest).name);
+        QVERIFY(r->txtAmount()->isVisible() && r->btnLog()->isVisible());
+        QVERIFY(r->lblLeucine()->text().startsWith(QStringLiteral("Leucine ")));
+        const QRect row = list->visualRect(r->model()->index(lowest, 0));
+        QVERIFY2(list->viewport()->rect().contains(row),
+                 qPrintable(QStringLiteral("row at %1..%2 in a list %3 high")
+                                .arg(row.top())
+                                .arg(row.bottom())
+                                .arg(list->viewport()->height())));
+
+        class formReference unchosen(kReference);
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{unchosen.txtAmount(), unchosen.popMeasure(),
+                                             unchosen.btnLog(), unchosen.btnSave()}) {
+            QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
+        }
+        QCOMPARE(unchosen.txtAmount()->text(), QString());
+        QCOMPARE(unchosen.popMeasure()->count(), 0);
+        QCOMPARE(unchosen.lblLeucine()->text(), QString());
+        unchosen.btnLog_Action();
+        QCOMPARE(recorder_->messages, QStringList{"Choose a food from the list first."});
+    }
+
     // The count line says how many matched and whether the list was cut.
     void countLine_data() {
         QTest::addColumn<QString>("typed");

@@ -158,8 +158,8 @@ formReference::formReference(std::optional<QString> path) : QWidget(nullptr) {
         lblProblem_->setText(problem);
         // Reachable from the keyboard, so a screen reader lands on the words.
         lblProblem_->setFocusPolicy(Qt::StrongFocus);
-        for (QWidget* w : std::initializer_list<QWidget*>{txtSearch_, lstFoods_, lblCount_, panel_,
-                                                          btnLog_, btnSave_}) {
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{txtSearch_, lstFoods_, lblCount_, panel_}) {
             w->hide();
         }
         lblProblem_->setFocus(Qt::OtherFocusReason);
@@ -232,10 +232,6 @@ void formReference::CreateControls() {
     outer->addLayout(CreateButtons());
 
     setTabOrder(txtSearch_, lstFoods_);
-    setTabOrder(lstFoods_, txtAmount_);
-    setTabOrder(txtAmount_, popMeasure_);
-    setTabOrder(popMeasure_, btnLog_);
-    setTabOrder(btnLog_, btnSave_);
 
     connect(txtSearch_, &QLineEdit::textChanged, this, &formReference::search);
     txtSearch_->installEventFilter(this);
@@ -244,46 +240,59 @@ void formReference::CreateControls() {
                 if (current.isValid()) chooseRow(current.row());
             });
     connect(lstFoods_, &QAbstractItemView::activated, this, [this] { chooseAndGoOn(); });
-    connect(txtAmount_, &QLineEdit::textChanged, this, &formReference::showPortion);
-    connect(popMeasure_, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            &formReference::measureChosen);
-    connect(btnLog_, &QPushButton::clicked, this, &formReference::btnLog_Action);
-    connect(btnSave_, &QPushButton::clicked, this, &formReference::btnSave_Action);
 }
 
-// The chosen food, its portion and what its figures mean.
+// The chosen food, its portion and what its figures mean. Until a food is chosen it holds only
+// the line that says how to choose one.
 QWidget* formReference::CreatePortionPanel() {
     auto* panel = new QGroupBox(QStringLiteral("Portion"), this);
     panel->setObjectName(QStringLiteral("grpPortion"));
     panel_ = panel;
     auto* grid = new QGridLayout(panel);
     lblFood_ = plain(panel, "lblFood");
-    lblFood_->setWordWrap(true);
     QFont bold = lblFood_->font();
     bold.setBold(true);
     lblFood_->setFont(bold);
-    lblGroup_ = plain(panel, "lblGroup");
-    txtAmount_ = field(panel, "txtAmount");
+    grid->addWidget(lblFood_, 0, 0, 1, 6);
+    return panel;
+}
+
+// The status line; the buttons join it with the portion's controls.
+QLayout* formReference::CreateButtons() {
+    buttonRow_ = new QHBoxLayout;
+    lblStatus_ = plain(this, "lblStatus");
+    buttonRow_->addWidget(lblStatus_, 1);
+    return buttonRow_;
+}
+
+void formReference::makePortion() {
+    if (txtAmount_) return;
+    auto* grid = static_cast<QGridLayout*>(panel_->layout());
+    // A food's name may be longer than the window is wide.
+    lblFood_->setWordWrap(true);
+    lblGroup_ = plain(panel_, "lblGroup");
+    txtAmount_ = field(panel_, "txtAmount");
     txtAmount_->setMaximumWidth(
         txtAmount_->fontMetrics().horizontalAdvance(QStringLiteral("0000000.00")) + 16);
-    popMeasure_ = new QComboBox(panel);
+    popMeasure_ = new QComboBox(panel_);
     popMeasure_->setObjectName(QStringLiteral("popMeasure"));
     popMeasure_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    auto* amountLabel = new QLabel(QStringLiteral("Amount"), panel);
-    auto* measureLabel = new QLabel(QStringLiteral("Measure"), panel);
+    auto* amountLabel = new QLabel(QStringLiteral("Amount"), panel_);
+    auto* measureLabel = new QLabel(QStringLiteral("Measure"), panel_);
     amountLabel->setBuddy(txtAmount_);
     measureLabel->setBuddy(popMeasure_);
     popMeasure_->view()->setAccessibleName(measureLabel->text());
-    lblLeucine_ = plain(panel, "lblLeucine");
+    lblLeucine_ = plain(panel_, "lblLeucine");
+    QFont bold = lblLeucine_->font();
+    bold.setBold(true);
     lblLeucine_->setFont(bold);
-    lblIsoleucine_ = plain(panel, "lblIsoleucine");
-    lblValine_ = plain(panel, "lblValine");
-    lblProtein_ = plain(panel, "lblProtein");
-    lblExchanges_ = plain(panel, "lblExchanges");
-    lblShare_ = plain(panel, "lblShare");
+    lblIsoleucine_ = plain(panel_, "lblIsoleucine");
+    lblValine_ = plain(panel_, "lblValine");
+    lblProtein_ = plain(panel_, "lblProtein");
+    lblExchanges_ = plain(panel_, "lblExchanges");
+    lblShare_ = plain(panel_, "lblShare");
     lblShare_->setWordWrap(true);
 
-    grid->addWidget(lblFood_, 0, 0, 1, 6);
     grid->addWidget(lblGroup_, 1, 0, 1, 6);
     grid->addWidget(amountLabel, 2, 0);
     grid->addWidget(txtAmount_, 2, 1);
@@ -298,21 +307,33 @@ QWidget* formReference::CreatePortionPanel() {
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
     grid->setColumnStretch(5, 1);
-    return panel;
-}
 
-// Return on either button presses it, as in the dialogs.
-QLayout* formReference::CreateButtons() {
-    auto* row = new QHBoxLayout;
-    lblStatus_ = plain(this, "lblStatus");
+    // Return on either button presses it, as in the dialogs.
     btnLog_ = dialog_controls::button(QStringLiteral("Log to Diary"), this);
     btnLog_->setObjectName(QStringLiteral("btnLog"));
     btnSave_ = dialog_controls::button(QStringLiteral("Save as Food…"), this);
     btnSave_->setObjectName(QStringLiteral("btnSave"));
-    row->addWidget(lblStatus_, 1);
-    row->addWidget(btnLog_);
-    row->addWidget(btnSave_);
-    return row;
+    buttonRow_->addWidget(btnLog_);
+    buttonRow_->addWidget(btnSave_);
+
+    // Shown at once, as the window shows them (a layout would show them only on its next
+    // round), and hidden with the rest where the reference cannot be read.
+    for (QWidget* w : panel_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) w->show();
+    btnLog_->setVisible(readable());
+    btnSave_->setVisible(readable());
+
+    setTabOrder(lstFoods_, txtAmount_);
+    setTabOrder(txtAmount_, popMeasure_);
+    setTabOrder(popMeasure_, btnLog_);
+    setTabOrder(btnLog_, btnSave_);
+
+    connect(txtAmount_, &QLineEdit::textChanged, this, &formReference::showPortion);
+    connect(popMeasure_, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &formReference::measureChosen);
+    connect(btnLog_, &QPushButton::clicked, this, &formReference::btnLog_Action);
+    connect(btnSave_, &QPushButton::clicked, this, &formReference::btnSave_Action);
+    text_fit::keep_fitting_all(this);
+    showFood();
 }
 
 void formReference::search(const QString& typed) {
@@ -352,7 +373,12 @@ void formReference::chooseRow(int row) {
     food_ = reference_->food(number);
     measures_ = food_ ? reference_->measures(number) : std::vector<food_reference::Measure>{};
     lblStatus_->clear();
-    showFood();
+    if (!food_ || txtAmount_) return showFood();
+    // The first food: the panel's controls are made (showing it) and grow into the list, so the
+    // window is laid out at once and the chosen row kept in sight.
+    makePortion();
+    layout()->activate();
+    lstFoods_->scrollTo(model_->index(row, 0));
 }
 
 void formReference::chooseAndGoOn() {
@@ -368,11 +394,15 @@ void formReference::chooseAndGoOn() {
 
 void formReference::showFood() {
     const bool chosen = food_.has_value();
+    if (!chosen) {
+        lblFood_->setText(QStringLiteral("No food chosen yet: search above, then Return on one."));
+    }
+    // Until the first food, the line above is all the panel holds.
+    if (!txtAmount_) return;
     for (QWidget* w : std::initializer_list<QWidget*>{txtAmount_, popMeasure_, btnLog_, btnSave_}) {
         w->setEnabled(chosen);
     }
     if (!chosen) {
-        lblFood_->setText(QStringLiteral("No food chosen yet: search above, then Return on one."));
         lblGroup_->clear();
         popMeasure_->clear();
         txtAmount_->clear();
