@@ -1,5 +1,6 @@
 #include "reference/food_reference.h"
 
+#include "app/languages.h"
 #include "calc/number.h"
 #include "reference/reference_format.h"
 
@@ -41,7 +42,9 @@ QString upper_bound(const QString& prefix) {
 
 // Grams as a label shows them: the source's figures have at most two decimals, and a measure
 // times an amount should not show a binary fraction's tail.
-QString grams_text(double grams) { return number::text(std::round(grams * 100.0) / 100.0); }
+QString grams_text(double grams, QString (*figure)(double) = number::text) {
+    return figure(std::round(grams * 100.0) / 100.0);
+}
 
 // The measure's name without its parenthesised details: "medium (7\" to 7-7/8\" long)" gives
 // "medium".
@@ -63,11 +66,11 @@ QString without_detail(const QString& name) {
     return out.isEmpty() ? name.simplified() : out;
 }
 
-QString amount_prefix(double amount) {
-    return amount == 1.0 ? QString() : number::text(amount) + QLatin1Char(' ');
+QString amount_prefix(double amount, QString (*figure)(double)) {
+    return amount == 1.0 ? QString() : figure(amount) + QLatin1Char(' ');
 }
 
-QString damaged(const QString& why) { return kDamaged.arg(why); }
+QString damaged(const QString& why) { return languages::tr("food_reference", kDamaged).arg(why); }
 
 // The text decomposed (NFKD) a piece at a time. Qt rewrites the whole string for each
 // character it decomposes, so a pasted megabyte of "½" took a quarter of an hour; pieces keep
@@ -94,9 +97,10 @@ QString decomposed(const QString& text) {
 QString reason(const brevanto::Connection& conn) {
     switch (sqlite3_errcode(conn.handle()) & 0xff) {
         case SQLITE_NOTADB:
-            return QStringLiteral("it is not a database");
+            //: Why the food reference cannot be read; it fills %1 of "cannot be read (%1)".
+            return QCoreApplication::translate("food_reference", "it is not a database");
         case SQLITE_CORRUPT:
-            return QStringLiteral("it is damaged or cut short");
+            return QCoreApplication::translate("food_reference", "it is damaged or cut short");
         default:
             return conn.error_text();
     }
@@ -169,7 +173,8 @@ Query make_query(const QString& typed, int most_words_in_a_name) {
     return query;
 }
 
-QString measure_label(const Measure& measure, const std::vector<Measure>& all_of_food) {
+QString measure_label(const Measure& measure, const std::vector<Measure>& all_of_food,
+                      QString (*figure)(double)) {
     const QString plain = without_detail(measure.name);
     bool alike = false;
     for (const Measure& other : all_of_food) {
@@ -180,8 +185,9 @@ QString measure_label(const Measure& measure, const std::vector<Measure>& all_of
         }
     }
     const QString name = alike ? measure.name.simplified() : plain;
-    return amount_prefix(measure.amount) + name + QStringLiteral(" (") + grams_text(measure.grams) +
-           QStringLiteral(" g)");
+    // The USDA's own words, not translated, as the food names are not.
+    return amount_prefix(measure.amount, figure) + name + QStringLiteral(" (") +
+           grams_text(measure.grams, figure) + QStringLiteral(" g)");
 }
 
 Portion portion(const Food& food, double grams) {
@@ -226,19 +232,26 @@ std::unique_ptr<Reference> Reference::open(const QString& path, QString* message
         if (message) *message = text;
         return nullptr;
     };
-    if (path.isEmpty()) return fail(kMissing);
+    const QString missing = languages::tr("food_reference", kMissing);
+    if (path.isEmpty()) return fail(missing);
     const QByteArray encoded = QFile::encodeName(path);
     struct stat st {};
     if (::stat(encoded.constData(), &st) != 0) {
-        if (errno == ENOENT || errno == ENOTDIR) return fail(kMissing);
+        if (errno == ENOENT || errno == ENOTDIR) return fail(missing);
         return fail(damaged(QString::fromLocal8Bit(std::strerror(errno))));
     }
-    if (S_ISDIR(st.st_mode)) return fail(damaged(QStringLiteral("it is a folder, not a file")));
+    if (S_ISDIR(st.st_mode))
+        return fail(
+            damaged(QCoreApplication::translate("food_reference", "it is a folder, not a file")));
     // A named pipe or a device would block or never end.
-    if (!S_ISREG(st.st_mode)) return fail(damaged(QStringLiteral("it is not a plain file")));
-    if (st.st_size == 0) return fail(damaged(QStringLiteral("the file is empty")));
+    if (!S_ISREG(st.st_mode))
+        return fail(
+            damaged(QCoreApplication::translate("food_reference", "it is not a plain file")));
+    if (st.st_size == 0)
+        return fail(damaged(QCoreApplication::translate("food_reference", "the file is empty")));
     if (::access(encoded.constData(), R_OK) != 0) {
-        return fail(damaged(QStringLiteral("it cannot be read: %1")
+        //: %1 is the system's reason, such as "Permission denied".
+        return fail(damaged(QCoreApplication::translate("food_reference", "it cannot be read: %1")
                                 .arg(QString::fromLocal8Bit(std::strerror(errno)))));
     }
 
@@ -261,7 +274,8 @@ std::unique_ptr<Reference> Reference::open(const QString& path, QString* message
         brevanto::Statement id(conn, "PRAGMA application_id");
         if (id.step() != brevanto::Statement::Step::Row) return fail(damaged(reason(conn)));
         if (qint64(id.column_double(0)) != format::kApplicationId) {
-            return fail(damaged(QStringLiteral("it is a database of another kind")));
+            return fail(damaged(
+                QCoreApplication::translate("food_reference", "it is a database of another kind")));
         }
     }
 
@@ -283,8 +297,9 @@ std::unique_ptr<Reference> Reference::open(const QString& path, QString* message
         if (step == brevanto::Statement::Step::Error) return fail(damaged(reason(conn)));
     }
     if (format != format::kNumber) {
-        return fail(damaged(QStringLiteral("it is of format %1, and this version of Brevanto "
-                                           "reads format %2")
+        return fail(damaged(QCoreApplication::translate(
+                                "food_reference",
+                                "it is of format %1, and this version of Brevanto reads format %2")
                                 .arg(format)
                                 .arg(format::kNumber)));
     }
@@ -295,13 +310,14 @@ std::unique_ptr<Reference> Reference::open(const QString& path, QString* message
     if (counts.step() != brevanto::Statement::Step::Row) return fail(damaged(reason(conn)));
     const auto held_foods = qint64(counts.column_double(0));
     if (held_foods != foods || foods <= 0) {
-        return fail(damaged(QStringLiteral("it holds %1 foods of the %2 it should")
-                                .arg(held_foods)
-                                .arg(std::max<qint64>(foods, 0))));
+        return fail(damaged(
+            QCoreApplication::translate("food_reference", "it holds %1 foods of the %2 it should")
+                .arg(held_foods)
+                .arg(std::max<qint64>(foods, 0))));
     }
     if (qint64(counts.column_double(1)) != measures ||
         qint64(counts.column_double(2)) != word_rows || most_words <= 0) {
-        return fail(damaged(QStringLiteral("it is incomplete")));
+        return fail(damaged(QCoreApplication::translate("food_reference", "it is incomplete")));
     }
 
     std::unique_ptr<Reference> reference(new Reference(std::move(conn)));

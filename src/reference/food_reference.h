@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/number.h"
 #include "db/sqlite.h"
 
 #include <QString>
@@ -46,8 +47,10 @@ struct Measure {
 
 // How a measure is offered: its name without the USDA's parenthesised detail, with its grams:
 // "medium (118 g)", "0.5 cup (120 g)". Where two measures of a food would read the same, the
-// detail is kept.
-QString measure_label(const Measure& measure, const std::vector<Measure>& all_of_food);
+// detail is kept. `figure` writes the amount and the grams: number::text for the label a portion
+// is named by (and stored), number::shown for the one a window offers.
+QString measure_label(const Measure& measure, const std::vector<Measure>& all_of_food,
+                      QString (*figure)(double) = number::text);
 
 // ---- Search -------------------------------------------------------------------------------
 
@@ -106,13 +109,17 @@ QString portion_name(const QString& food, double amount, const QString& measure_
 
 // ---- The file -----------------------------------------------------------------------------
 
-inline const QString kMissing = QStringLiteral(
+// The messages are English here and handed out in the language in force (languages::tr with
+// the context "food_reference").
+inline const QString kMissing = QString::fromUtf8(QT_TRANSLATE_NOOP(
+    "food_reference",
     "The food reference is not installed: its file was not found beside the program. "
-    "Everything else works as before; reinstalling Brevanto brings it back.");
+    "Everything else works as before; reinstalling Brevanto brings it back."));
 // %1 is what is wrong with it.
-inline const QString kDamaged = QStringLiteral(
+inline const QString kDamaged = QString::fromUtf8(QT_TRANSLATE_NOOP(
+    "food_reference",
     "The food reference cannot be read (%1). Everything else works as before; reinstalling "
-    "Brevanto brings it back.");
+    "Brevanto brings it back."));
 
 // An open reference. Every read is on its own read-only connection.
 class Reference {

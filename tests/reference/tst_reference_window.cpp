@@ -15,7 +15,9 @@
 #include <QAbstractItemModelTester>
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTest>
+#include <QTranslator>
 
 // The Food Reference window over the reference built beside the program and the real main
 // window: searching and choosing by keyboard, a portion's figures, logging it to the diary,
@@ -32,6 +34,15 @@ QStringList figures(class formReference* r) {
 }
 
 double value(const QString& text) { return number::parse(text).value_or(-1); }
+
+// A catalogue that marks every text it is asked for, so a text that escapes translation shows.
+class Marking : public QTranslator {
+  public:
+    QString translate(const char*, const char* source, const char*, int) const override {
+        return QLatin1Char('[') + QString::fromUtf8(source) + QLatin1Char(']');
+    }
+    bool isEmpty() const override { return false; }
+};
 
 }  // namespace
 
@@ -153,6 +164,40 @@ class TestReferenceWindow : public QObject, protected MainWindowFixture {
         QVERIFY2(reference, qPrintable(problem));
         QCOMPARE(r->popMeasure()->count(),
                  int(reference->measures(r->chosen()->number).size()) + 1);
+    }
+
+    // Until a food is chosen the portion's controls stand disabled and empty. The first food
+    // chosen fills the panel, which grows into the list: the row clicked, even the lowest one
+    // in sight, stays in sight.
+    void firstFoodChosenStaysInSight() {
+        auto* r = openReference();
+        r->search(QStringLiteral("b"));
+        QTableView* list = r->lstFoods();
+        const int lowest = list->rowAt(list->viewport()->height() - 1) - 1;
+        QVERIFY(lowest > 0);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualRect(r->model()->index(lowest, 0)).center());
+        QCOMPARE(r->chosen()->name, r->model()->food(lowest).name);
+        QVERIFY(r->txtAmount()->isVisible() && r->btnLog()->isVisible());
+        QVERIFY(r->lblLeucine()->text().startsWith(QStringLiteral("Leucine ")));
+        const QRect row = list->visualRect(r->model()->index(lowest, 0));
+        QVERIFY2(list->viewport()->rect().contains(row),
+                 qPrintable(QStringLiteral("row at %1..%2 in a list %3 high")
+                                .arg(row.top())
+                                .arg(row.bottom())
+                                .arg(list->viewport()->height())));
+
+        class formReference unchosen(kReference);
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{unchosen.txtAmount(), unchosen.popMeasure(),
+                                             unchosen.btnLog(), unchosen.btnSave()}) {
+            QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
+        }
+        QCOMPARE(unchosen.txtAmount()->text(), QString());
+        QCOMPARE(unchosen.popMeasure()->count(), 0);
+        QCOMPARE(unchosen.lblLeucine()->text(), QString());
+        unchosen.btnLog_Action();
+        QCOMPARE(recorder_->messages, QStringList{"Choose a food from the list first."});
     }
 
     // The count line says how many matched and whether the list was cut.
@@ -378,6 +423,54 @@ class TestReferenceWindow : public QObject, protected MainWindowFixture {
         QCOMPARE(w->lblTotalLeucine()->text(), QStringLiteral("160"));
         QCOMPARE(w->lblTotalProtein()->text(), QStringLiteral("3"));
         QCOMPARE(w->lblTotalExchange()->text(), QStringLiteral("5"));
+    }
+
+    // In another language the window's texts are translated and its figures carry the
+    // locale's decimal comma, while what is saved keeps the English category and the point.
+    void translatedWithLocalFigures() {
+        Marking marking;
+        const QLocale before;
+        QCoreApplication::installTranslator(&marking);
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const auto restore = qScopeGuard([&] {
+            QCoreApplication::removeTranslator(&marking);
+            QLocale::setDefault(before);
+        });
+        auto* r = openReference();
+        QCOMPARE(r->windowTitle(), QStringLiteral("[Food Reference]"));
+        QCOMPARE(r->lblCount()->text(),
+                 QStringLiteral("[Type part of a food's name to search 5.216 foods.]"));
+        choose(r, QStringLiteral("banana"), QStringLiteral("Bananas, raw"),
+               QStringLiteral("medium (118 g)"), QStringLiteral("0,5"));
+        QCOMPARE(figures(r),
+                 (QStringList{"[Leucine 40,12 mg]", "[Isoleucine 16,52 mg]", "[Valine 27,73 mg]",
+                              "[Protein 0,64 g]", "[Exchanges 1,34]"}));
+        QCOMPARE(r->lblShare()->text(),
+                 QStringLiteral(
+                     "[Leucine is 6,2 % of this food's protein; the label estimate uses 6 %.]"));
+        QCOMPARE(r->model()->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(),
+                 QStringLiteral("[Food]"));
+        QCOMPARE(r->model()->index(0, 2).data().toString(), QStringLiteral("1,09"));
+        QCOMPARE(r->btnLog()->text(), QStringLiteral("[Log to Diary]"));
+
+        r->btnSave()->click();
+        formReferenceSave* save = r->saveDialog();
+        QVERIFY(save);
+        QCOMPARE(save->windowTitle(), QStringLiteral("[Save as Food]"));
+        QCOMPARE(save->txtName()->text(), QStringLiteral("Bananas, raw, 0.5 x medium (59 g)"));
+        const int snack = save->popCategory()->findText(QStringLiteral("[Snack]"));
+        QVERIFY(snack >= 0);
+        save->popCategory()->setCurrentIndex(snack);
+        save->btnSave()->click();
+        QCOMPARE(recorder_->messages, QStringList());
+        QCOMPARE(r->lblStatus()->text(), QStringLiteral("[Saved to your foods under [Snack].]"));
+        const QStringList rows =
+            queryRows(home_->dataFile(), "SELECT food_nm, food_ctg, food_leu FROM foods");
+        QCOMPARE(rows.size(), 1);
+        const QStringList cells = rows.first().split('|');
+        QCOMPARE(cells.mid(0, 2), (QStringList{"Bananas, raw, 0.5 x medium (59 g)", "Snack"}));
+        QVERIFY2(!cells[2].contains(QLatin1Char(',')), qPrintable(cells[2]));
+        QVERIFY(qFuzzyCompare(value(cells[2]), 40.12));
     }
 
     // A food saved while the meals page is shown appears there at once.

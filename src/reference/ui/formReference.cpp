@@ -1,6 +1,7 @@
 #include "reference/ui/formReference.h"
 
 #include "app/dates.h"
+#include "app/languages.h"
 #include "calc/number.h"
 #include "dialogs/save_food.h"
 #include "dialogs/ui/dialog_controls.h"
@@ -35,9 +36,14 @@ QString g_path;
 
 constexpr QSize kDefaultSize{760, 640};
 
-const QString kBadAmount =
-    QStringLiteral("The amount must be a number above 0, for example 1 or 0.5.");
-const QString kNoFoodChosen = QStringLiteral("Choose a food from the list first.");
+QString badAmount() {
+    return formReference::tr("The amount must be a number above 0, for example 1 or 0.5.");
+}
+QString noFoodChosen() { return formReference::tr("Choose a food from the list first."); }
+
+// Where a measure's label as the list writes it (the one a portion is named by) is kept
+// beside the label shown.
+constexpr int kLabelRole = Qt::UserRole + 1;
 
 QLineEdit* field(QWidget* parent, const char* name) {
     auto* f = new QLineEdit(parent);
@@ -53,12 +59,12 @@ QLabel* plain(QWidget* parent, const char* name) {
     return l;
 }
 
-// A figure of the portion, as the Diary shows figures.
-QString figure(const QString& name, const std::optional<double>& value, const char* unit) {
-    if (!value) return QStringLiteral("%1: no figure").arg(name);
-    QString text = QStringLiteral("%1 %2").arg(name, diary::shown(*value));
-    if (*unit) text += QLatin1Char(' ') + QLatin1String(unit);
-    return text;
+// A figure as the Diary shows figures, with the user's decimal separator.
+QString shown(double value) { return number::shown(diary::shown(value)); }
+
+// A figure of the portion: `text` with the figure for %1, or `missing` where there is none.
+QString figure(const std::optional<double>& value, const QString& text, const QString& missing) {
+    return value ? text.arg(shown(*value)) : missing;
 }
 
 }  // namespace
@@ -71,7 +77,7 @@ formReferenceSave::formReferenceSave(QWidget* parent, const QString& name,
     setObjectName(QStringLiteral("formReferenceSave"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::WindowModal);
-    setWindowTitle(QStringLiteral("Save as Food"));
+    setWindowTitle(tr("Save as Food"));
     setFont(dialog_controls::system_font());
 
     auto* form = new QFormLayout(this);
@@ -80,19 +86,21 @@ formReferenceSave::formReferenceSave(QWidget* parent, const QString& name,
     txtName_->setMinimumWidth(360);
     popCategory_ = new QComboBox(this);
     popCategory_->setObjectName(QStringLiteral("popCategory"));
-    // The meal categories the Add dialog offers, in its order.
-    popCategory_->addItems(diary::kMeals);
-    auto* nameLabel = new QLabel(QStringLiteral("Name"), this);
-    auto* categoryLabel = new QLabel(QStringLiteral("Category"), this);
+    // The meal categories the Add dialog offers, in its order: shown in the user's language,
+    // stored by their English names.
+    for (const QString& meal : diary::kMeals)
+        popCategory_->addItem(languages::meal_name(meal), meal);
+    auto* nameLabel = new QLabel(tr("Name"), this);
+    auto* categoryLabel = new QLabel(tr("Category"), this);
     nameLabel->setBuddy(txtName_);
     categoryLabel->setBuddy(popCategory_);
     popCategory_->view()->setAccessibleName(categoryLabel->text());
     form->addRow(nameLabel, txtName_);
     form->addRow(categoryLabel, popCategory_);
 
-    btnSave_ = dialog_controls::button(QStringLiteral("Save"), this);
+    btnSave_ = dialog_controls::button(tr("Save"), this);
     btnSave_->setObjectName(QStringLiteral("btnSave"));
-    btnCancel_ = dialog_controls::button(QStringLiteral("Cancel"), this);
+    btnCancel_ = dialog_controls::button(tr("Cancel"), this);
     btnCancel_->setObjectName(QStringLiteral("btnCancel"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -118,7 +126,7 @@ void formReferenceSave::btnSave_Action() {
     const QString servings = QStringLiteral("1");
     const QString protein = portion_.protein_g ? number::text(*portion_.protein_g) : QString();
     const QString name = txtName_->text();
-    const QString category = popCategory_->currentText();
+    const QString category = popCategory_->currentData().toString();
     const SaveFoodResult result = save_food({
         .name = name,
         .category = category,
@@ -141,10 +149,10 @@ void formReferenceSave::btnSave_Action() {
 formReference::formReference(std::optional<QString> path) : QWidget(nullptr) {
     setObjectName(QStringLiteral("formReference"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Food Reference"));
+    setWindowTitle(tr("Food Reference"));
     setWindowFlags(Qt::Window);
     setFont(dialog_controls::system_font());
-    QString problem = food_reference::kMissing;
+    QString problem = languages::tr("food_reference", food_reference::kMissing);
     if (path) reference_ = food_reference::Reference::open(*path, &problem);
     CreateControls();
     resize(kDefaultSize);
@@ -158,8 +166,8 @@ formReference::formReference(std::optional<QString> path) : QWidget(nullptr) {
         lblProblem_->setText(problem);
         // Reachable from the keyboard, so a screen reader lands on the words.
         lblProblem_->setFocusPolicy(Qt::StrongFocus);
-        for (QWidget* w : std::initializer_list<QWidget*>{txtSearch_, lstFoods_, lblCount_, panel_,
-                                                          btnLog_, btnSave_}) {
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{txtSearch_, lstFoods_, lblCount_, panel_}) {
             w->hide();
         }
         lblProblem_->setFocus(Qt::OtherFocusReason);
@@ -174,9 +182,10 @@ void formReference::CreateControls() {
     auto* outer = new QVBoxLayout(this);
 
     auto* searchRow = new QHBoxLayout;
-    auto* searchLabel = new QLabel(QStringLiteral("Search foods"), this);
+    auto* searchLabel = new QLabel(tr("Search foods"), this);
     txtSearch_ = field(this, "txtSearch");
-    txtSearch_->setPlaceholderText(QStringLiteral("Type part of a food's name, e.g. banana raw"));
+    //: Shown in the empty search field. The food names searched stay in English.
+    txtSearch_->setPlaceholderText(tr("Type part of a food's name, e.g. banana raw"));
     txtSearch_->setAccessibleName(searchLabel->text());
     searchLabel->setBuddy(txtSearch_);
     searchRow->addWidget(searchLabel);
@@ -186,7 +195,7 @@ void formReference::CreateControls() {
     model_ = new food_reference::FoundModel(this);
     lstFoods_ = new QTableView(this);
     lstFoods_->setObjectName(QStringLiteral("lstFoods"));
-    lstFoods_->setAccessibleName(QStringLiteral("Foods found"));
+    lstFoods_->setAccessibleName(tr("Foods found"));
     lstFoods_->setModel(model_);
     lstFoods_->setSelectionBehavior(QAbstractItemView::SelectRows);
     lstFoods_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -224,18 +233,16 @@ void formReference::CreateControls() {
     lblNote_ = plain(this, "lblNote");
     // Two lines of their own rather than a wrapped paragraph, which the layout would measure
     // again and again as the window opens.
+    //: Keep the line break near the middle: the note is two lines of its own. The database's
+    //: name is its own English title.
     lblNote_->setText(
-        QStringLiteral("These are average measurements from the USDA's National Nutrient Database "
-                       "for Standard Reference,\nRelease 24 (SR24), which is in the public "
-                       "domain. A product's own label or your clinic's list comes first."));
+        tr("These are average measurements from the USDA's National Nutrient Database for "
+           "Standard Reference,\nRelease 24 (SR24), which is in the public domain. A product's "
+           "own label or your clinic's list comes first."));
     outer->addWidget(lblNote_);
     outer->addLayout(CreateButtons());
 
     setTabOrder(txtSearch_, lstFoods_);
-    setTabOrder(lstFoods_, txtAmount_);
-    setTabOrder(txtAmount_, popMeasure_);
-    setTabOrder(popMeasure_, btnLog_);
-    setTabOrder(btnLog_, btnSave_);
 
     connect(txtSearch_, &QLineEdit::textChanged, this, &formReference::search);
     txtSearch_->installEventFilter(this);
@@ -244,46 +251,62 @@ void formReference::CreateControls() {
                 if (current.isValid()) chooseRow(current.row());
             });
     connect(lstFoods_, &QAbstractItemView::activated, this, [this] { chooseAndGoOn(); });
-    connect(txtAmount_, &QLineEdit::textChanged, this, &formReference::showPortion);
-    connect(popMeasure_, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            &formReference::measureChosen);
-    connect(btnLog_, &QPushButton::clicked, this, &formReference::btnLog_Action);
-    connect(btnSave_, &QPushButton::clicked, this, &formReference::btnSave_Action);
 }
 
-// The chosen food, its portion and what its figures mean.
+// The chosen food, its portion and what its figures mean. Until a food is chosen it holds only
+// the line that says how to choose one.
 QWidget* formReference::CreatePortionPanel() {
-    auto* panel = new QGroupBox(QStringLiteral("Portion"), this);
+    //: The box holding the chosen food's amount, measure and figures.
+    auto* panel = new QGroupBox(tr("Portion"), this);
     panel->setObjectName(QStringLiteral("grpPortion"));
     panel_ = panel;
     auto* grid = new QGridLayout(panel);
     lblFood_ = plain(panel, "lblFood");
-    lblFood_->setWordWrap(true);
     QFont bold = lblFood_->font();
     bold.setBold(true);
     lblFood_->setFont(bold);
-    lblGroup_ = plain(panel, "lblGroup");
-    txtAmount_ = field(panel, "txtAmount");
+    grid->addWidget(lblFood_, 0, 0, 1, 6);
+    return panel;
+}
+
+// The status line; the buttons join it with the portion's controls.
+QLayout* formReference::CreateButtons() {
+    buttonRow_ = new QHBoxLayout;
+    lblStatus_ = plain(this, "lblStatus");
+    buttonRow_->addWidget(lblStatus_, 1);
+    return buttonRow_;
+}
+
+void formReference::makePortion() {
+    if (txtAmount_) return;
+    auto* grid = static_cast<QGridLayout*>(panel_->layout());
+    // A food's name may be longer than the window is wide.
+    lblFood_->setWordWrap(true);
+    lblGroup_ = plain(panel_, "lblGroup");
+    txtAmount_ = field(panel_, "txtAmount");
     txtAmount_->setMaximumWidth(
         txtAmount_->fontMetrics().horizontalAdvance(QStringLiteral("0000000.00")) + 16);
-    popMeasure_ = new QComboBox(panel);
+    popMeasure_ = new QComboBox(panel_);
     popMeasure_->setObjectName(QStringLiteral("popMeasure"));
     popMeasure_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    auto* amountLabel = new QLabel(QStringLiteral("Amount"), panel);
-    auto* measureLabel = new QLabel(QStringLiteral("Measure"), panel);
+    //: How many of the measure: 1, 2, 0.5.
+    auto* amountLabel = new QLabel(tr("Amount"), panel_);
+    //: A household measure or grams: "cup (225 g)".
+    auto* measureLabel = new QLabel(tr("Measure"), panel_);
     amountLabel->setBuddy(txtAmount_);
     measureLabel->setBuddy(popMeasure_);
     popMeasure_->view()->setAccessibleName(measureLabel->text());
-    lblLeucine_ = plain(panel, "lblLeucine");
+    lblLeucine_ = plain(panel_, "lblLeucine");
+    QFont bold = lblLeucine_->font();
+    bold.setBold(true);
     lblLeucine_->setFont(bold);
-    lblIsoleucine_ = plain(panel, "lblIsoleucine");
-    lblValine_ = plain(panel, "lblValine");
-    lblProtein_ = plain(panel, "lblProtein");
-    lblExchanges_ = plain(panel, "lblExchanges");
-    lblShare_ = plain(panel, "lblShare");
+    lblIsoleucine_ = plain(panel_, "lblIsoleucine");
+    lblValine_ = plain(panel_, "lblValine");
+    lblProtein_ = plain(panel_, "lblProtein");
+    lblExchanges_ = plain(panel_, "lblExchanges");
+    lblShare_ = plain(panel_, "lblShare");
     lblShare_->setWordWrap(true);
 
-    grid->addWidget(lblFood_, 0, 0, 1, 6);
     grid->addWidget(lblGroup_, 1, 0, 1, 6);
     grid->addWidget(amountLabel, 2, 0);
     grid->addWidget(txtAmount_, 2, 1);
@@ -298,21 +321,33 @@ QWidget* formReference::CreatePortionPanel() {
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
     grid->setColumnStretch(5, 1);
-    return panel;
-}
 
-// Return on either button presses it, as in the dialogs.
-QLayout* formReference::CreateButtons() {
-    auto* row = new QHBoxLayout;
-    lblStatus_ = plain(this, "lblStatus");
-    btnLog_ = dialog_controls::button(QStringLiteral("Log to Diary"), this);
+    // Return on either button presses it, as in the dialogs.
+    btnLog_ = dialog_controls::button(tr("Log to Diary"), this);
     btnLog_->setObjectName(QStringLiteral("btnLog"));
-    btnSave_ = dialog_controls::button(QStringLiteral("Save as Food…"), this);
+    btnSave_ = dialog_controls::button(tr("Save as Food…"), this);
     btnSave_->setObjectName(QStringLiteral("btnSave"));
-    row->addWidget(lblStatus_, 1);
-    row->addWidget(btnLog_);
-    row->addWidget(btnSave_);
-    return row;
+    buttonRow_->addWidget(btnLog_);
+    buttonRow_->addWidget(btnSave_);
+
+    // Shown at once, as the window shows them (a layout would show them only on its next
+    // round), and hidden with the rest where the reference cannot be read.
+    for (QWidget* w : panel_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) w->show();
+    btnLog_->setVisible(readable());
+    btnSave_->setVisible(readable());
+
+    setTabOrder(lstFoods_, txtAmount_);
+    setTabOrder(txtAmount_, popMeasure_);
+    setTabOrder(popMeasure_, btnLog_);
+    setTabOrder(btnLog_, btnSave_);
+
+    connect(txtAmount_, &QLineEdit::textChanged, this, &formReference::showPortion);
+    connect(popMeasure_, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &formReference::measureChosen);
+    connect(btnLog_, &QPushButton::clicked, this, &formReference::btnLog_Action);
+    connect(btnSave_, &QPushButton::clicked, this, &formReference::btnSave_Action);
+    text_fit::keep_fitting_all(this);
+    showFood();
 }
 
 void formReference::search(const QString& typed) {
@@ -331,16 +366,15 @@ void formReference::search(const QString& typed) {
     if (!found.message.isNull()) {
         count = found.message;
     } else if (food_reference::words(typed).isEmpty()) {
-        count = QStringLiteral("Type part of a food's name to search %L1 foods.")
-                    .arg(reference_->food_count());
+        count = tr("Type part of a food's name to search %L1 foods.").arg(reference_->food_count());
     } else if (total == 0) {
-        count = QStringLiteral("No food matches: try fewer or shorter words.");
+        count = tr("No food matches: try fewer or shorter words.");
     } else if (total == 1) {
-        count = QStringLiteral("1 food matches.");
+        count = tr("1 food matches.");
     } else if (total <= kShown) {
-        count = QStringLiteral("%L1 foods match.").arg(total);
+        count = tr("%L1 foods match.").arg(total);
     } else {
-        count = QStringLiteral("%L1 foods match; the best %L2 are shown.").arg(total).arg(kShown);
+        count = tr("%L1 foods match; the best %L2 are shown.").arg(total).arg(kShown);
     }
     announce(lblCount_, count);
 }
@@ -352,7 +386,12 @@ void formReference::chooseRow(int row) {
     food_ = reference_->food(number);
     measures_ = food_ ? reference_->measures(number) : std::vector<food_reference::Measure>{};
     lblStatus_->clear();
-    showFood();
+    if (!food_ || txtAmount_) return showFood();
+    // The first food: the panel's controls are made (showing it) and grow into the list, so the
+    // window is laid out at once and the chosen row kept in sight.
+    makePortion();
+    layout()->activate();
+    lstFoods_->scrollTo(model_->index(row, 0));
 }
 
 void formReference::chooseAndGoOn() {
@@ -368,11 +407,15 @@ void formReference::chooseAndGoOn() {
 
 void formReference::showFood() {
     const bool chosen = food_.has_value();
+    if (!chosen) {
+        lblFood_->setText(tr("No food chosen yet: search above, then Return on one."));
+    }
+    // Until the first food, the line above is all the panel holds.
+    if (!txtAmount_) return;
     for (QWidget* w : std::initializer_list<QWidget*>{txtAmount_, popMeasure_, btnLog_, btnSave_}) {
         w->setEnabled(chosen);
     }
     if (!chosen) {
-        lblFood_->setText(QStringLiteral("No food chosen yet: search above, then Return on one."));
         lblGroup_->clear();
         popMeasure_->clear();
         txtAmount_->clear();
@@ -389,7 +432,10 @@ void formReference::showFood() {
         popMeasure_->clear();
         popMeasure_->addItem(QStringLiteral("g"), 1.0);
         for (const food_reference::Measure& m : measures_) {
-            popMeasure_->addItem(food_reference::measure_label(m, measures_), m.grams);
+            popMeasure_->addItem(food_reference::measure_label(m, measures_, number::shown),
+                                 m.grams);
+            popMeasure_->setItemData(popMeasure_->count() - 1,
+                                     food_reference::measure_label(m, measures_), kLabelRole);
         }
         // A household measure where the source has one, else 100 g.
         popMeasure_->setCurrentIndex(measures_.empty() ? 0 : 1);
@@ -401,10 +447,11 @@ void formReference::showFood() {
     const std::optional<double> share = food_reference::leucine_share(*food_);
     lblShare_->setText(
         share
-            ? QStringLiteral("Leucine is %1 % of this food's protein; the label estimate uses 6 %.")
-                  .arg(QString::number(*share, 'f', 1))
-            : QStringLiteral("This food has no protein figure; the label estimate uses 6 % of "
-                             "protein."));
+            //: %1 is a percentage with one decimal. The label estimate is the calculator's
+            //: figure from the protein on a food's label.
+            ? tr("Leucine is %1 % of this food's protein; the label estimate uses 6 %.")
+                  .arg(number::shown(QString::number(*share, 'f', 1)))
+            : tr("This food has no protein figure; the label estimate uses 6 % of protein."));
     showPortion();
 }
 
@@ -423,7 +470,9 @@ QString formReference::portionName() const {
     const std::optional<food_reference::Portion> p = portion();
     if (!p) return {};
     // The first measure is grams, which the name gives without a label.
-    const QString label = popMeasure_->currentIndex() == 0 ? QString() : popMeasure_->currentText();
+    const QString label = popMeasure_->currentIndex() == 0
+                              ? QString()
+                              : popMeasure_->currentData(kLabelRole).toString();
     return food_reference::portion_name(food_->name, *number::parse(txtAmount_->text()), label,
                                         p->grams);
 }
@@ -432,23 +481,26 @@ void formReference::showPortion() {
     if (!food_) return;
     const std::optional<food_reference::Portion> p = portion();
     if (!p) {
-        announce(lblLeucine_, kBadAmount);
+        announce(lblLeucine_, badAmount());
         for (QLabel* l : {lblIsoleucine_, lblValine_, lblProtein_, lblExchanges_}) {
             announce(l, {});
         }
         return;
     }
-    announce(lblLeucine_, figure(QStringLiteral("Leucine"), p->leucine_mg, "mg"));
-    announce(lblIsoleucine_, figure(QStringLiteral("Isoleucine"), p->isoleucine_mg, "mg"));
-    announce(lblValine_, figure(QStringLiteral("Valine"), p->valine_mg, "mg"));
-    announce(lblProtein_, figure(QStringLiteral("Protein"), p->protein_g, "g"));
-    announce(lblExchanges_, figure(QStringLiteral("Exchanges"), p->exchanges, ""));
+    //: %1 is a figure. Leucine, isoleucine and valine are amino acids.
+    announce(lblLeucine_, figure(p->leucine_mg, tr("Leucine %1 mg"), tr("Leucine: no figure")));
+    announce(lblIsoleucine_,
+             figure(p->isoleucine_mg, tr("Isoleucine %1 mg"), tr("Isoleucine: no figure")));
+    announce(lblValine_, figure(p->valine_mg, tr("Valine %1 mg"), tr("Valine: no figure")));
+    announce(lblProtein_, figure(p->protein_g, tr("Protein %1 g"), tr("Protein: no figure")));
+    //: Leucine exchanges: 30 mg of leucine each.
+    announce(lblExchanges_, figure(p->exchanges, tr("Exchanges %1"), tr("Exchanges: no figure")));
 }
 
 void formReference::btnLog_Action() {
     const std::optional<food_reference::Portion> p = portion();
     if (!p) {
-        show_message(food_ ? kBadAmount : kNoFoodChosen);
+        show_message(food_ ? badAmount() : noFoodChosen());
         return;
     }
     diary::LogInput input;
@@ -463,13 +515,14 @@ void formReference::btnLog_Action() {
 }
 
 void formReference::showLogged(QDate day) {
-    announce(lblStatus_, QStringLiteral("Logged to the diary of %1.").arg(dates::long_text(day)));
+    //: %1 is a date written in full.
+    announce(lblStatus_, tr("Logged to the diary of %1.").arg(dates::long_text(day)));
 }
 
 void formReference::btnSave_Action() {
     const std::optional<food_reference::Portion> p = portion();
     if (!p) {
-        show_message(food_ ? kBadAmount : kNoFoodChosen);
+        show_message(food_ ? badAmount() : noFoodChosen());
         return;
     }
     if (saveDialog_) {
@@ -479,7 +532,9 @@ void formReference::btnSave_Action() {
     saveDialog_ = new formReferenceSave(this, portionName(), *p);
     connect(saveDialog_, &formReferenceSave::saved, this,
             [this](const QString&, const QString& category) {
-                announce(lblStatus_, QStringLiteral("Saved to your foods under %1.").arg(category));
+                //: %1 is a meal category: Breakfast, Snack, ...
+                announce(lblStatus_,
+                         tr("Saved to your foods under %1.").arg(languages::meal_name(category)));
                 emit foodSaved();
             });
     dialog_controls::place_over_parent(saveDialog_);

@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QDate>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -67,19 +68,22 @@ class formReference : public QWidget {
     // The reference's trouble in words, shown in place of the list; hidden while it is readable.
     QLabel* lblProblem() const { return lblProblem_; }
     QLabel* lblFood() const { return lblFood_; }
-    QLabel* lblGroup() const { return lblGroup_; }
-    QLineEdit* txtAmount() const { return txtAmount_; }
-    QComboBox* popMeasure() const { return popMeasure_; }
-    QLabel* lblLeucine() const { return lblLeucine_; }
-    QLabel* lblIsoleucine() const { return lblIsoleucine_; }
-    QLabel* lblValine() const { return lblValine_; }
-    QLabel* lblProtein() const { return lblProtein_; }
-    QLabel* lblExchanges() const { return lblExchanges_; }
-    QLabel* lblShare() const { return lblShare_; }
-    QLabel* lblNote() const { return lblNote_; }
     QLabel* lblStatus() const { return lblStatus_; }
-    QPushButton* btnLog() const { return btnLog_; }
-    QPushButton* btnSave() const { return btnSave_; }
+    // The portion's controls are made when a food is first chosen: a window opened to search
+    // makes, lays out and paints only what searching needs. Asking for one of them makes them
+    // (disabled while no food is chosen).
+    QLabel* lblGroup() { return (makePortion(), lblGroup_); }
+    QLineEdit* txtAmount() { return (makePortion(), txtAmount_); }
+    QComboBox* popMeasure() { return (makePortion(), popMeasure_); }
+    QLabel* lblLeucine() { return (makePortion(), lblLeucine_); }
+    QLabel* lblIsoleucine() { return (makePortion(), lblIsoleucine_); }
+    QLabel* lblValine() { return (makePortion(), lblValine_); }
+    QLabel* lblProtein() { return (makePortion(), lblProtein_); }
+    QLabel* lblExchanges() { return (makePortion(), lblExchanges_); }
+    QLabel* lblShare() { return (makePortion(), lblShare_); }
+    QPushButton* btnLog() { return (makePortion(), btnLog_); }
+    QPushButton* btnSave() { return (makePortion(), btnSave_); }
+    QLabel* lblNote() const { return lblNote_; }
     // The open Save as Food dialog, or none.
     formReferenceSave* saveDialog() const { return saveDialog_; }
 
@@ -117,6 +121,8 @@ class formReference : public QWidget {
     void CreateControls();
     QWidget* CreatePortionPanel();
     QLayout* CreateButtons();
+    // Makes the portion's controls, once.
+    void makePortion();
     void showFood();
     void showPortion();
     void measureChosen();
@@ -129,6 +135,7 @@ class formReference : public QWidget {
     QLabel* lblCount_ = nullptr;
     QLabel* lblProblem_ = nullptr;
     QWidget* panel_ = nullptr;
+    QHBoxLayout* buttonRow_ = nullptr;
     QLabel* lblFood_ = nullptr;
     QLabel* lblGroup_ = nullptr;
     QLineEdit* txtAmount_ = nullptr;

@@ -1,10 +1,18 @@
 #include "reference/ui/found_model.h"
 
+#include "calc/number.h"
 #include "diary/diary.h"
 
 #include <algorithm>
 
 namespace food_reference {
+
+namespace {
+
+// A figure as the Diary shows it, with the user's decimal separator.
+QString shown(double figure) { return number::shown(diary::shown(figure)); }
+
+}  // namespace
 
 FoundModel::FoundModel(QObject* parent) : QAbstractTableModel(parent) {}
 
@@ -46,13 +54,14 @@ QVariant FoundModel::data(const QModelIndex& index, int role) const {
             case ColFood:
                 return f.name;
             case ColLeucine:
-                return diary::shown(f.leucine_mg);
+                return shown(f.leucine_mg);
             case ColProtein:
-                return f.protein_g ? diary::shown(*f.protein_g) : QString();
+                return f.protein_g ? shown(*f.protein_g) : QString();
         }
     } else if (role == Qt::AccessibleTextRole && index.column() == ColProtein && !f.protein_g) {
         // An empty cell is silence to a screen reader; the source simply has no figure.
-        return QStringLiteral("no figure");
+        //: Read out by a screen reader for an empty protein cell.
+        return tr("no figure");
     } else if (role == Qt::TextAlignmentRole && index.column() != ColFood) {
         return QVariant(Qt::AlignRight | Qt::AlignVCenter);
     }
@@ -63,11 +72,16 @@ QVariant FoundModel::headerData(int section, Qt::Orientation orientation, int ro
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
     switch (section) {
         case ColFood:
-            return QStringLiteral("Food");
+            //: Column heading.
+            return tr("Food");
         case ColLeucine:
-            return QStringLiteral("Leucine (mg/100 g)");
+            //: Column heading: milligrams of leucine in 100 grams of the food. Its column is as
+            //: wide as this text.
+            return tr("Leucine (mg/100 g)");
         case ColProtein:
-            return QStringLiteral("Protein (g/100 g)");
+            //: Column heading: grams of protein in 100 grams of the food. Its column is as wide
+            //: as this text.
+            return tr("Protein (g/100 g)");
     }
     return {};
 }
