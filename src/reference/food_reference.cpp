@@ -70,7 +70,9 @@ QString amount_prefix(double amount, QString (*figure)(double)) {
     return amount == 1.0 ? QString() : figure(amount) + QLatin1Char(' ');
 }
 
-QString damaged(const QString& why) { return languages::tr("food_reference", kDamaged).arg(why); }
+QString damaged(const QString& why) {
+    return languages::translated("food_reference", kDamaged).arg(why);
+}
 
 // The text decomposed (NFKD) a piece at a time. Qt rewrites the whole string for each
 // character it decomposes, so a pasted megabyte of "½" took a quarter of an hour; pieces keep
@@ -232,7 +234,7 @@ std::unique_ptr<Reference> Reference::open(const QString& path, QString* message
         if (message) *message = text;
         return nullptr;
     };
-    const QString missing = languages::tr("food_reference", kMissing);
+    const QString missing = languages::translated("food_reference", kMissing);
     if (path.isEmpty()) return fail(missing);
     const QByteArray encoded = QFile::encodeName(path);
     struct stat st {};

@@ -152,7 +152,7 @@ formReference::formReference(std::optional<QString> path) : QWidget(nullptr) {
     setWindowTitle(tr("Food Reference"));
     setWindowFlags(Qt::Window);
     setFont(dialog_controls::system_font());
-    QString problem = languages::tr("food_reference", food_reference::kMissing);
+    QString problem = languages::translated("food_reference", food_reference::kMissing);
     if (path) reference_ = food_reference::Reference::open(*path, &problem);
     CreateControls();
     resize(kDefaultSize);
