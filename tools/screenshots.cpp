@@ -7,6 +7,8 @@
 // scripts/screenshots runs it on a virtual X display with only the fonts a fresh installation
 // has, so the pictures show what a new user sees.
 
+#include "app/languages.h"
+#include "app/languages.h"
 #include "app/ui/App.h"
 #include "blood/blood.h"
 #include "blood/ui/formBlood.h"
@@ -31,6 +33,7 @@
 #include <QDate>
 #include <QDir>
 #include <QLineEdit>
+#include <QLocale>
 #include <QProcess>
 #include <QPushButton>
 #include <QTableView>
@@ -301,6 +304,17 @@ int main(int argc, char** argv) {
     recipes->showRecipe(bread);
     shoot(recipes, out.filePath(QStringLiteral("recipes.png")));
     recipes->close();
+
+    // The Diary again, in German, as on a German desktop: words, decimal commas and dates.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    if (languages::use(QStringLiteral("de"), QStringLiteral(BREVANTO_TRANSLATIONS_DIR)).isEmpty()) {
+        fail(QStringLiteral("the German catalogue cannot be read"));
+    }
+    formDiary()->resize(760, 560);
+    formDiary()->showDay(QDate::currentDate().addDays(-1));
+    shoot(formDiary(), out.filePath(QStringLiteral("languages-de.png")));
+    formDiary()->close();
 
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     delete w;
