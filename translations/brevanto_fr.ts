@@ -6,78 +6,84 @@
     <message>
         <source>&amp;File</source>
         <extracomment>Menu title in the main window&apos;s menu bar, which is 318 pixels wide with three menus: at most about 10 characters. &amp; marks the Alt key letter; use one not used by the other menus.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same word in French.</translatorcomment>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter…</translation>
     </message>
     <message>
         <source>Clinic Report…</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Term: &apos;clinique&apos; for the metabolic clinic (centre de référence); &apos;Rapport pour la clinique&apos; is the report the family brings to it. Used throughout.</translatorcomment>
+        <translation>Rapport pour la clinique…</translation>
     </message>
     <message>
         <source>Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer…</translation>
     </message>
     <message>
         <source>Back Up Data…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarder les données…</translation>
     </message>
     <message>
         <source>Restore Data…</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer les données…</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
         <extracomment>&amp; marks the letter that chooses the item while the File menu is open.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;Diary</source>
         <extracomment>Menu title beside File and Help in a 318-pixel menu bar: at most about 10 characters. &amp; marks the Alt key letter (Alt+D).</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Term: &apos;carnet&apos; (carnet alimentaire) for the diary, as French dietitians call the food diary; &apos;journal&apos; is kept for SQLite&apos;s journal file. Used throughout.</translatorcomment>
+        <translation>&amp;Carnet</translation>
     </message>
     <message>
         <source>Open Diary</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le carnet</translation>
     </message>
     <message>
         <source>Log Calculation…</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Term: &apos;noter&apos; (write into the diary) for &apos;log&apos;. Used throughout.</translatorcomment>
+        <translation>Noter le calcul…</translation>
     </message>
     <message>
         <source>Log Ticked Foods</source>
-        <translation type="unfinished"></translation>
+        <translation>Noter les aliments cochés</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique</translation>
     </message>
     <message>
         <source>Blood Levels</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Term: &apos;taux sanguins&apos; for blood levels (the amino acid levels measured in the blood samples); blood leucine is &apos;leucinémie&apos;, as French metabolic centres write it. Used throughout.</translatorcomment>
+        <translation>Taux sanguins</translation>
     </message>
     <message>
         <source>Food Reference</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Term: &apos;table des aliments&apos; for the food reference (a table of measured food composition, like French composition tables). Used throughout.</translatorcomment>
+        <translation>Table des aliments</translation>
     </message>
     <message>
         <source>Recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Recettes</translation>
     </message>
     <message>
         <source>&amp;Help</source>
         <extracomment>Menu title beside File and Diary in a 318-pixel menu bar: at most about 10 characters. &amp; marks the Alt key letter (Alt+H).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>Legal and About</source>
-        <translation type="unfinished"></translation>
+        <translation>Mentions légales et À propos</translation>
     </message>
 </context>
 <context>
@@ -85,16 +91,16 @@
     <message>
         <source>Calculator</source>
         <extracomment>Toolbar button caption under a 32-pixel picture: at most about 12 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Calculateur</translation>
     </message>
     <message>
         <source>Meals</source>
         <extracomment>Toolbar button caption under a 32-pixel picture: at most about 12 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Repas</translation>
     </message>
     <message>
         <source>More toolbar buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres boutons de la barre d&apos;outils</translation>
     </message>
 </context>
 <context>
@@ -102,136 +108,138 @@
     <message>
         <source>The data were backed up to %1.</source>
         <extracomment>%1 is the backup file&apos;s full path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Les données ont été sauvegardées dans %1.</translation>
     </message>
     <message>
         <source>no data folder</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun dossier de données</translation>
     </message>
     <message>
         <source>The backup could not be made. Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La sauvegarde n&apos;a pas pu être faite. Erreur&#xa0;: %1</translation>
     </message>
     <message>
         <source>The backup could not be made: choose a file other than the data file itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sauvegarde n&apos;a pas pu être faite&#xa0;: choisissez un autre fichier que le fichier de données lui-même.</translation>
     </message>
     <message>
         <source>The backup could not be made: choose a file other than the data file&apos;s journal.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sauvegarde n&apos;a pas pu être faite&#xa0;: choisissez un autre fichier que le journal du fichier de données.</translation>
     </message>
     <message>
         <source>The backup could not be made: the data file is damaged (integrity check: %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>La sauvegarde n&apos;a pas pu être faite&#xa0;: le fichier de données est endommagé (contrôle d&apos;intégrité&#xa0;: %1).</translation>
     </message>
     <message>
         <source>The file cannot be restored. Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne peut pas être restauré. Erreur&#xa0;: %1</translation>
     </message>
     <message>
         <source>The file cannot be restored: it is a folder, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne peut pas être restauré&#xa0;: c&apos;est un dossier, pas un fichier.</translation>
     </message>
     <message>
         <source>The file cannot be restored: it is not an ordinary file (it is a pipe, a socket or a device).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne peut pas être restauré&#xa0;: ce n&apos;est pas un fichier ordinaire (c&apos;est un tube, une socket ou un périphérique).</translation>
     </message>
     <message>
         <source>The file cannot be restored: it is incomplete (shorter than its header says).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne peut pas être restauré&#xa0;: il est incomplet (plus court que ce qu&apos;indique son en-tête).</translation>
     </message>
     <message>
         <source>The file cannot be restored: the data folder does not have enough free space for it (it needs %1).</source>
         <extracomment>%1 is a size such as &quot;12.5 MB&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne peut pas être restauré&#xa0;: le dossier de données n&apos;a pas assez d&apos;espace libre pour lui (il lui faut %1).</translation>
     </message>
     <message>
         <source>The file cannot be restored: it is not an SQLite database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne peut pas être restauré&#xa0;: ce n&apos;est pas une base de données SQLite.</translation>
     </message>
     <message>
         <source>The file cannot be restored: it is damaged (integrity check: %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne peut pas être restauré&#xa0;: il est endommagé (contrôle d&apos;intégrité&#xa0;: %1).</translation>
     </message>
     <message>
         <source>The file cannot be restored: it is not a Brevanto data file (no table %1).</source>
         <extracomment>%1 is a table&apos;s name in the file, left as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne peut pas être restauré&#xa0;: ce n&apos;est pas un fichier de données Brevanto (pas de table %1).</translation>
     </message>
     <message>
         <source>The file cannot be restored: it is not a Brevanto data file (table %1 has no column %2).</source>
         <extracomment>%1 is a table&apos;s name and %2 a column&apos;s name in the file, left as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne peut pas être restauré&#xa0;: ce n&apos;est pas un fichier de données Brevanto (la table %1 n&apos;a pas de colonne %2).</translation>
     </message>
     <message>
         <source>The file cannot be restored: it holds a trigger (%1) that Brevanto does not make.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne peut pas être restauré&#xa0;: il contient un déclencheur (%1) que Brevanto ne crée pas.</translation>
     </message>
     <message>
         <source>The file cannot be restored: it holds a view (%1) that Brevanto does not make.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne peut pas être restauré&#xa0;: il contient une vue (%1) que Brevanto ne crée pas.</translation>
     </message>
     <message>
         <source>The file cannot be restored: it holds an index (%1) that Brevanto does not make.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne peut pas être restauré&#xa0;: il contient un index (%1) que Brevanto ne crée pas.</translation>
     </message>
     <message>
         <source>The file cannot be restored: it holds a virtual table (%1) that Brevanto does not make.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne peut pas être restauré&#xa0;: il contient une table virtuelle (%1) que Brevanto ne crée pas.</translation>
     </message>
     <message>
         <source>The file cannot be restored: it holds a table (%1) that Brevanto does not make.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne peut pas être restauré&#xa0;: il contient une table (%1) que Brevanto ne crée pas.</translation>
     </message>
     <message>
         <source>The file cannot be restored: it was made by a newer version of Brevanto.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne peut pas être restauré&#xa0;: il a été créé par une version plus récente de Brevanto.</translation>
     </message>
     <message>
         <source>The file cannot be restored: it is the data file itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne peut pas être restauré&#xa0;: c&apos;est le fichier de données lui-même.</translation>
     </message>
     <message>
         <source>The data could not be restored. Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Les données n&apos;ont pas pu être restaurées. Erreur&#xa0;: %1</translation>
     </message>
     <message>
         <source>Replace the current data (%1) with the data in %2 (%3)?
 
 The current data will be kept as %4, so this can be undone by restoring that file.</source>
         <extracomment>%1 and %3 describe the current data and the backup (&quot;last diary day …, 42 foods&quot;), %2 is the backup&apos;s path, %4 the path the current data are kept under.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer les données actuelles (%1) par les données de %2 (%3)&#xa0;?
+
+Les données actuelles seront gardées sous %4&#xa0;: vous pourrez donc revenir en arrière en restaurant ce fichier.</translation>
     </message>
     <message>
         <source>last diary day %1, %2</source>
         <extracomment>Describes a data file inside the restore question: %1 is a date, %2 &quot;1 food&quot; or &quot;42 foods&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>carnet jusqu&apos;au %1, %2</translation>
     </message>
     <message>
         <source>no diary entries, %1</source>
         <extracomment>Describes a data file inside the restore question: %1 is &quot;1 food&quot; or &quot;42 foods&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>carnet vide, %1</translation>
     </message>
     <message>
         <source>1 food</source>
-        <translation type="unfinished"></translation>
+        <translation>1 aliment</translation>
     </message>
     <message>
         <source>%1 foods</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aliments</translation>
     </message>
     <message>
         <source>which could not be read: %1</source>
         <extracomment>Describes a data file inside the restore question: %1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>illisible&#xa0;: %1</translation>
     </message>
     <message>
         <source>The data were restored from %1. The data as they were before are kept in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les données ont été restaurées depuis %1. Les données d&apos;avant sont gardées dans %2.</translation>
     </message>
     <message>
         <source>The data were restored from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les données ont été restaurées depuis %1.</translation>
     </message>
 </context>
 <context>
@@ -239,86 +247,95 @@ The current data will be kept as %4, so this can be undone by restoring that fil
     <message>
         <source>leucine</source>
         <extracomment>Amino acid, mid-sentence (&quot;The leucine level must be ...&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same word in French (the amino acid, mid-sentence).</translatorcomment>
+        <translation>leucine</translation>
     </message>
     <message>
         <source>isoleucine</source>
         <extracomment>Amino acid, mid-sentence (&quot;The isoleucine level must be ...&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same word in French.</translatorcomment>
+        <translation>isoleucine</translation>
     </message>
     <message>
         <source>valine</source>
         <extracomment>Amino acid, mid-sentence (&quot;The valine level must be ...&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same word in French.</translatorcomment>
+        <translation>valine</translation>
     </message>
     <message>
         <source>alloisoleucine</source>
         <extracomment>Amino acid, mid-sentence (&quot;The alloisoleucine level must be ...&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same word in French.</translatorcomment>
+        <translation>alloisoleucine</translation>
     </message>
     <message>
         <source>Leucine</source>
         <extracomment>Amino acid, as a caption or column heading.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Term: &apos;leucine&apos;, the amino acid, same word in French; blood leucine is &apos;leucinémie&apos;. Used throughout.</translatorcomment>
+        <translation>Leucine</translation>
     </message>
     <message>
         <source>Isoleucine</source>
         <extracomment>Amino acid, as a caption or column heading.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same word in French.</translatorcomment>
+        <translation>Isoleucine</translation>
     </message>
     <message>
         <source>Valine</source>
         <extracomment>Amino acid, as a caption or column heading.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same word in French.</translatorcomment>
+        <translation>Valine</translation>
     </message>
     <message>
         <source>Alloisoleucine</source>
         <extracomment>Amino acid, as a caption or column heading.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same word in French.</translatorcomment>
+        <translation>Alloisoleucine</translation>
     </message>
     <message>
         <source>below the target range</source>
         <extracomment>A blood sample&apos;s leucine against the target range from the clinic&apos;s letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Term: &apos;fourchette cible&apos; for the target range (the low and high leucinémie the clinic&apos;s letter sets), the usual French wording for target values. Used throughout.</translatorcomment>
+        <translation>sous la fourchette cible</translation>
     </message>
     <message>
         <source>within the target range</source>
         <extracomment>A blood sample&apos;s leucine against the target range from the clinic&apos;s letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dans la fourchette cible</translation>
     </message>
     <message>
         <source>above the target range</source>
         <extracomment>A blood sample&apos;s leucine against the target range from the clinic&apos;s letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>au-dessus de la fourchette cible</translation>
     </message>
     <message>
         <source>Type the day as year-month-day, for example 2024-05-01.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez le jour sous la forme année-mois-jour, par exemple 2024-05-01.</translation>
     </message>
     <message>
         <source>Type the time as hours and minutes, for example 08:30.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez l&apos;heure en heures et minutes, par exemple 08:30.</translation>
     </message>
     <message>
         <source>Type the leucine level as a number, 0 or more, for example 250. Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez la leucinémie sous forme de nombre, 0 ou plus, par exemple 250. Rien n&apos;a été enregistré.</translation>
     </message>
     <message>
         <source>The %1 level must be a number, 0 or more, or left empty. Nothing was saved.</source>
         <extracomment>%1 is an amino acid&apos;s name as it reads mid-sentence: isoleucine, valine or alloisoleucine.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le taux de %1 doit être un nombre, 0 ou plus, ou rester vide. Rien n&apos;a été enregistré.</translation>
     </message>
     <message>
         <source>The levels are too large to save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les taux sont trop grands pour être enregistrés.</translation>
     </message>
     <message>
         <source>Each end of the target range must be a number, 0 or more, or left empty. Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque borne de la fourchette cible doit être un nombre, 0 ou plus, ou rester vide. Rien n&apos;a été enregistré.</translation>
     </message>
     <message>
         <source>The low end of the target range must not be above its high end. Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>La borne basse de la fourchette cible ne doit pas dépasser sa borne haute. Rien n&apos;a été enregistré.</translation>
     </message>
 </context>
 <context>
@@ -326,37 +343,40 @@ The current data will be kept as %4, so this can be undone by restoring that fil
     <message>
         <source>below</source>
         <extracomment>Under the column heading &quot;Target range&quot;: the leucine is below it. One short word, as narrow as the column.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sous</translation>
     </message>
     <message>
         <source>within</source>
         <extracomment>Under the column heading &quot;Target range&quot;: the leucine is within it. One short word, as narrow as the column.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dans</translation>
     </message>
     <message>
         <source>above</source>
         <extracomment>Under the column heading &quot;Target range&quot;: the leucine is above it. One short word, as narrow as the column.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>au-dessus</translation>
     </message>
     <message>
         <source>Date</source>
         <extracomment>Column heading: the day the blood sample was taken.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same word in French.</translatorcomment>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Time</source>
         <extracomment>Column heading: the time the blood sample was taken.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <source>Target range</source>
         <extracomment>Column heading over &quot;below&quot;, &quot;within&quot; or &quot;above&quot; the leucine target range.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Short for &apos;fourchette cible&apos; (target range) in this narrow column.</translatorcomment>
+        <translation>Cible</translation>
     </message>
     <message>
         <source>Note</source>
         <extracomment>Column heading: the user&apos;s note on the sample.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same word in French.</translatorcomment>
+        <translation>Note</translation>
     </message>
 </context>
 <context>
@@ -364,22 +384,22 @@ The current data will be kept as %4, so this can be undone by restoring that fil
     <message>
         <source>Error: %1</source>
         <extracomment>A failed read or save of the data file; %1 is the reason, often SQLite&apos;s own English text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erreur&#xa0;: %1</translation>
     </message>
     <message>
         <source>the data file was replaced (restored from a backup) while saving; nothing was saved. Please try again.</source>
         <extracomment>Follows &quot;Error: &quot;, hence the small first letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le fichier de données a été remplacé (restauré depuis une sauvegarde) pendant l&apos;enregistrement&#xa0;; rien n&apos;a été enregistré. Veuillez réessayer.</translation>
     </message>
     <message>
         <source>an earlier save was cut off, and it cannot be undone while the data file or its folder is read-only; nothing was changed. Make them writable and try again.</source>
         <extracomment>Follows &quot;Error: &quot;, hence the small first letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>un enregistrement précédent a été interrompu, et il ne peut pas être annulé tant que le fichier de données ou son dossier est en lecture seule&#xa0;; rien n&apos;a été modifié. Rendez-les accessibles en écriture et réessayez.</translation>
     </message>
     <message>
         <source>the data file&apos;s write-ahead log cannot be used while the data folder is read-only; nothing was changed. Make the folder writable and try again.</source>
         <extracomment>Follows &quot;Error: &quot;, hence the small first letter. The write-ahead log is SQLite&apos;s journal file beside the data file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le journal d&apos;écriture anticipée du fichier de données ne peut pas être utilisé tant que le dossier de données est en lecture seule&#xa0;; rien n&apos;a été modifié. Rendez le dossier accessible en écriture et réessayez.</translation>
     </message>
 </context>
 <context>
@@ -387,7 +407,8 @@ The current data will be kept as %4, so this can be undone by restoring that fil
     <message>
         <source>Leu. %1mg, Exchange %2</source>
         <extracomment>The calculator&apos;s result in a box of about 250 pixels: &quot;Leu.&quot; is leucine, %1 its milligrams, %2 the leucine exchanges (30 mg of leucine each). Keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Term: &apos;part&apos; (part de leucine) for a leucine exchange, as French metabolic diet lists count parts (here 1 part = 30 mg of leucine). Used throughout.</translatorcomment>
+        <translation>Leu. %1 mg, %2 parts</translation>
     </message>
 </context>
 <context>
@@ -395,192 +416,199 @@ The current data will be kept as %4, so this can be undone by restoring that fil
     <message>
         <source>below</source>
         <extracomment>A blood sample&apos;s place against the target range: below it. A table cell.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>en dessous</translation>
     </message>
     <message>
         <source>within</source>
         <extracomment>A blood sample&apos;s place against the target range: within it. A table cell.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dans la cible</translation>
     </message>
     <message>
         <source>above</source>
         <extracomment>A blood sample&apos;s place against the target range: above it. A table cell.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>au-dessus</translation>
     </message>
     <message>
         <source>%1 (%2 of %3)</source>
         <extracomment>A day&apos;s isoleucine or valine in mg (%1) from %2 of its %3 diary entries. A table cell.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 sur %3)</translation>
     </message>
     <message>
         <source>Date</source>
         <extracomment>A column heading of the report&apos;s table of daily totals.
 ----------
 A column heading of the report&apos;s table of blood samples.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same word in French.</translatorcomment>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Leucine (mg)</source>
         <extracomment>A column heading of the report&apos;s table of daily totals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same words in French.</translatorcomment>
+        <translation>Leucine (mg)</translation>
     </message>
     <message>
         <source>Allowance (mg)</source>
         <extracomment>A column heading of the report&apos;s table of daily totals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tolérance (mg)</translation>
     </message>
     <message>
         <source>Difference (mg)</source>
         <extracomment>A column heading: leucine eaten less the day&apos;s allowance.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Écart (mg)</translation>
     </message>
     <message>
         <source>Over</source>
         <extracomment>A column heading: whether the day went over its allowance.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dépassement</translation>
     </message>
     <message>
         <source>Nothing was logged in the diary in this period.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été noté dans le carnet pendant cette période.</translation>
     </message>
     <message>
         <source>Isoleucine (mg)</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same words in French.</translatorcomment>
+        <translation>Isoleucine (mg)</translation>
     </message>
     <message>
         <source>Valine (mg)</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same words in French.</translatorcomment>
+        <translation>Valine (mg)</translation>
     </message>
     <message>
         <source>over</source>
         <extracomment>The &quot;Over&quot; column&apos;s cell of a day that went over its allowance.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dépassée</translation>
     </message>
     <message>
         <source>not set</source>
         <extracomment>The &quot;Allowance (mg)&quot; column&apos;s cell of a day without an allowance.
 ----------
 Follows &quot;Leucine target range:&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>non fixée</translation>
     </message>
     <message>
         <source>%1 to %2 %3</source>
         <extracomment>The target range&apos;s lower end (%1), upper end (%2) and unit (%3).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 à %2 %3</translation>
     </message>
     <message>
         <source>at least %1 %2</source>
         <extracomment>A target range with a lower end only: %1 the level, %2 its unit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>au moins %1 %2</translation>
     </message>
     <message>
         <source>at most %1 %2</source>
         <extracomment>A target range with an upper end only: %1 the level, %2 its unit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>au plus %1 %2</translation>
     </message>
     <message>
         <source>Leucine target range: %1</source>
         <extracomment>%1 the range (&quot;100 to 300 µmol/L&quot;, &quot;at least ...&quot;, &quot;not set&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fourchette cible de leucinémie&#xa0;: %1</translation>
     </message>
     <message>
         <source>No blood samples in this period.</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Term: &apos;prélèvement (sanguin)&apos; for a blood sample. Used throughout.</translatorcomment>
+        <translation>Aucun prélèvement sanguin pendant cette période.</translation>
     </message>
     <message>
         <source>%1 below</source>
         <extracomment>How many samples (%1) lie below the target range; part of &quot;Samples: %1, %2 the target range&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 en dessous</translation>
     </message>
     <message>
         <source>%1 within</source>
         <extracomment>How many samples (%1) lie within the target range.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 dedans</translation>
     </message>
     <message>
         <source>%1 above</source>
         <extracomment>How many samples (%1) lie above the target range.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 au-dessus</translation>
     </message>
     <message>
         <source>Samples: %1</source>
         <extracomment>The number of blood samples in the period.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prélèvements&#xa0;: %1</translation>
     </message>
     <message>
         <source>Samples: %1, %2 the target range</source>
         <extracomment>%1 the number of blood samples, %2 how many lie where (&quot;1 below, 2 within&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prélèvements&#xa0;: %1&#xa0;; par rapport à la fourchette cible&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1. Average leucine: %2 %3</source>
         <extracomment>%1 the samples (&quot;Samples: 3, ...&quot;), %2 their mean leucine level, %3 its unit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1. Leucinémie moyenne&#xa0;: %2 %3</translation>
     </message>
     <message>
         <source>Time</source>
         <extracomment>A column heading of the report&apos;s table of blood samples.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <source>Target range</source>
         <extracomment>A column heading: where the sample stands against the target range.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fourchette cible</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same word in French.</translatorcomment>
+        <translation>Note</translation>
     </message>
     <message>
         <source>Clinic report</source>
         <extracomment>The report&apos;s title, on its first page and atop every later one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rapport pour la clinique</translation>
     </message>
     <message>
         <source>Period: %1 to %2 (%3 day)</source>
         <extracomment>%1 the first day, %2 the last (written in full), %3 the number of days (1).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Période&#xa0;: du %1 au %2 (%3 jour)</translation>
     </message>
     <message>
         <source>Period: %1 to %2 (%3 days)</source>
         <extracomment>%1 the first day, %2 the last, %3 the number of days.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Période&#xa0;: du %1 au %2 (%3 jours)</translation>
     </message>
     <message>
         <source>Made with Brevanto on %1</source>
         <extracomment>%1 the day the report was made, written in full.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Créé avec Brevanto le %1</translation>
     </message>
     <message>
         <source>Daily leucine allowance now: %1 mg</source>
         <extracomment>The daily leucine allowance the clinic set, as it stands now; %1 milligrams.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Term: &apos;tolérance quotidienne en leucine&apos; for the daily leucine allowance the clinic sets (the amount of leucine the child tolerates per day), the term French metabolic centres use; &apos;tolérance&apos; alone where room is short. Used throughout.</translatorcomment>
+        <translation>Tolérance quotidienne en leucine actuelle&#xa0;: %1 mg</translation>
     </message>
     <message>
         <source>Daily leucine allowance now: not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolérance quotidienne en leucine actuelle&#xa0;: non fixée</translation>
     </message>
     <message>
         <source>The clinic report was written to %1.</source>
         <extracomment>%1 the report&apos;s file, as a full path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le rapport pour la clinique a été écrit dans %1.</translation>
     </message>
     <message>
         <source>The clinic report could not be written to %1. Error: %2</source>
         <extracomment>%1 the file as a full path, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le rapport pour la clinique n&apos;a pas pu être écrit dans %1. Erreur&#xa0;: %2</translation>
     </message>
     <message>
         <source>The clinic report could not be made: its pages could not be painted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rapport pour la clinique n&apos;a pas pu être créé&#xa0;: ses pages n&apos;ont pas pu être dessinées.</translation>
     </message>
     <message>
         <source>The clinic report could not be written: choose a file other than the data file itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rapport pour la clinique n&apos;a pas pu être écrit&#xa0;: choisissez un autre fichier que le fichier de données lui-même.</translation>
     </message>
     <message>
         <source>The clinic report could not be written: choose a file other than the data file&apos;s journal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rapport pour la clinique n&apos;a pas pu être écrit&#xa0;: choisissez un autre fichier que le journal du fichier de données.</translation>
     </message>
 </context>
 <context>
@@ -588,122 +616,127 @@ Follows &quot;Leucine target range:&quot;.</extracomment>
     <message>
         <source>Try &apos;brevanto --help&apos; for more information.</source>
         <extracomment>Second line after a command line mistake; keep &apos;brevanto --help&apos; as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Essayez «&#xa0;brevanto --help&#xa0;» pour plus d&apos;informations.</translation>
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Option inconnue «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Unknown options: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Options inconnues&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Missing value after &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur manquante après «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Unexpected value after &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur inattendue après «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>No food of the food reference matches &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun aliment de la table des aliments ne correspond à «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>a food is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>un aliment manque</translation>
     </message>
     <message>
         <source>%1 — per 100 g: %2, %3, %4, %5</source>
         <extracomment>One line of --look-up: %1 the food&apos;s name, %2 to %5 its leucine, isoleucine, valine and protein, each as &quot;leucine 68 mg&quot; or &quot;leucine not measured&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 — pour 100 g&#xa0;: %2, %3, %4, %5</translation>
     </message>
     <message>
         <source>leucine %1 mg</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same words in French.</translatorcomment>
+        <translation>leucine %1 mg</translation>
     </message>
     <message>
         <source>leucine not measured</source>
-        <translation type="unfinished"></translation>
+        <translation>leucine non mesurée</translation>
     </message>
     <message>
         <source>isoleucine %1 mg</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same words in French.</translatorcomment>
+        <translation>isoleucine %1 mg</translation>
     </message>
     <message>
         <source>isoleucine not measured</source>
-        <translation type="unfinished"></translation>
+        <translation>isoleucine non mesurée</translation>
     </message>
     <message>
         <source>valine %1 mg</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same words in French.</translatorcomment>
+        <translation>valine %1 mg</translation>
     </message>
     <message>
         <source>valine not measured</source>
-        <translation type="unfinished"></translation>
+        <translation>valine non mesurée</translation>
     </message>
     <message>
         <source>protein %1 g</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Term: &apos;protéines&apos; (plural), as French nutrition labels write it. Used throughout.</translatorcomment>
+        <translation>protéines %1 g</translation>
     </message>
     <message>
         <source>protein not measured</source>
-        <translation type="unfinished"></translation>
+        <translation>protéines non mesurées</translation>
     </message>
     <message>
         <source>and %1 more; add words to narrow the search.</source>
-        <translation type="unfinished"></translation>
+        <translation>et %1 de plus&#xa0;; ajoutez des mots pour affiner la recherche.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Argument inattendu «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Say what to do: --back-up, --restore, --export, --clinic-report or --look-up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dites quoi faire&#xa0;: --back-up, --restore, --export, --clinic-report ou --look-up.</translation>
     </message>
     <message>
         <source>Give only one of --back-up, --restore, --export, --clinic-report and --look-up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Donnez une seule option parmi --back-up, --restore, --export, --clinic-report et --look-up.</translation>
     </message>
     <message>
         <source>Say what to look up: --look-up banana, say.</source>
         <extracomment>Keep the option; &quot;banana&quot; may become any food&apos;s name in the language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>&apos;banana&apos; kept: the food reference&apos;s names are in English.</translatorcomment>
+        <translation>Dites quoi chercher&#xa0;: --look-up banana, par exemple.</translation>
     </message>
     <message>
         <source>--%1 does not apply to --look-up.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 ne s&apos;applique pas à --look-up.</translation>
     </message>
     <message>
         <source>The file to restore cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier à restaurer ne peut pas être vide.</translation>
     </message>
     <message>
         <source>The file or folder to write cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ou le dossier à écrire ne peut pas être vide.</translation>
     </message>
     <message>
         <source>A backup holds every day; --%1 does not apply to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une sauvegarde contient tous les jours&#xa0;; --%1 ne s&apos;y applique pas.</translation>
     </message>
     <message>
         <source>Give --%1 only once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Donnez --%1 une seule fois.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a date: write it as YYYY-MM-DD, for example 2026-12-16.</source>
         <extracomment>Keep YYYY-MM-DD and the example date as they are: the command line takes dates in that form only.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une date&#xa0;: écrivez-la sous la forme YYYY-MM-DD, par exemple 2026-12-16.</translation>
     </message>
     <message>
         <source>The first day (--from) comes after the last (--to).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le premier jour (--from) vient après le dernier (--to).</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not valid UTF-8, so Brevanto cannot name that file or folder exactly; rename it and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas de l&apos;UTF-8 valide, donc Brevanto ne peut pas nommer ce fichier ou ce dossier exactement&#xa0;; renommez-le et réessayez.</translation>
     </message>
     <message>
         <source>Usage: brevanto [COMMAND]
@@ -731,11 +764,39 @@ standard error) or --look-up found nothing, 2 when the command line was not
 understood.
 </source>
         <extracomment>The --help text. Keep the options, the words in capitals after them (FILE, FOLDER, TEXT), the file names and YYYY-MM-DD as they are, line up the descriptions as here and keep every line under 80 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Usage&#xa0;: brevanto [COMMANDE]
+Sans commande, Brevanto ouvre sa fenêtre. Avec une commande, il fait le travail
+sans fenêtre (aucun écran n&apos;est nécessaire) puis se termine.
+
+Commandes&#xa0;:
+  --back-up FILE            Copie le fichier de données dans FILE, avec
+                            vérification, même si Brevanto est ouvert.
+                            Nom suggéré&#xa0;: brevanto-backup-YYYY-MM-DD.sqlite
+  --restore FILE            Met la sauvegarde FILE à la place du fichier de
+                            données, une fois vérifiée. Les données d&apos;avant
+                            sont gardées dans le dossier de données sous le nom
+                            brevanto-before-restore-DATE.sqlite.
+  --export FOLDER           Écrit les données en fichiers CSV dans FOLDER.
+  --clinic-report FILE.pdf  Écrit le rapport pour la clinique en fichier PDF.
+  --from YYYY-MM-DD         Avec --export ou --clinic-report&#xa0;: le premier jour
+                            à inclure.
+  --to YYYY-MM-DD           Avec --export ou --clinic-report&#xa0;: le dernier jour
+                            à inclure.
+  --look-up TEXT            Affiche les aliments de la table des aliments (USDA
+                            SR24) dont le nom contient les mots de TEXT, les
+                            plus proches d&apos;abord, avec leur leucine,
+                            isoleucine, valine et protéines pour 100 g.
+  --version                 Affiche la version et se termine.
+  -h, --help                Affiche ce texte.
+
+Code de sortie&#xa0;: 0 quand le travail est fait, 1 en cas d&apos;échec (la raison est
+écrite sur la sortie d&apos;erreur standard) ou si --look-up n&apos;a rien trouvé, 2 si
+la ligne de commande n&apos;a pas été comprise.
+</translation>
     </message>
     <message>
         <source>The clinic report is not available in this version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rapport pour la clinique n&apos;est pas disponible dans cette version.</translation>
     </message>
 </context>
 <context>
