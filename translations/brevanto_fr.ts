@@ -804,19 +804,19 @@ la ligne de commande n&apos;a pas été comprise.
     <message>
         <source>Brevanto backups (*.sqlite);;All files (*)</source>
         <extracomment>A file dialog&apos;s filter: keep &quot;(*.sqlite)&quot;, &quot;;;&quot; and &quot;(*)&quot; exactly as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegardes Brevanto (*.sqlite);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Back Up Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarder les données</translation>
     </message>
     <message>
         <source>Restore Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer les données</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer</translation>
     </message>
 </context>
 <context>
@@ -824,213 +824,225 @@ la ligne de commande n&apos;a pas été comprise.
     <message>
         <source>food</source>
         <comment>CSV column heading</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>CSV headings in lower-case ASCII without accents, words joined by &apos;_&apos;, as the English ones, so spreadsheets read them in any encoding.</translatorcomment>
+        <translation>aliment</translation>
     </message>
     <message>
         <source>category</source>
         <comment>CSV column heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>categorie</translation>
     </message>
     <message>
         <source>servings</source>
         <comment>CSV column heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>portions</translation>
     </message>
     <message>
         <source>leucine_mg</source>
         <comment>CSV column heading</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same heading in French.</translatorcomment>
+        <translation>leucine_mg</translation>
     </message>
     <message>
         <source>protein_g</source>
         <comment>CSV column heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>proteines_g</translation>
     </message>
     <message>
         <source>exchanges</source>
         <comment>CSV column heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>parts</translation>
     </message>
     <message>
         <source>saved_on</source>
         <comment>CSV column heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>enregistre_le</translation>
     </message>
     <message>
         <source>date</source>
         <comment>CSV column heading</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same word in French.</translatorcomment>
+        <translation>date</translation>
     </message>
     <message>
         <source>time</source>
         <comment>CSV column heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>heure</translation>
     </message>
     <message>
         <source>meal</source>
         <comment>CSV column heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>repas</translation>
     </message>
     <message>
         <source>isoleucine_mg</source>
         <comment>CSV column heading</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same heading in French.</translatorcomment>
+        <translation>isoleucine_mg</translation>
     </message>
     <message>
         <source>valine_mg</source>
         <comment>CSV column heading</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same heading in French.</translatorcomment>
+        <translation>valine_mg</translation>
     </message>
     <message>
         <source>allowance_mg</source>
         <comment>CSV column heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>tolerance_mg</translation>
     </message>
     <message>
         <source>remaining_mg</source>
         <comment>CSV column heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>reste_mg</translation>
     </message>
     <message>
         <source>over_allowance</source>
         <comment>CSV column heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>tolerance_depassee</translation>
     </message>
     <message>
         <source>entries</source>
         <comment>CSV column heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>entrees</translation>
     </message>
     <message>
         <source>entries_with_isoleucine</source>
         <comment>CSV column heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>entrees_avec_isoleucine</translation>
     </message>
     <message>
         <source>entries_with_valine</source>
         <comment>CSV column heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>entrees_avec_valine</translation>
     </message>
     <message>
         <source>leucine_umol_l</source>
         <comment>CSV column heading</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same heading in French.</translatorcomment>
+        <translation>leucine_umol_l</translation>
     </message>
     <message>
         <source>isoleucine_umol_l</source>
         <comment>CSV column heading</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same heading in French.</translatorcomment>
+        <translation>isoleucine_umol_l</translation>
     </message>
     <message>
         <source>valine_umol_l</source>
         <comment>CSV column heading</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same heading in French.</translatorcomment>
+        <translation>valine_umol_l</translation>
     </message>
     <message>
         <source>alloisoleucine_umol_l</source>
         <comment>CSV column heading</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same heading in French.</translatorcomment>
+        <translation>alloisoleucine_umol_l</translation>
     </message>
     <message>
         <source>note</source>
         <comment>CSV column heading</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same word in French.</translatorcomment>
+        <translation>note</translation>
     </message>
     <message>
         <source>recipe</source>
         <comment>CSV column heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>recette</translation>
     </message>
     <message>
         <source>makes</source>
         <comment>CSV column heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>nb_portions</translation>
     </message>
     <message>
         <source>ingredient</source>
         <comment>CSV column heading</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same word in French, written without its accent like the other CSV headings.</translatorcomment>
+        <translation>ingredient</translation>
     </message>
     <message>
         <source>amount</source>
         <comment>CSV column heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>quantite</translation>
     </message>
     <message>
         <source>measure</source>
         <comment>CSV column heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>mesure</translation>
     </message>
     <message>
         <source>grams</source>
         <comment>CSV column heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>grammes</translation>
     </message>
     <message>
         <source>source</source>
         <comment>CSV column heading</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same word in French.</translatorcomment>
+        <translation>source</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur inconnue</translation>
     </message>
     <message>
         <source>cannot keep %1 to put it back: %2</source>
         <extracomment>The reason an export failed; %1 a file, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossible de garder %1 pour le remettre en place&#xa0;: %2</translation>
     </message>
     <message>
         <source>cannot replace %1: %2</source>
         <extracomment>The reason an export failed; %1 a file, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossible de remplacer %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Made the folder %2 and exported %1 to it.</source>
         <extracomment>%1 the names of the files written, %2 the folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier %2 a été créé&#xa0;; exporté dans ce dossier&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Exported %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporté dans %2&#xa0;: %1.</translation>
     </message>
     <message>
         <source>The export to %1 could not be written. Error: %2</source>
         <extracomment>%1 the folder as a full path, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;export vers %1 n&apos;a pas pu être écrit. Erreur&#xa0;: %2</translation>
     </message>
     <message>
         <source>The export could not be written: %1 is the data file itself; choose another folder.</source>
         <extracomment>%1 the file of the export, as a full path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;export n&apos;a pas pu être écrit&#xa0;: %1 est le fichier de données lui-même&#xa0;; choisissez un autre dossier.</translation>
     </message>
     <message>
         <source>The export could not be written: %1 is the data file&apos;s journal; choose another folder.</source>
         <extracomment>%1 the file of the export, as a full path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;export n&apos;a pas pu être écrit&#xa0;: %1 est le journal du fichier de données&#xa0;; choisissez un autre dossier.</translation>
     </message>
 </context>
 <context>
     <name>data_identity</name>
     <message>
         <source>The data file was replaced (restored from a backup) since this list was read. The list has been read again; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de données a été remplacé (restauré depuis une sauvegarde) depuis la lecture de cette liste. La liste a été relue&#xa0;; rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>This row was changed or deleted in another copy of Brevanto since this list was read. The list has been read again; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette ligne a été modifiée ou supprimée dans une autre instance de Brevanto depuis la lecture de cette liste. La liste a été relue&#xa0;; rien n&apos;a été modifié.</translation>
     </message>
 </context>
 <context>
     <name>db_routines</name>
     <message>
         <source>Database could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de données n&apos;a pas pu être créée.</translation>
     </message>
     <message>
         <source>The database couldn&apos;t be opened. Error: </source>
         <extracomment>Followed by the reason, often SQLite&apos;s own English text; keep the space at the end.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La base de données n&apos;a pas pu être ouverte. Erreur&#xa0;: </translation>
     </message>
 </context>
 <context>
@@ -1038,17 +1050,17 @@ la ligne de commande n&apos;a pas été comprise.
     <message>
         <source>Every day in the diary</source>
         <extracomment>Check box of the export and clinic report dialogs: the range is the whole diary.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tous les jours du carnet</translation>
     </message>
     <message>
         <source>F&amp;rom:</source>
         <extracomment>The first day of a date range; &amp; marks the Alt key letter, which must differ from the one of &quot;To:&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Du&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;To:</source>
         <extracomment>The last day of a date range; &amp; marks the Alt key letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Au&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -1056,114 +1068,117 @@ la ligne de commande n&apos;a pas été comprise.
     <message>
         <source>Isoleucine</source>
         <extracomment>Amino acid, at the start of a day&apos;s total such as &quot;Isoleucine 120 mg&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same word in French.</translatorcomment>
+        <translation>Isoleucine</translation>
     </message>
     <message>
         <source>Valine</source>
         <extracomment>Amino acid, at the start of a day&apos;s total such as &quot;Valine 120 mg&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same word in French.</translatorcomment>
+        <translation>Valine</translation>
     </message>
     <message>
         <source>%1 %2 mg</source>
         <extracomment>A day&apos;s total of an amino acid: %1 its name, %2 the figure.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same in French.</translatorcomment>
+        <translation>%1 %2 mg</translation>
     </message>
     <message>
         <source>%1 %2 mg in %3 of %4 entries</source>
         <extracomment>A day&apos;s total of an amino acid that only some entries give: %1 its name, %2 the figure, %3 how many entries give it, %4 how many entries the day has.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 mg dans %3 entrées sur %4</translation>
     </message>
     <message>
         <source>Protein %1 g</source>
         <extracomment>The day&apos;s protein, %1 the figure in grams.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Protéines %1 g</translation>
     </message>
     <message>
         <source>Exchanges %1</source>
         <extracomment>The day&apos;s leucine exchanges (30 mg of leucine each), %1 how many.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Parts %1</translation>
     </message>
     <message>
         <source>%1 mg, no allowance set</source>
         <extracomment>The day&apos;s leucine when no daily allowance has been set; %1 the mg eaten.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 mg, aucune tolérance fixée</translation>
     </message>
     <message>
         <source>%1 of %2 mg</source>
         <extracomment>The day&apos;s leucine: %1 mg eaten of the allowance of %2 mg.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2 mg</translation>
     </message>
     <message>
         <source>%1 mg over the limit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mg au-dessus de la limite</translation>
     </message>
     <message>
         <source>%1 mg left, near the limit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mg restants, limite proche</translation>
     </message>
     <message>
         <source>%1 mg left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mg restants</translation>
     </message>
     <message>
         <source>Type the food&apos;s name before logging it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez le nom de l&apos;aliment avant de le noter.</translation>
     </message>
     <message>
         <source>The portion must be a number above 0, for example 1 or 0.5.</source>
-        <translation type="unfinished"></translation>
+        <translation>La portion doit être un nombre supérieur à 0, par exemple 1 ou 0,5.</translation>
     </message>
     <message>
         <source>The servings must be a number above 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre de portions doit être supérieur à 0.</translation>
     </message>
     <message>
         <source>Type the leucine in mg as a number, 0 or more, for example 120. Nothing was logged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez la leucine en mg sous forme de nombre, 0 ou plus, par exemple 120. Rien n&apos;a été noté.</translation>
     </message>
     <message>
         <source>The protein in g must be a number, 0 or more, or left empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les protéines en g doivent être un nombre, 0 ou plus, ou rester vides.</translation>
     </message>
     <message>
         <source>The isoleucine in mg must be a number, 0 or more, or left empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;isoleucine en mg doit être un nombre, 0 ou plus, ou rester vide.</translation>
     </message>
     <message>
         <source>The valine in mg must be a number, 0 or more, or left empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>La valine en mg doit être un nombre, 0 ou plus, ou rester vide.</translation>
     </message>
     <message>
         <source>The exchanges must be a number, 0 or more, or left empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les parts doivent être un nombre, 0 ou plus, ou rester vides.</translation>
     </message>
     <message>
         <source>Type the time as hours and minutes, for example 13:30.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez l&apos;heure en heures et minutes, par exemple 13:30.</translation>
     </message>
     <message>
         <source>Choose one of the meals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez l&apos;un des repas.</translation>
     </message>
     <message>
         <source>The day is not a date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jour n&apos;est pas une date.</translation>
     </message>
     <message>
         <source>The figures are too large to log.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les valeurs sont trop grandes pour être notées.</translation>
     </message>
     <message>
         <source>Tick the foods of the meal first, then log them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cochez d&apos;abord les aliments du repas, puis notez-les.</translation>
     </message>
     <message>
         <source>The leucine of “%1” is not a number of mg, 0 or more, so nothing was logged.</source>
-        <translation type="unfinished"></translation>
+        <translation>La leucine de «&#xa0;%1&#xa0;» n&apos;est pas un nombre de mg, 0 ou plus&#xa0;; rien n&apos;a donc été noté.</translation>
     </message>
     <message>
         <source>Calculate a food first, then log it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculez d&apos;abord un aliment, puis notez-le.</translation>
     </message>
 </context>
 <context>
@@ -1171,49 +1186,55 @@ la ligne de commande n&apos;a pas été comprise.
     <message>
         <source>Time</source>
         <extracomment>Column heading: the time of day an entry was eaten.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <source>Meal</source>
         <extracomment>Column heading: the meal category (Breakfast, Lunch, ...).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Repas</translation>
     </message>
     <message>
         <source>Food</source>
         <extracomment>Column heading: the food&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aliment</translation>
     </message>
     <message>
         <source>Servings</source>
         <extracomment>Column heading: servings of the food&apos;s label eaten.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Term: &apos;portion&apos; for a serving (as on French labels: &apos;par portion&apos;). Used throughout.</translatorcomment>
+        <translation>Portions</translation>
     </message>
     <message>
         <source>Protein (g)</source>
         <extracomment>Column heading, short: protein eaten in grams.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Protéines (g)</translation>
     </message>
     <message>
         <source>Leucine (mg)</source>
         <extracomment>Column heading, short: leucine eaten in milligrams.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same words in French.</translatorcomment>
+        <translation>Leucine (mg)</translation>
     </message>
     <message>
         <source>Exchanges</source>
         <extracomment>Column heading, short: leucine exchanges (30 mg of leucine each).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Parts</translation>
     </message>
     <message>
         <source>Isoleucine
 (mg)</source>
         <extracomment>Column heading on two lines (keep the line break): isoleucine eaten in milligrams.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same words in French.</translatorcomment>
+        <translation>Isoleucine
+(mg)</translation>
     </message>
     <message>
         <source>Valine
 (mg)</source>
         <extracomment>Column heading on two lines (keep the line break): valine eaten in milligrams.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same words in French.</translatorcomment>
+        <translation>Valine
+(mg)</translation>
     </message>
 </context>
 <context>
@@ -1221,15 +1242,15 @@ la ligne de commande n&apos;a pas été comprise.
     <message>
         <source>Export</source>
         <extracomment>The window&apos;s title: the data exported as CSV files for a spreadsheet or a clinic.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Exporter</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir…</translation>
     </message>
     <message>
         <source>&amp;Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>D&amp;ossier&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -1237,52 +1258,52 @@ la ligne de commande n&apos;a pas été comprise.
     <message>
         <source>it is not a database</source>
         <extracomment>Why the food reference cannot be read; it fills %1 of &quot;cannot be read (%1)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas une base de données</translation>
     </message>
     <message>
         <source>it is damaged or cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>elle est endommagée ou tronquée</translation>
     </message>
     <message>
         <source>it is a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>c&apos;est un dossier, pas un fichier</translation>
     </message>
     <message>
         <source>it is not a plain file</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>the file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier est vide</translation>
     </message>
     <message>
         <source>it cannot be read: %1</source>
         <extracomment>%1 is the system&apos;s reason, such as &quot;Permission denied&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>lecture impossible&#xa0;: %1</translation>
     </message>
     <message>
         <source>it is a database of another kind</source>
-        <translation type="unfinished"></translation>
+        <translation>c&apos;est une base de données d&apos;un autre type</translation>
     </message>
     <message>
         <source>it is of format %1, and this version of Brevanto reads format %2</source>
-        <translation type="unfinished"></translation>
+        <translation>elle est au format %1, et cette version de Brevanto lit le format %2</translation>
     </message>
     <message>
         <source>it holds %1 foods of the %2 it should</source>
-        <translation type="unfinished"></translation>
+        <translation>elle contient %1 aliments sur les %2 attendus</translation>
     </message>
     <message>
         <source>it is incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>elle est incomplète</translation>
     </message>
     <message>
         <source>The food reference is not installed: its file was not found beside the program. Everything else works as before; reinstalling Brevanto brings it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>La table des aliments n&apos;est pas installée&#xa0;: son fichier est introuvable à côté du programme. Tout le reste fonctionne comme avant&#xa0;; réinstaller Brevanto la rétablit.</translation>
     </message>
     <message>
         <source>The food reference cannot be read (%1). Everything else works as before; reinstalling Brevanto brings it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>La table des aliments ne peut pas être lue (%1). Tout le reste fonctionne comme avant&#xa0;; réinstaller Brevanto la rétablit.</translation>
     </message>
 </context>
 <context>
@@ -1290,22 +1311,23 @@ la ligne de commande n&apos;a pas été comprise.
     <message>
         <source>no figure</source>
         <extracomment>Read out by a screen reader for an empty protein cell.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>aucune valeur</translation>
     </message>
     <message>
         <source>Food</source>
         <extracomment>Column heading.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aliment</translation>
     </message>
     <message>
         <source>Leucine (mg/100 g)</source>
         <extracomment>Column heading: milligrams of leucine in 100 grams of the food. Its column is as wide as this text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same words in French.</translatorcomment>
+        <translation>Leucine (mg/100 g)</translation>
     </message>
     <message>
         <source>Protein (g/100 g)</source>
         <extracomment>Column heading: grams of protein in 100 grams of the food. Its column is as wide as this text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Protéines (g/100 g)</translation>
     </message>
 </context>
 <context>
@@ -1313,107 +1335,110 @@ la ligne de commande n&apos;a pas été comprise.
     <message>
         <source>Legal</source>
         <extracomment>Title of the Legal and About window, 282 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mentions légales</translation>
     </message>
     <message>
         <source>Close</source>
         <extracomment>Button of 115 by 35 pixels: at most about 14 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Legal and About text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte des mentions légales et À propos</translation>
     </message>
     <message>
         <source>Brevanto ver. %1</source>
         <extracomment>The product name and its version, 242 pixels wide: at most about 35 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Brevanto version %1</translation>
     </message>
 </context>
 <context>
     <name>formBlood</name>
     <message>
         <source>Blood Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux sanguins</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Followed by what it undoes, as in Qt&apos;s own French &apos;Annuler %1&apos;.</translatorcomment>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Delete Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le prélèvement</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité</translation>
     </message>
     <message>
         <source>Leucine target range, from the clinic&apos;s letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Fourchette cible de leucinémie, selon le courrier de la clinique</translation>
     </message>
     <message>
         <source>Save Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la cible</translation>
     </message>
     <message>
         <source>Blood samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Prélèvements sanguins</translation>
     </message>
     <message>
         <source>Add a sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un prélèvement</translation>
     </message>
     <message>
         <source>optional</source>
-        <translation type="unfinished"></translation>
+        <translation>facultatif</translation>
     </message>
     <message>
         <source>Add Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter le prélèvement</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same word in French.</translatorcomment>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same word in French.</translatorcomment>
+        <translation>Note</translation>
     </message>
     <message>
         <source>Target low</source>
-        <translation type="unfinished"></translation>
+        <translation>Cible basse</translation>
     </message>
     <message>
         <source>Target high</source>
-        <translation type="unfinished"></translation>
+        <translation>Cible haute</translation>
     </message>
     <message>
         <source>Samples are marked against %1 to %2 %3.</source>
         <extracomment>%1 and %2 the low and high ends of the leucine target range, %3 its unit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Les prélèvements sont comparés à la fourchette de %1 à %2 %3.</translation>
     </message>
     <message>
         <source>Samples are marked against at most %1 %2.</source>
         <extracomment>%1 the high end of the leucine target range, %2 its unit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Les prélèvements sont comparés à un maximum de %1 %2.</translation>
     </message>
     <message>
         <source>Samples are marked against at least %1 %2.</source>
         <extracomment>%1 the low end of the leucine target range, %2 its unit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Les prélèvements sont comparés à un minimum de %1 %2.</translation>
     </message>
     <message>
         <source>No target range yet: type the one from the clinic&apos;s letter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore de fourchette cible&#xa0;: tapez celle du courrier de la clinique.</translation>
     </message>
     <message>
         <source>Edit Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le prélèvement</translation>
     </message>
 </context>
 <context>
@@ -1421,31 +1446,31 @@ la ligne de commande n&apos;a pas été comprise.
     <message>
         <source>Add</source>
         <extracomment>Title of the small window that saves the calculation as a food.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Save</source>
         <extracomment>Button of 115 by 35 pixels: at most about 14 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Close</source>
         <extracomment>Button of 115 by 35 pixels: at most about 14 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Name your food. You can have the same food with different serving amounts, just recalculated and save with a identifying name; “potatoes two servings” for example.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommez votre aliment. Vous pouvez avoir le même aliment avec différentes quantités&#xa0;: recalculez-le et enregistrez-le sous un nom qui le distingue, «&#xa0;pommes de terre deux portions&#xa0;» par exemple.</translation>
     </message>
     <message>
         <source>Food</source>
         <extracomment>Caption over the food name field.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aliment</translation>
     </message>
     <message>
         <source>Category</source>
         <extracomment>Caption over the meal category (Dinner, Lunch, ...) popup.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Catégorie</translation>
     </message>
 </context>
 <context>
@@ -1453,168 +1478,177 @@ la ligne de commande n&apos;a pas été comprise.
     <message>
         <source>%1 — food reference</source>
         <extracomment>A food of the food reference in the Food field&apos;s list; %1 is its name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 — table des aliments</translation>
     </message>
     <message>
         <source>%1 — recipe</source>
         <extracomment>A recipe in the Food field&apos;s list; %1 is its name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 — recette</translation>
     </message>
     <message>
         <source>Measured figures of the food reference: choose it, then the measure and the portion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs mesurées de la table des aliments&#xa0;: choisissez l&apos;aliment, puis la mesure et la portion.</translation>
     </message>
     <message>
         <source>The figures of one portion of the recipe: Portion counts portions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les valeurs d&apos;une portion de la recette&#xa0;: le champ Portion compte les portions.</translation>
     </message>
     <message>
         <source>Diary</source>
-        <translation type="unfinished"></translation>
+        <translation>Carnet</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Followed by what it undoes, as in Qt&apos;s own French &apos;Annuler %1&apos;.</translatorcomment>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Delete Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l&apos;entrée</translation>
     </message>
     <message>
         <source>Previous Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour précédent</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour</translation>
     </message>
     <message>
         <source>Next Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour suivant</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Aujourd&apos;hui</translation>
     </message>
     <message>
         <source>Diary entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrées du carnet</translation>
     </message>
     <message>
         <source>Leucine today</source>
-        <translation type="unfinished"></translation>
+        <translation>Leucine du jour</translation>
     </message>
     <message>
         <source>Leucine</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same word in French.</translatorcomment>
+        <translation>Leucine</translation>
     </message>
     <message>
         <source>Add to the day</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter au jour</translation>
     </message>
     <message>
         <source>How many times the food&apos;s figures were eaten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de fois que les valeurs de l&apos;aliment ont été consommées.</translation>
     </message>
     <message>
         <source>One portion of the food: 100 g or one of its household measures.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une portion de l&apos;aliment&#xa0;: 100 g ou l&apos;une de ses mesures ménagères.</translation>
     </message>
     <message>
         <source>optional</source>
-        <translation type="unfinished"></translation>
+        <translation>facultatif</translation>
     </message>
     <message>
         <source>leucine ÷ 30</source>
         <extracomment>Shown in the empty Exchanges field: left empty, exchanges are the leucine divided by 30.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same in French.</translatorcomment>
+        <translation>leucine ÷ 30</translation>
     </message>
     <message>
         <source>Log</source>
         <extracomment>Button: writes the food to the day&apos;s diary.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Noter</translation>
     </message>
     <message>
         <source>Food</source>
-        <translation type="unfinished"></translation>
+        <translation>Aliment</translation>
     </message>
     <message>
         <source>Portion</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same word in French.</translatorcomment>
+        <translation>Portion</translation>
     </message>
     <message>
         <source>Meal</source>
-        <translation type="unfinished"></translation>
+        <translation>Repas</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <source>Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure</translation>
     </message>
     <message>
         <source>Leucine (mg)</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same words in French.</translatorcomment>
+        <translation>Leucine (mg)</translation>
     </message>
     <message>
         <source>Protein (g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Protéines (g)</translation>
     </message>
     <message>
         <source>Exchanges</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Leucine exchanges: &apos;parts (de leucine)&apos;, as French diet lists count them.</translatorcomment>
+        <translation>Parts</translation>
     </message>
     <message>
         <source>Isoleucine (mg)</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same words in French.</translatorcomment>
+        <translation>Isoleucine (mg)</translation>
     </message>
     <message>
         <source>Valine (mg)</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same words in French.</translatorcomment>
+        <translation>Valine (mg)</translation>
     </message>
     <message>
         <source>%1 %</source>
         <extracomment>The share of the day&apos;s leucine allowance eaten, %1 a whole number of percent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same as the English, with the no-break space French puts before %.</translatorcomment>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>Edit Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier l&apos;entrée</translation>
     </message>
 </context>
 <context>
     <name>formHistory</name>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique</translation>
     </message>
     <message>
         <source>Range</source>
         <extracomment>The label of the popup that chooses how many days the chart shows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Période</translation>
     </message>
     <message>
         <source>%1 days</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jours</translation>
     </message>
     <message>
         <source>Custom</source>
         <extracomment>The range popup&apos;s item for any dates chosen in the From and To fields.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Personnalisée</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Du</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Au</translation>
     </message>
     <message>
         <source>Leucine per day</source>
-        <translation type="unfinished"></translation>
+        <translation>Leucine par jour</translation>
     </message>
 </context>
 <context>
