@@ -1656,445 +1656,461 @@ la ligne de commande n&apos;a pas été comprise.
     <message>
         <source>Options</source>
         <extracomment>Title of the Options window, 282 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same word in French.</translatorcomment>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Close</source>
         <extracomment>Button of 115 by 35 pixels: at most about 14 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Save</source>
         <extracomment>Button of 115 by 35 pixels: at most about 14 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Recommended Leucine(mg) Per Day:</source>
         <extracomment>Caption over the daily leucine allowance field, 242 pixels wide: at most about 36 characters. (mg) is milligrams.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>The daily leucine allowance: &apos;tolérance en leucine&apos;, short form of &apos;tolérance quotidienne en leucine&apos; to fit the caption.</translatorcomment>
+        <translation>Tolérance en leucine (mg/jour)&#xa0;:</translation>
     </message>
     <message>
         <source>provided by physician/nutritionist</source>
         <extracomment>Note under the allowance field: the figure comes from the user&apos;s doctor or dietitian. 242 pixels wide: at most about 36 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>fixée par le médecin/diététicien</translation>
     </message>
 </context>
 <context>
     <name>formRecipeSave</name>
     <message>
         <source>Save as Food</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer comme aliment</translation>
     </message>
     <message>
         <source>One portion of “%1” is saved to your foods under its name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une portion de «&#xa0;%1&#xa0;» est enregistrée dans vos aliments sous son nom.</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Catégorie</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>formRecipes</name>
     <message>
         <source>Type an ingredient&apos;s name in Add ingredient and choose it (Return) before adding it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez le nom d&apos;un ingrédient dans «&#xa0;Ingrédient à ajouter&#xa0;» et choisissez-le (Entrée) avant de l&apos;ajouter.</translation>
     </message>
     <message>
         <source>Delete Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la recette</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Recettes</translation>
     </message>
     <message>
         <source>Undo</source>
         <extracomment>The undo command, followed by what it undoes (&quot;Undo Delete Recipe&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Followed by what it undoes, as in Qt&apos;s own French &apos;Annuler %1&apos;.</translatorcomment>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Remove Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer l&apos;ingrédient</translation>
     </message>
     <message>
         <source>New Recipe</source>
         <extracomment>What Undo undoes, as in &quot;Undo New Recipe&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle recette</translation>
     </message>
     <message>
         <source>Duplicate Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Dupliquer la recette</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Makes</source>
         <extracomment>Before the field with the number of portions a recipe makes; &quot;portions&quot; follows the field.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Donne</translation>
     </message>
     <message>
         <source>portions</source>
         <extracomment>After the field with the number of portions a recipe makes (&quot;Makes [12] portions&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same word in French.</translatorcomment>
+        <translation>portions</translation>
     </message>
     <message>
         <source>Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrédients</translation>
     </message>
     <message>
         <source>Whole recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Recette entière</translation>
     </message>
     <message>
         <source>One portion</source>
-        <translation type="unfinished"></translation>
+        <translation>Une portion</translation>
     </message>
     <message>
         <source>Add an ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un ingrédient</translation>
     </message>
     <message>
         <source>Add ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrédient à ajouter</translation>
     </message>
     <message>
         <source>A saved food, a food of the reference, or any name to type its figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Un aliment enregistré, un aliment de la table, ou tout autre nom pour taper ses valeurs</translation>
     </message>
     <message>
         <source>Ingredients offered</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrédients proposés</translation>
     </message>
     <message>
         <source>Choose the ingredient above; its amount is asked here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez l&apos;ingrédient ci-dessus&#xa0;; sa quantité est demandée ici.</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité</translation>
     </message>
     <message>
         <source>Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure</translation>
     </message>
     <message>
         <source>Servings</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same word in French.</translatorcomment>
+        <translation>Portions</translation>
     </message>
     <message>
         <source>optional</source>
         <extracomment>Shown in an empty figure field that may be left empty; the field is narrow.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>facultatif</translation>
     </message>
     <message>
         <source>Leucine (mg)</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same words in French.</translatorcomment>
+        <translation>Leucine (mg)</translation>
     </message>
     <message>
         <source>Protein (g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Protéines (g)</translation>
     </message>
     <message>
         <source>Isoleucine (mg)</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same words in French.</translatorcomment>
+        <translation>Isoleucine (mg)</translation>
     </message>
     <message>
         <source>Valine (mg)</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same words in French.</translatorcomment>
+        <translation>Valine (mg)</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Portions</source>
         <extracomment>Beside the number of portions to log to the diary or save.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same word in French.</translatorcomment>
+        <translation>Portions</translation>
     </message>
     <message>
         <source>Log a Portion</source>
-        <translation type="unfinished"></translation>
+        <translation>Noter une portion</translation>
     </message>
     <message>
         <source>Save as Food…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer comme aliment…</translation>
     </message>
     <message>
         <source>Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer…</translation>
     </message>
     <message>
         <source>Save as PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer en PDF…</translation>
     </message>
     <message>
         <source>No recipe chosen: choose one in the list, or make a new one with New Recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune recette choisie&#xa0;: choisissez-en une dans la liste, ou créez-en une avec Nouvelle recette.</translation>
     </message>
     <message>
         <source>No ingredients yet: add them below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore d&apos;ingrédients&#xa0;: ajoutez-les ci-dessous.</translation>
     </message>
     <message>
         <source>1 ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>1 ingrédient</translation>
     </message>
     <message>
         <source>%1 ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ingrédients</translation>
     </message>
     <message>
         <source>Delete the recipe “%1” and its %2? Undo (Ctrl+Z) brings it back.</source>
         <extracomment>%1 is the recipe&apos;s name, %2 &quot;1 ingredient&quot; or &quot;3 ingredients&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la recette «&#xa0;%1&#xa0;» (%2)&#xa0;? Annuler (Ctrl+Z) la rétablit.</translation>
     </message>
     <message>
         <source>Deleted “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» supprimée.</translation>
     </message>
     <message>
         <source>Rename Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer la recette</translation>
     </message>
     <message>
         <source>Change Makes</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer le nombre de portions</translation>
     </message>
     <message>
         <source>%1 (your foods, %2)</source>
         <extracomment>A saved food offered as an ingredient: %1 is its name, %2 its meal category.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (vos aliments, %2)</translation>
     </message>
     <message>
         <source>%1 (food reference)</source>
         <extracomment>A food of the food reference offered as an ingredient; %1 is its (English) name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (table des aliments)</translation>
     </message>
     <message>
         <source>%1 (type its figures)</source>
         <extracomment>What the user typed, offered as an ingredient whose figures are typed by hand.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (taper ses valeurs)</translation>
     </message>
     <message>
         <source>%1, from the food reference: type the amount and choose the measure, then Add.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, de la table des aliments&#xa0;: tapez la quantité et choisissez la mesure, puis Ajouter.</translation>
     </message>
     <message>
         <source>%1, from your foods: type the number of its servings, then Add.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, de vos aliments&#xa0;: tapez son nombre de portions, puis Ajouter.</translation>
     </message>
     <message>
         <source>%1: type the figures of the whole amount used, leucine at least, then Add.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: tapez les valeurs de toute la quantité utilisée, au moins la leucine, puis Ajouter.</translation>
     </message>
     <message>
         <source>Add Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter l&apos;ingrédient</translation>
     </message>
     <message>
         <source>Change Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier l&apos;ingrédient</translation>
     </message>
     <message>
         <source>Logged to the diary of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noté dans le carnet du %1.</translation>
     </message>
     <message>
         <source>A portion was saved to your foods under %1.</source>
         <extracomment>%1 is the meal category the portion was saved under.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Une portion a été enregistrée dans vos aliments, catégorie %1.</translation>
     </message>
     <message>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer en PDF</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers PDF (*.pdf)</translation>
     </message>
     <message>
         <source>The recipe card was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fiche recette a été enregistrée.</translation>
     </message>
 </context>
 <context>
     <name>formReference</name>
     <message>
         <source>The amount must be a number above 0, for example 1 or 0.5.</source>
-        <translation type="unfinished"></translation>
+        <translation>La quantité doit être un nombre supérieur à 0, par exemple 1 ou 0,5.</translation>
     </message>
     <message>
         <source>Choose a food from the list first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez d&apos;abord un aliment dans la liste.</translation>
     </message>
     <message>
         <source>Food Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Table des aliments</translation>
     </message>
     <message>
         <source>Search foods</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des aliments</translation>
     </message>
     <message>
         <source>Type part of a food&apos;s name, e.g. banana raw</source>
         <extracomment>Shown in the empty search field. The food names searched stay in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>&apos;banana raw&apos; kept in English: the food names searched are the USDA&apos;s English names.</translatorcomment>
+        <translation>Tapez une partie du nom d&apos;un aliment, p. ex. banana raw</translation>
     </message>
     <message>
         <source>Foods found</source>
-        <translation type="unfinished"></translation>
+        <translation>Aliments trouvés</translation>
     </message>
     <message>
         <source>These are average measurements from the USDA&apos;s National Nutrient Database for Standard Reference,
 Release 24 (SR24), which is in the public domain. A product&apos;s own label or your clinic&apos;s list comes first.</source>
         <extracomment>Keep the line break near the middle: the note is two lines of its own. The database&apos;s name is its own English title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>The database&apos;s English title is kept.</translatorcomment>
+        <translation>Mesures moyennes de la USDA National Nutrient Database for Standard Reference,
+Release 24 (SR24), du domaine public. L&apos;étiquette du produit ou la liste de votre clinique prime.</translation>
     </message>
     <message>
         <source>Portion</source>
         <extracomment>The box holding the chosen food&apos;s amount, measure and figures.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same word in French.</translatorcomment>
+        <translation>Portion</translation>
     </message>
     <message>
         <source>Amount</source>
         <extracomment>How many of the measure: 1, 2, 0.5.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quantité</translation>
     </message>
     <message>
         <source>Measure</source>
         <extracomment>A household measure or grams: &quot;cup (225 g)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mesure</translation>
     </message>
     <message>
         <source>Log to Diary</source>
-        <translation type="unfinished"></translation>
+        <translation>Noter au carnet</translation>
     </message>
     <message>
         <source>Save as Food…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer comme aliment…</translation>
     </message>
     <message>
         <source>Type part of a food&apos;s name to search %L1 foods.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez une partie du nom d&apos;un aliment pour chercher parmi %L1 aliments.</translation>
     </message>
     <message>
         <source>No food matches: try fewer or shorter words.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun aliment ne correspond&#xa0;: essayez moins de mots ou des mots plus courts.</translation>
     </message>
     <message>
         <source>1 food matches.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 aliment correspond.</translation>
     </message>
     <message>
         <source>%L1 foods match.</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 aliments correspondent.</translation>
     </message>
     <message>
         <source>%L1 foods match; the best %L2 are shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 aliments correspondent&#xa0;; les %L2 meilleurs sont affichés.</translation>
     </message>
     <message>
         <source>No food chosen yet: search above, then Return on one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun aliment choisi&#xa0;: cherchez ci-dessus, puis Entrée sur l&apos;un d&apos;eux.</translation>
     </message>
     <message>
         <source>Leucine is %1 % of this food&apos;s protein; the label estimate uses 6 %.</source>
         <extracomment>%1 is a percentage with one decimal. The label estimate is the calculator&apos;s figure from the protein on a food&apos;s label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La leucine représente %1&#xa0;% des protéines de cet aliment&#xa0;; l&apos;estimation d&apos;après l&apos;étiquette utilise 6&#xa0;%.</translation>
     </message>
     <message>
         <source>This food has no protein figure; the label estimate uses 6 % of protein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet aliment n&apos;a pas de valeur de protéines&#xa0;; l&apos;estimation d&apos;après l&apos;étiquette utilise 6&#xa0;% des protéines.</translation>
     </message>
     <message>
         <source>Leucine %1 mg</source>
         <extracomment>%1 is a figure. Leucine, isoleucine and valine are amino acids.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same words in French.</translatorcomment>
+        <translation>Leucine %1 mg</translation>
     </message>
     <message>
         <source>Leucine: no figure</source>
-        <translation type="unfinished"></translation>
+        <translation>Leucine&#xa0;: aucune valeur</translation>
     </message>
     <message>
         <source>Isoleucine %1 mg</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same words in French.</translatorcomment>
+        <translation>Isoleucine %1 mg</translation>
     </message>
     <message>
         <source>Isoleucine: no figure</source>
-        <translation type="unfinished"></translation>
+        <translation>Isoleucine&#xa0;: aucune valeur</translation>
     </message>
     <message>
         <source>Valine %1 mg</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same words in French.</translatorcomment>
+        <translation>Valine %1 mg</translation>
     </message>
     <message>
         <source>Valine: no figure</source>
-        <translation type="unfinished"></translation>
+        <translation>Valine&#xa0;: aucune valeur</translation>
     </message>
     <message>
         <source>Protein %1 g</source>
-        <translation type="unfinished"></translation>
+        <translation>Protéines %1 g</translation>
     </message>
     <message>
         <source>Protein: no figure</source>
-        <translation type="unfinished"></translation>
+        <translation>Protéines&#xa0;: aucune valeur</translation>
     </message>
     <message>
         <source>Exchanges %1</source>
         <extracomment>Leucine exchanges: 30 mg of leucine each.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Parts %1</translation>
     </message>
     <message>
         <source>Exchanges: no figure</source>
-        <translation type="unfinished"></translation>
+        <translation>Parts&#xa0;: aucune valeur</translation>
     </message>
     <message>
         <source>Logged to the diary of %1.</source>
         <extracomment>%1 is a date written in full.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Noté dans le carnet du %1.</translation>
     </message>
     <message>
         <source>Saved to your foods under %1.</source>
         <extracomment>%1 is a meal category: Breakfast, Snack, ...</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Enregistré dans vos aliments, catégorie %1.</translation>
     </message>
 </context>
 <context>
     <name>formReferenceSave</name>
     <message>
         <source>Save as Food</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer comme aliment</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Catégorie</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -2102,155 +2118,161 @@ Release 24 (SR24), which is in the public domain. A product&apos;s own label or 
     <message>
         <source>%1 to %2</source>
         <extracomment>A stretch of days: %1 the first day, %2 the last, both written in full.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>du %1 au %2</translation>
     </message>
     <message>
         <source>Nothing is recorded in these days; the chart shows the last %1 of them, %2.</source>
         <extracomment>%1 a number of days, %2 the stretch of days the chart shows (&quot;... to ...&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;est enregistré pendant ces jours&#xa0;; le graphique montre les %1 derniers, %2.</translation>
     </message>
     <message>
         <source>nothing recorded</source>
         <extracomment>Added to the day axis&apos;s title; keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>rien d&apos;enregistré</translation>
     </message>
     <message>
         <source>The chart shows %1, from the first to the last day with anything recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le graphique montre %1, du premier au dernier jour où quelque chose est enregistré.</translation>
     </message>
     <message>
         <source>first to last day recorded</source>
         <extracomment>Added to the day axis&apos;s title; keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>du premier au dernier jour noté</translation>
     </message>
     <message>
         <source>The chart shows %1, where most is recorded: the days recorded lie too far apart to draw them all.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le graphique montre %1, là où le plus de jours sont enregistrés&#xa0;: les jours enregistrés sont trop éloignés pour tous les dessiner.</translation>
     </message>
     <message>
         <source>where most is recorded</source>
         <extracomment>Added to the day axis&apos;s title; keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>là où le plus est enregistré</translation>
     </message>
     <message>
         <source>Day (%1)</source>
         <extracomment>The chart&apos;s day axis title; %1 the year.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jour (%1)</translation>
     </message>
     <message>
         <source>Day (%1–%2)</source>
         <extracomment>The chart&apos;s day axis title; %1 the first year, %2 the last.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jour (%1–%2)</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>The day axis&apos;s title (%1), then which of the days it shows (%2).</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same in French.</translatorcomment>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Days logged: %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Jours notés&#xa0;: %1 sur %2</translation>
     </message>
     <message>
         <source>Days over the allowance: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Jours au-dessus de la tolérance&#xa0;: %1</translation>
     </message>
     <message>
         <source>Average daily leucine: %1 mg</source>
-        <translation type="unfinished"></translation>
+        <translation>Leucine moyenne par jour&#xa0;: %1 mg</translation>
     </message>
     <message>
         <source>Average daily leucine: nothing logged</source>
-        <translation type="unfinished"></translation>
+        <translation>Leucine moyenne par jour&#xa0;: rien de noté</translation>
     </message>
     <message>
         <source>no allowance set</source>
         <extracomment>Follows &quot;Average deviation from the allowance:&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>aucune tolérance fixée</translation>
     </message>
     <message>
         <source>nothing logged</source>
         <extracomment>Follows &quot;Average deviation from the allowance:&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>rien de noté</translation>
     </message>
     <message>
         <source>%1 mg</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same in French.</translatorcomment>
+        <translation>%1 mg</translation>
     </message>
     <message>
         <source>%1 mg over</source>
         <extracomment>Follows &quot;Average deviation from the allowance:&quot;; %1 milligrams eaten above it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 mg au-dessus</translation>
     </message>
     <message>
         <source>%1 mg under</source>
         <extracomment>Follows &quot;Average deviation from the allowance:&quot;; %1 milligrams eaten below it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 mg en dessous</translation>
     </message>
     <message>
         <source>%1 (%2 %)</source>
         <extracomment>%1 the deviation in mg (&quot;56 mg over&quot;), %2 it as a share of the allowance.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same as the English, with the no-break space French puts before %.</translatorcomment>
+        <translation>%1 (%2&#xa0;%)</translation>
     </message>
     <message>
         <source>Average deviation from the allowance: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart moyen par rapport à la tolérance&#xa0;: %1</translation>
     </message>
     <message>
         <source>Blood leucine %1 %2</source>
         <extracomment>%1 the level, %2 its unit (&quot;µmol/L&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leucinémie %1 %2</translation>
     </message>
     <message>
         <source>Blood leucine %1 %2, %3</source>
         <extracomment>%1 the level, %2 its unit, %3 where it stands (&quot;above the target range&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leucinémie %1 %2, %3</translation>
     </message>
     <message>
         <source>Blood leucine</source>
         <extracomment>The chart&apos;s legend, for the samples of blood leucine.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Term: &apos;leucinémie&apos; for blood leucine (the leucine level in the blood), the word French metabolic centres and families use. Used throughout.</translatorcomment>
+        <translation>Leucinémie</translation>
     </message>
     <message>
         <source>Blood leucine %1</source>
         <extracomment>The chart&apos;s legend; %1 where the samples stand (&quot;above the target range&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leucinémie %1</translation>
     </message>
     <message>
         <source>Nothing logged</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien de noté</translation>
     </message>
     <message>
         <source>Leucine %1 mg, no allowance set</source>
-        <translation type="unfinished"></translation>
+        <translation>Leucine %1 mg, aucune tolérance fixée</translation>
     </message>
     <message>
         <source>Leucine %1 of %2 mg, %3 mg over the allowance</source>
         <extracomment>%1 mg of leucine eaten, %2 the day&apos;s allowance, %3 the mg eaten above it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leucine %1 sur %2 mg, %3 mg au-dessus de la tolérance</translation>
     </message>
     <message>
         <source>Leucine %1 of %2 mg, %3 mg left</source>
         <extracomment>%1 mg of leucine eaten, %2 the day&apos;s allowance, %3 the mg left.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leucine %1 sur %2 mg, %3 mg restants</translation>
     </message>
     <message>
         <source>Protein %1 g, exchanges %2, %3 entry</source>
         <extracomment>%1 grams of protein, %2 leucine exchanges, %3 the number of diary entries (1).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Protéines %1 g, parts %2, %3 entrée</translation>
     </message>
     <message>
         <source>Protein %1 g, exchanges %2, %3 entries</source>
         <extracomment>%1 grams of protein, %2 leucine exchanges, %3 diary entries.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Protéines %1 g, parts %2, %3 entrées</translation>
     </message>
     <message>
         <source>Isoleucine</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same word in French.</translatorcomment>
+        <translation>Isoleucine</translation>
     </message>
     <message>
         <source>Valine</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same word in French.</translatorcomment>
+        <translation>Valine</translation>
     </message>
 </context>
 <context>
@@ -2258,32 +2280,33 @@ Release 24 (SR24), which is in the public domain. A product&apos;s own label or 
     <message>
         <source>Leucine (mg)</source>
         <extracomment>The chart&apos;s left axis title: leucine eaten per day, in milligrams.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same words in French.</translatorcomment>
+        <translation>Leucine (mg)</translation>
     </message>
     <message>
         <source>Allowance (mg)</source>
         <extracomment>The chart&apos;s legend: the line of the day&apos;s leucine allowance.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tolérance (mg)</translation>
     </message>
     <message>
         <source>Leucine eaten (mg)</source>
         <extracomment>The chart&apos;s legend: the bars of leucine eaten within the allowance.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leucine consommée (mg)</translation>
     </message>
     <message>
         <source>Over the allowance (mg)</source>
         <extracomment>The chart&apos;s legend: the striped part of a bar above the day&apos;s allowance.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Au-delà de la tolérance (mg)</translation>
     </message>
     <message>
         <source>Blood leucine (%1)</source>
         <extracomment>The chart&apos;s right axis title; %1 the unit of the levels (&quot;µmol/L&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leucinémie (%1)</translation>
     </message>
     <message>
         <source>Target range (%1)</source>
         <extracomment>The chart&apos;s legend: the band of the blood leucine target range; %1 its unit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fourchette cible (%1)</translation>
     </message>
 </context>
 <context>
