@@ -1748,7 +1748,7 @@ la ligne de commande n&apos;a pas été comprise.
     <message>
         <source>Makes</source>
         <extracomment>Before the field with the number of portions a recipe makes; &quot;portions&quot; follows the field.</extracomment>
-        <translation>Donne</translation>
+        <translation>Pour</translation>
     </message>
     <message>
         <source>portions</source>
@@ -2314,216 +2314,225 @@ Release 24 (SR24), du domaine public. L&apos;étiquette du produit ou la liste d
     <message>
         <source>The Brevanto developers, December 2026</source>
         <extracomment>Who wrote the program and when, the first line of the Legal and About text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Les développeurs de Brevanto, décembre 2026</translation>
     </message>
     <message>
         <source>Brevanto was written for people living with MSUD (maple syrup urine disease) to work out their leucine intake. Its calculations follow the article “The lowdown on leucine: grams, milligrams and exchanges” from the newsletter of the MSUD Family Support Group:
 https://www.msud-support.org/</source>
         <extracomment>Keep the article&apos;s English title in quotes, and the address as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Term: &apos;leucinose (maladie du sirop d&apos;érable)&apos; for MSUD, the French medical names; the abbreviation MSUD is kept because French centres and the support group use it too. The article&apos;s English title is kept.</translatorcomment>
+        <translation>Brevanto a été écrit pour les personnes atteintes de leucinose (maladie du sirop d&apos;érable, MSUD) afin de calculer leurs apports en leucine. Ses calculs suivent l&apos;article «&#xa0;The lowdown on leucine: grams, milligrams and exchanges&#xa0;» de la lettre d&apos;information du MSUD Family Support Group&#xa0;:
+https://www.msud-support.org/</translation>
     </message>
     <message>
         <source>Talk to your doctor before you use this product. Let your physician judge whether this software meets your own needs. You use it at your own risk.</source>
         <extracomment>Legal text. Translate the whole paragraph, then add one sentence saying that only the English text of these terms is binding and the translation is for convenience.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Parlez-en à votre médecin avant d&apos;utiliser ce produit. Laissez votre médecin juger si ce logiciel répond à vos propres besoins. Vous l&apos;utilisez à vos propres risques.</translation>
     </message>
     <message>
         <source>Liability Disclaimer And User Agreement</source>
         <extracomment>Heading in the legal text of the Legal and About window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Exclusion de responsabilité et conditions d&apos;utilisation</translation>
     </message>
     <message>
         <source>General</source>
         <extracomment>Heading in the legal text of the Legal and About window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Généralités</translation>
     </message>
     <message>
         <source>Brevanto is offered to you free of charge on the condition that you accept the terms, conditions and notices in this text without modification. By using the software you accept them.</source>
         <extracomment>Legal text. Translate the whole paragraph, then add one sentence saying that only the English text of these terms is binding and the translation is for convenience.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>The sentence saying that only the English text is binding is added here once, at the end of the main paragraph of the terms.</translatorcomment>
+        <translation>Brevanto vous est proposé gratuitement, à condition que vous acceptiez sans modification les conditions et avis de ce texte. En utilisant le logiciel, vous les acceptez. Seul le texte anglais de ces conditions fait foi&#xa0;; la présente traduction est fournie pour votre commodité.</translation>
     </message>
     <message>
         <source>Disclaimer Of Liability And Reliability</source>
         <extracomment>Heading in the legal text of the Legal and About window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Exclusion de responsabilité et de garantie de fiabilité</translation>
     </message>
     <message>
         <source>Although every effort has been made to get it right, errors may occur. The Brevanto developers take no responsibility for typographical errors or for the accuracy of the calculations and information, and give no warranty as to their quality, content, completeness, suitability, adequacy, sequence or accuracy.</source>
         <extracomment>Legal text. Translate the whole paragraph, then add one sentence saying that only the English text of these terms is binding and the translation is for convenience.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bien que tout ait été fait pour qu&apos;il soit exact, des erreurs peuvent se produire. Les développeurs de Brevanto déclinent toute responsabilité pour les erreurs typographiques ou pour l&apos;exactitude des calculs et des informations, et ne donnent aucune garantie quant à leur qualité, leur contenu, leur exhaustivité, leur adéquation, leur pertinence, leur ordre ou leur exactitude.</translation>
     </message>
     <message>
         <source>The information is offered as it stands, without warranties of any kind, and with no promise that the software is free of errors.</source>
         <extracomment>Legal text. Translate the whole paragraph, then add one sentence saying that only the English text of these terms is binding and the translation is for convenience.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Les informations sont fournies en l&apos;état, sans garantie d&apos;aucune sorte, et sans promesse que le logiciel soit exempt d&apos;erreurs.</translation>
     </message>
     <message>
         <source>Information reported as inaccurate or misleading will, within reason, be corrected or removed. Please send such reports to the Brevanto developers through the project’s issue tracker.</source>
         <extracomment>Legal text. Translate the whole paragraph, then add one sentence saying that only the English text of these terms is binding and the translation is for convenience.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Les informations signalées comme inexactes ou trompeuses seront, dans une mesure raisonnable, corrigées ou retirées. Veuillez envoyer ces signalements aux développeurs de Brevanto via le gestionnaire de tickets du projet.</translation>
     </message>
     <message>
         <source>Disclaimer Of Damages</source>
         <extracomment>Heading in the legal text of the Legal and About window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Exclusion de responsabilité pour les dommages</translation>
     </message>
     <message>
         <source>You bear all risks of using this software, including damage to your computer, software or data by viruses or malfunction. The Brevanto developers are not liable for any direct, indirect, punitive, special, incidental or consequential damages arising from the use, misuse or inability to use the software or its information, on any legal ground, nor for any loss or injury caused by actions, omissions or circumstances beyond their control.</source>
         <extracomment>Legal text. Translate the whole paragraph, then add one sentence saying that only the English text of these terms is binding and the translation is for convenience.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vous assumez tous les risques liés à l&apos;utilisation de ce logiciel, y compris les dommages causés à votre ordinateur, à vos logiciels ou à vos données par des virus ou un dysfonctionnement. Les développeurs de Brevanto ne sont responsables d&apos;aucun dommage direct, indirect, punitif, spécial, accessoire ou consécutif découlant de l&apos;utilisation, de la mauvaise utilisation ou de l&apos;impossibilité d&apos;utiliser le logiciel ou ses informations, sur quelque fondement juridique que ce soit, ni d&apos;aucune perte ou blessure causée par des actes, des omissions ou des circonstances indépendants de leur volonté.</translation>
     </message>
     <message>
         <source>Acknowledgments</source>
         <extracomment>Heading in the legal text of the Legal and About window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Remerciements</translation>
     </message>
     <message>
         <source>Application icon drawn by the Brevanto developers.
 The drawing ships with the program under resources/icons/.</source>
         <extracomment>Keep the folder names as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Icône de l&apos;application dessinée par les développeurs de Brevanto.
+Le dessin est livré avec le programme dans resources/icons/.</translation>
     </message>
     <message>
         <source>Toolbar icons drawn by the Brevanto developers.
 The drawings ship with the program under resources/icons/toolbar/.</source>
         <extracomment>Keep the folder names as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Icônes de la barre d&apos;outils dessinées par les développeurs de Brevanto.
+Les dessins sont livrés avec le programme dans resources/icons/toolbar/.</translation>
     </message>
 </context>
 <context>
     <name>mainWin</name>
     <message>
         <source>Saved foods</source>
-        <translation type="unfinished"></translation>
+        <translation>Aliments enregistrés</translation>
     </message>
     <message>
         <source>Calculate</source>
         <extracomment>Button of 115 by 35 pixels: at most about 14 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Calculer</translation>
     </message>
     <message>
         <source>Add As Food</source>
         <extracomment>Button of 115 by 35 pixels that saves the calculation as a food: at most about 14 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter aliment</translation>
     </message>
     <message>
         <source>Add a food in the meal database. I recommend only calculating actual amounts that you will eat for that product not the total servings listed the product.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un aliment à la base des repas. Je recommande de ne calculer que les quantités réellement consommées de ce produit, et non le total des portions indiquées sur le produit.</translation>
     </message>
     <message>
         <source>Calculator</source>
         <extracomment>Frame title over the protein and servings fields, 278 pixels wide: at most about 35 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Calculateur</translation>
     </message>
     <message>
         <source>Protein(g) per Serving:</source>
         <extracomment>Caption left of the protein field; about 145 pixels before the field starts: at most about 22 characters. (g) is grams.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Protéines (g)/portion&#xa0;:</translation>
     </message>
     <message>
         <source>Enter the protein in grams from the product’s nutritional labeling. This is typically the amount per serving so if the product has 3 servings and list 2 grams or protein the total for all three would be 6 grams of protein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez les protéines en grammes indiquées sur l&apos;étiquette nutritionnelle du produit. C&apos;est en général la quantité par portion&#xa0;: si le produit contient 3 portions et indique 2 grammes de protéines, le total pour les trois est de 6 grammes de protéines.</translation>
     </message>
     <message>
         <source>Enter the servings from the product’s nutritional labeling or the amount you plan to consume.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le nombre de portions indiqué sur l&apos;étiquette nutritionnelle du produit ou la quantité que vous prévoyez de consommer.</translation>
     </message>
     <message>
         <source>Enter Serving Amount:</source>
         <extracomment>Caption left of the servings field, 139 pixels wide: at most about 21 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de portions&#xa0;:</translation>
     </message>
     <message>
         <source>Recommended Mg Leucine Per Day</source>
         <extracomment>Frame title over the remaining allowance, 278 pixels wide: at most about 38 characters. Mg is milligrams.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tolérance en leucine (mg/jour)</translation>
     </message>
     <message>
         <source>Leucine Remaining:</source>
         <extracomment>Caption left of the field with the leucine left of the day&apos;s allowance, 135 pixels wide: at most about 20 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leucine restante&#xa0;:</translation>
     </message>
     <message>
         <source>Meal Total Protein(g):</source>
         <extracomment>Caption of the ticked foods&apos; protein total: at most about 22 characters. (g) is grams.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Protéines repas (g)&#xa0;:</translation>
     </message>
     <message>
         <source>Meal Total Leucine(mg):</source>
         <extracomment>Caption of the ticked foods&apos; leucine total: at most about 22 characters. (mg) is milligrams.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leucine repas (mg)&#xa0;:</translation>
     </message>
     <message>
         <source>Total Exchange:</source>
         <extracomment>Caption of the ticked foods&apos; total of leucine exchanges (30 mg of leucine each): at most about 22 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Total des parts&#xa0;:</translation>
     </message>
 </context>
 <context>
     <name>meals</name>
     <message>
         <source>Dinner</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>The evening meal (in France &apos;déjeuner&apos; is lunch and &apos;dîner&apos; dinner).</translatorcomment>
+        <translation>Dîner</translation>
     </message>
     <message>
         <source>Lunch</source>
-        <translation type="unfinished"></translation>
+        <translation>Déjeuner</translation>
     </message>
     <message>
         <source>Brunch</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same word in French.</translatorcomment>
+        <translation>Brunch</translation>
     </message>
     <message>
         <source>Breakfast</source>
-        <translation type="unfinished"></translation>
+        <translation>Petit-déjeuner</translation>
     </message>
     <message>
         <source>Snack</source>
-        <translation type="unfinished"></translation>
+        <translation>Collation</translation>
     </message>
     <message>
         <source>Desert</source>
         <extracomment>The sweet course after a meal, dessert; the program has always spelled it &quot;Desert&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Dessert (the program&apos;s old English spelling is &apos;Desert&apos;).</translatorcomment>
+        <translation>Dessert</translation>
     </message>
     <message>
         <source>Beverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Boisson</translation>
     </message>
     <message>
         <source>Sel.</source>
         <extracomment>Heading of the tick column of the food list (&quot;Selected&quot;); 40 pixels: about 4 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sél.</translation>
     </message>
     <message>
         <source>Food</source>
         <extracomment>Heading of the food name column of the food list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aliment</translation>
     </message>
     <message>
         <source>Ctg</source>
         <extracomment>Heading of the meal category column (&quot;Category&quot;); 110 pixels: about 12 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Catégorie</translation>
     </message>
     <message>
         <source>Srv.</source>
         <extracomment>Heading of the servings column; 50 pixels: about 5 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Port.</translation>
     </message>
     <message>
         <source>Leu.</source>
         <extracomment>Heading of the leucine (mg) column; 50 pixels: about 5 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same abbreviation in French (leucine).</translatorcomment>
+        <translation>Leu.</translation>
     </message>
     <message>
         <source>Prt.</source>
         <extracomment>Heading of the protein (g) column; 50 pixels: about 5 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prot.</translation>
     </message>
     <message>
         <source>Exc.</source>
         <extracomment>Heading of the leucine exchanges column; 50 pixels: about 5 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Parts</translation>
     </message>
 </context>
 <context>
@@ -2531,23 +2540,23 @@ The drawings ship with the program under resources/icons/toolbar/.</source>
     <message>
         <source>Delete</source>
         <extracomment>The one item of the menu a right click on a food opens.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
 </context>
 <context>
     <name>private_files</name>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur inconnue</translation>
     </message>
     <message>
         <source>That is the data file itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est le fichier de données lui-même.</translation>
     </message>
     <message>
         <source>That is the data file&apos;s journal.</source>
         <extracomment>The journal is SQLite&apos;s file beside the data file that makes a save all-or-nothing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est le journal du fichier de données.</translation>
     </message>
 </context>
 <context>
@@ -2555,115 +2564,122 @@ The drawings ship with the program under resources/icons/toolbar/.</source>
     <message>
         <source>%1 not known</source>
         <extracomment>A figure that no ingredient has; %1 is &quot;Protein&quot;, &quot;Isoleucine&quot; or &quot;Valine&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: valeur inconnue</translation>
     </message>
     <message>
         <source>%1 %2 %3</source>
         <extracomment>A figure line: %1 is &quot;Protein&quot;, &quot;Isoleucine&quot; or &quot;Valine&quot;, %2 the figure, %3 its unit (&quot;g&quot; or &quot;mg&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same in French.</translatorcomment>
+        <translation>%1 %2 %3</translation>
     </message>
     <message>
         <source>%1 in %2 of %3 ingredients</source>
         <extracomment>%1 is a figure line (&quot;Protein 4.2 g&quot;), %2 how many ingredients have the figure, %3 all of them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 dans %2 ingrédients sur %3</translation>
     </message>
     <message>
         <source>Page %1</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same in French.</translatorcomment>
+        <translation>Page %1</translation>
     </message>
     <message>
         <source>Leucine %1 mg, %2 exchanges</source>
         <extracomment>%1 is leucine in mg, %2 leucine exchanges (30 mg of leucine each).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leucine %1 mg, %2 parts</translation>
     </message>
     <message>
         <source>Protein</source>
-        <translation type="unfinished"></translation>
+        <translation>Protéines</translation>
     </message>
     <message>
         <source>Isoleucine</source>
         <extracomment>The amino acid.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same word in French.</translatorcomment>
+        <translation>Isoleucine</translation>
     </message>
     <message>
         <source>Valine</source>
         <extracomment>The amino acid.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same word in French.</translatorcomment>
+        <translation>Valine</translation>
     </message>
     <message>
         <source>Makes 1 portion</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour 1 portion</translation>
     </message>
     <message>
         <source>Makes %1 portions</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour %1 portions</translation>
     </message>
     <message>
         <source>Printed by Brevanto on %1</source>
         <extracomment>%1 is the date the card was printed, written in full.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imprimé par Brevanto le %1</translation>
     </message>
     <message>
         <source>Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrédients</translation>
     </message>
     <message>
         <source>No ingredients yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore d&apos;ingrédients.</translation>
     </message>
     <message>
         <source>Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrédient</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité</translation>
     </message>
     <message>
         <source>Leucine (mg)</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same words in French.</translatorcomment>
+        <translation>Leucine (mg)</translation>
     </message>
     <message>
         <source>Protein (g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Protéines (g)</translation>
     </message>
     <message>
         <source>Isoleucine (mg)</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same words in French.</translatorcomment>
+        <translation>Isoleucine (mg)</translation>
     </message>
     <message>
         <source>Valine (mg)</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same words in French.</translatorcomment>
+        <translation>Valine (mg)</translation>
     </message>
     <message>
         <source>Whole recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Recette entière</translation>
     </message>
     <message>
         <source>One portion</source>
-        <translation type="unfinished"></translation>
+        <translation>Une portion</translation>
     </message>
     <message>
         <source>The recipe card was written to %1.</source>
         <extracomment>%1 is the card&apos;s file as a full path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La fiche recette a été écrite dans %1.</translation>
     </message>
     <message>
         <source>The recipe card could not be written to %1. Error: %2</source>
         <extracomment>%1 is the file as a full path, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La fiche recette n&apos;a pas pu être écrite dans %1. Erreur&#xa0;: %2</translation>
     </message>
     <message>
         <source>The recipe card could not be made: its page could not be painted.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fiche recette n&apos;a pas pu être créée&#xa0;: sa page n&apos;a pas pu être dessinée.</translation>
     </message>
     <message>
         <source>The recipe card could not be written: choose a file other than the data file itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fiche recette n&apos;a pas pu être écrite&#xa0;: choisissez un autre fichier que le fichier de données lui-même.</translation>
     </message>
     <message>
         <source>The recipe card could not be written: choose a file other than the data file&apos;s journal.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fiche recette n&apos;a pas pu être écrite&#xa0;: choisissez un autre fichier que le journal du fichier de données.</translation>
     </message>
 </context>
 <context>
@@ -2671,85 +2687,86 @@ The drawings ship with the program under resources/icons/toolbar/.</source>
     <message>
         <source>%1 serving</source>
         <extracomment>An ingredient&apos;s amount of a saved food; %1 is the number, always 1 here.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 portion</translation>
     </message>
     <message>
         <source>%1 servings</source>
         <extracomment>An ingredient&apos;s amount of a saved food; %1 is the number of servings.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 portions</translation>
     </message>
     <message>
         <source>%1 x %2</source>
         <extracomment>An ingredient&apos;s amount: %1 is how many, %2 the household measure (&quot;medium (118 g)&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same in French.</translatorcomment>
+        <translation>%1 x %2</translation>
     </message>
     <message>
         <source>%1 (copy)</source>
         <extracomment>The name a copy of a recipe is given; %1 is the recipe&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (copie)</translation>
     </message>
     <message>
         <source>New recipe</source>
         <extracomment>The name a new recipe is given until the user types its own (&quot;New recipe 2&quot; when taken).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle recette</translation>
     </message>
     <message>
         <source>Type a name for the recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez un nom pour la recette.</translation>
     </message>
     <message>
         <source>Another recipe is already named “%1”. Choose another name.</source>
         <extracomment>%1 is the name the user typed for the recipe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Une autre recette s&apos;appelle déjà «&#xa0;%1&#xa0;». Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>A recipe makes at least some of a portion: type a number above 0, for example 12.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une recette donne au moins une fraction de portion&#xa0;: tapez un nombre supérieur à 0, par exemple 12.</translation>
     </message>
     <message>
         <source>The amount must be a number above 0, for example 2 or 0.5.</source>
-        <translation type="unfinished"></translation>
+        <translation>La quantité doit être un nombre supérieur à 0, par exemple 2 ou 0,5.</translation>
     </message>
     <message>
         <source>Type the ingredient&apos;s name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez le nom de l&apos;ingrédient.</translation>
     </message>
     <message>
         <source>Type the leucine in mg as a number, 0 or more, for example 120. Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez la leucine en mg sous forme de nombre, 0 ou plus, par exemple 120. Rien n&apos;a été enregistré.</translation>
     </message>
     <message>
         <source>The protein in g must be a number, 0 or more, or left empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les protéines en g doivent être un nombre, 0 ou plus, ou rester vides.</translation>
     </message>
     <message>
         <source>The isoleucine in mg must be a number, 0 or more, or left empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;isoleucine en mg doit être un nombre, 0 ou plus, ou rester vide.</translation>
     </message>
     <message>
         <source>The valine in mg must be a number, 0 or more, or left empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>La valine en mg doit être un nombre, 0 ou plus, ou rester vide.</translation>
     </message>
     <message>
         <source>The figures are too large to save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les valeurs sont trop grandes pour être enregistrées.</translation>
     </message>
     <message>
         <source>The saved food “%1” has no usable servings or leucine, so it cannot be added. Check it in the food list.</source>
         <extracomment>%1 is the saved food&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;aliment enregistré «&#xa0;%1&#xa0;» n&apos;a pas de portions ou de leucine utilisables&#xa0;; il ne peut donc pas être ajouté. Vérifiez-le dans la liste des aliments.</translation>
     </message>
     <message>
         <source>That food is no longer in the food list. Nothing was added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet aliment n&apos;est plus dans la liste des aliments. Rien n&apos;a été ajouté.</translation>
     </message>
     <message>
         <source>Add the recipe&apos;s ingredients first: it has none yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoutez d&apos;abord les ingrédients de la recette&#xa0;: elle n&apos;en a encore aucun.</translation>
     </message>
     <message>
         <source>Typed figures are those of the whole ingredient: change its figures instead of its amount.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les valeurs tapées sont celles de l&apos;ingrédient entier&#xa0;: modifiez ses valeurs plutôt que sa quantité.</translation>
     </message>
 </context>
 <context>
@@ -2757,35 +2774,38 @@ The drawings ship with the program under resources/icons/toolbar/.</source>
     <message>
         <source>as typed</source>
         <extracomment>The amount of an ingredient whose figures were typed for the whole of it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>valeurs tapées</translation>
     </message>
     <message>
         <source>Typed figures are those of the whole ingredient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les valeurs tapées sont celles de l&apos;ingrédient entier.</translation>
     </message>
     <message>
         <source>Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrédient</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité</translation>
     </message>
     <message>
         <source>Leucine (mg)</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same words in French.</translatorcomment>
+        <translation>Leucine (mg)</translation>
     </message>
     <message>
         <source>Protein (g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Protéines (g)</translation>
     </message>
     <message>
         <source>Isoleucine (mg)</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same words in French.</translatorcomment>
+        <translation>Isoleucine (mg)</translation>
     </message>
     <message>
         <source>Valine (mg)</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same words in French.</translatorcomment>
+        <translation>Valine (mg)</translation>
     </message>
 </context>
 <context>
@@ -2793,22 +2813,23 @@ The drawings ship with the program under resources/icons/toolbar/.</source>
     <message>
         <source>Page %1</source>
         <extracomment>The page number at the foot of a printed page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same in French.</translatorcomment>
+        <translation>Page %1</translation>
     </message>
     <message>
         <source>Leucine per day</source>
         <extracomment>A heading of the report, above the chart.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leucine par jour</translation>
     </message>
     <message>
         <source>Daily totals against the allowance</source>
         <extracomment>A heading of the report, above the table of daily totals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Totaux quotidiens par rapport à la tolérance</translation>
     </message>
     <message>
         <source>Blood levels</source>
         <extracomment>A heading of the report, above the blood samples.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Taux sanguins</translation>
     </message>
 </context>
 <context>
@@ -2816,52 +2837,52 @@ The drawings ship with the program under resources/icons/toolbar/.</source>
     <message>
         <source>Clinic Report</source>
         <extracomment>The title of the dialog that saves the clinic report as a PDF file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rapport pour la clinique</translation>
     </message>
     <message>
         <source>Print</source>
         <extracomment>The title of the dialog that prints the clinic report.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer…</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir…</translation>
     </message>
     <message>
         <source>F&amp;ile:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier&#xa0;:</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
         <extracomment>The file dialog&apos;s filter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers PDF (*.pdf)</translation>
     </message>
 </context>
 <context>
     <name>save_food</name>
     <message>
         <source>You must provide a food name and calculation to save a record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez fournir un nom d&apos;aliment et un calcul pour enregistrer un aliment.</translation>
     </message>
     <message>
         <source>The servings or protein changed after the last calculation. Press Calculate again before saving the food.</source>
         <extracomment>&quot;Calculate&quot; is the calculator&apos;s button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Les portions ou les protéines ont changé depuis le dernier calcul. Cliquez à nouveau sur Calculer avant d&apos;enregistrer l&apos;aliment.</translation>
     </message>
 </context>
 <context>
     <name>save_options</name>
     <message>
         <source>Please enter a value 0 to 10000</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez entrer une valeur de 0 à 10000</translation>
     </message>
 </context>
 </TS>
