@@ -408,7 +408,7 @@ Les données actuelles seront gardées sous %4&#xa0;: vous pourrez donc revenir 
         <source>Leu. %1mg, Exchange %2</source>
         <extracomment>The calculator&apos;s result in a box of about 250 pixels: &quot;Leu.&quot; is leucine, %1 its milligrams, %2 the leucine exchanges (30 mg of leucine each). Keep it short.</extracomment>
         <translatorcomment>Term: &apos;part&apos; (part de leucine) for a leucine exchange, as French metabolic diet lists count parts (here 1 part = 30 mg of leucine). Used throughout.</translatorcomment>
-        <translation>Leu. %1 mg, %2 parts</translation>
+        <translation>Leu. %1 mg, parts %2</translation>
     </message>
 </context>
 <context>
@@ -2585,7 +2585,7 @@ Les dessins sont livrés avec le programme dans resources/icons/toolbar/.</trans
     <message>
         <source>Leucine %1 mg, %2 exchanges</source>
         <extracomment>%1 is leucine in mg, %2 leucine exchanges (30 mg of leucine each).</extracomment>
-        <translation>Leucine %1 mg, %2 parts</translation>
+        <translation>Leucine %1 mg, parts %2</translation>
     </message>
     <message>
         <source>Protein</source>
