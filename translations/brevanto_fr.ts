@@ -1778,7 +1778,7 @@ la ligne de commande n&apos;a pas été comprise.
     </message>
     <message>
         <source>A saved food, a food of the reference, or any name to type its figures</source>
-        <translation>Un aliment enregistré, un aliment de la table, ou tout autre nom pour taper ses valeurs</translation>
+        <translation>Aliment enregistré, aliment de la table, ou tout nom pour taper ses valeurs</translation>
     </message>
     <message>
         <source>Ingredients offered</source>
