@@ -6,78 +6,79 @@
     <message>
         <source>&amp;File</source>
         <extracomment>Menu title in the main window&apos;s menu bar, which is 318 pixels wide with three menus: at most about 10 characters. &amp; marks the Alt key letter; use one not used by the other menus.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arquivo</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções</translation>
     </message>
     <message>
         <source>Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar…</translation>
     </message>
     <message>
         <source>Clinic Report…</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatório clínico…</translation>
     </message>
     <message>
         <source>Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir…</translation>
     </message>
     <message>
         <source>Back Up Data…</source>
-        <translation type="unfinished"></translation>
+        <translation>Fazer backup dos dados…</translation>
     </message>
     <message>
         <source>Restore Data…</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar dados…</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
         <extracomment>&amp; marks the letter that chooses the item while the File menu is open.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sair</translation>
     </message>
     <message>
         <source>&amp;Diary</source>
         <extracomment>Menu title beside File and Help in a 318-pixel menu bar: at most about 10 characters. &amp; marks the Alt key letter (Alt+D).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Diário</translation>
     </message>
     <message>
         <source>Open Diary</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir diário</translation>
     </message>
     <message>
         <source>Log Calculation…</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrar cálculo…</translation>
     </message>
     <message>
         <source>Log Ticked Foods</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrar alimentos marcados</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Histórico</translation>
     </message>
     <message>
         <source>Blood Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Níveis sanguíneos</translation>
     </message>
     <message>
         <source>Food Reference</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Term: &apos;tabela de alimentos&apos; for the food reference, as Brazilians know food composition tables (TACO); used throughout.</translatorcomment>
+        <translation>Tabela de alimentos</translation>
     </message>
     <message>
         <source>Recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Receitas</translation>
     </message>
     <message>
         <source>&amp;Help</source>
         <extracomment>Menu title beside File and Diary in a 318-pixel menu bar: at most about 10 characters. &amp; marks the Alt key letter (Alt+H).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aj&amp;uda</translation>
     </message>
     <message>
         <source>Legal and About</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso legal e sobre</translation>
     </message>
 </context>
 <context>
@@ -85,16 +86,16 @@
     <message>
         <source>Calculator</source>
         <extracomment>Toolbar button caption under a 32-pixel picture: at most about 12 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Calculadora</translation>
     </message>
     <message>
         <source>Meals</source>
         <extracomment>Toolbar button caption under a 32-pixel picture: at most about 12 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Refeições</translation>
     </message>
     <message>
         <source>More toolbar buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais botões da barra de ferramentas</translation>
     </message>
 </context>
 <context>
@@ -102,136 +103,138 @@
     <message>
         <source>The data were backed up to %1.</source>
         <extracomment>%1 is the backup file&apos;s full path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Foi feito o backup dos dados em %1.</translation>
     </message>
     <message>
         <source>no data folder</source>
-        <translation type="unfinished"></translation>
+        <translation>não há pasta de dados</translation>
     </message>
     <message>
         <source>The backup could not be made. Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível fazer o backup. Erro: %1</translation>
     </message>
     <message>
         <source>The backup could not be made: choose a file other than the data file itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível fazer o backup: escolha um arquivo diferente do próprio arquivo de dados.</translation>
     </message>
     <message>
         <source>The backup could not be made: choose a file other than the data file&apos;s journal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível fazer o backup: escolha um arquivo diferente do arquivo de journal do arquivo de dados.</translation>
     </message>
     <message>
         <source>The backup could not be made: the data file is damaged (integrity check: %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível fazer o backup: o arquivo de dados está danificado (verificação de integridade: %1).</translation>
     </message>
     <message>
         <source>The file cannot be restored. Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo não pode ser restaurado. Erro: %1</translation>
     </message>
     <message>
         <source>The file cannot be restored: it is a folder, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo não pode ser restaurado: é uma pasta, não um arquivo.</translation>
     </message>
     <message>
         <source>The file cannot be restored: it is not an ordinary file (it is a pipe, a socket or a device).</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo não pode ser restaurado: não é um arquivo comum (é um pipe, um socket ou um dispositivo).</translation>
     </message>
     <message>
         <source>The file cannot be restored: it is incomplete (shorter than its header says).</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo não pode ser restaurado: está incompleto (é menor do que o cabeçalho indica).</translation>
     </message>
     <message>
         <source>The file cannot be restored: the data folder does not have enough free space for it (it needs %1).</source>
         <extracomment>%1 is a size such as &quot;12.5 MB&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo não pode ser restaurado: a pasta de dados não tem espaço livre suficiente para ele (são necessários %1).</translation>
     </message>
     <message>
         <source>The file cannot be restored: it is not an SQLite database.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo não pode ser restaurado: não é um banco de dados SQLite.</translation>
     </message>
     <message>
         <source>The file cannot be restored: it is damaged (integrity check: %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo não pode ser restaurado: está danificado (verificação de integridade: %1).</translation>
     </message>
     <message>
         <source>The file cannot be restored: it is not a Brevanto data file (no table %1).</source>
         <extracomment>%1 is a table&apos;s name in the file, left as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo não pode ser restaurado: não é um arquivo de dados do Brevanto (não há a tabela %1).</translation>
     </message>
     <message>
         <source>The file cannot be restored: it is not a Brevanto data file (table %1 has no column %2).</source>
         <extracomment>%1 is a table&apos;s name and %2 a column&apos;s name in the file, left as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo não pode ser restaurado: não é um arquivo de dados do Brevanto (a tabela %1 não tem a coluna %2).</translation>
     </message>
     <message>
         <source>The file cannot be restored: it holds a trigger (%1) that Brevanto does not make.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo não pode ser restaurado: contém um trigger (%1) que o Brevanto não cria.</translation>
     </message>
     <message>
         <source>The file cannot be restored: it holds a view (%1) that Brevanto does not make.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo não pode ser restaurado: contém uma view (%1) que o Brevanto não cria.</translation>
     </message>
     <message>
         <source>The file cannot be restored: it holds an index (%1) that Brevanto does not make.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo não pode ser restaurado: contém um índice (%1) que o Brevanto não cria.</translation>
     </message>
     <message>
         <source>The file cannot be restored: it holds a virtual table (%1) that Brevanto does not make.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo não pode ser restaurado: contém uma tabela virtual (%1) que o Brevanto não cria.</translation>
     </message>
     <message>
         <source>The file cannot be restored: it holds a table (%1) that Brevanto does not make.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo não pode ser restaurado: contém uma tabela (%1) que o Brevanto não cria.</translation>
     </message>
     <message>
         <source>The file cannot be restored: it was made by a newer version of Brevanto.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo não pode ser restaurado: foi criado por uma versão mais nova do Brevanto.</translation>
     </message>
     <message>
         <source>The file cannot be restored: it is the data file itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo não pode ser restaurado: é o próprio arquivo de dados.</translation>
     </message>
     <message>
         <source>The data could not be restored. Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível restaurar os dados. Erro: %1</translation>
     </message>
     <message>
         <source>Replace the current data (%1) with the data in %2 (%3)?
 
 The current data will be kept as %4, so this can be undone by restoring that file.</source>
         <extracomment>%1 and %3 describe the current data and the backup (&quot;last diary day …, 42 foods&quot;), %2 is the backup&apos;s path, %4 the path the current data are kept under.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Substituir os dados atuais (%1) pelos dados de %2 (%3)?
+
+Os dados atuais serão guardados como %4; assim, é possível desfazer a troca restaurando esse arquivo.</translation>
     </message>
     <message>
         <source>last diary day %1, %2</source>
         <extracomment>Describes a data file inside the restore question: %1 is a date, %2 &quot;1 food&quot; or &quot;42 foods&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>último dia do diário %1, %2</translation>
     </message>
     <message>
         <source>no diary entries, %1</source>
         <extracomment>Describes a data file inside the restore question: %1 is &quot;1 food&quot; or &quot;42 foods&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nenhum registro no diário, %1</translation>
     </message>
     <message>
         <source>1 food</source>
-        <translation type="unfinished"></translation>
+        <translation>1 alimento</translation>
     </message>
     <message>
         <source>%1 foods</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 alimentos</translation>
     </message>
     <message>
         <source>which could not be read: %1</source>
         <extracomment>Describes a data file inside the restore question: %1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>que não pôde ser lido: %1</translation>
     </message>
     <message>
         <source>The data were restored from %1. The data as they were before are kept in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os dados foram restaurados de %1. Os dados como estavam antes foram guardados em %2.</translation>
     </message>
     <message>
         <source>The data were restored from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os dados foram restaurados de %1.</translation>
     </message>
 </context>
 <context>
@@ -239,86 +242,88 @@ The current data will be kept as %4, so this can be undone by restoring that fil
     <message>
         <source>leucine</source>
         <extracomment>Amino acid, mid-sentence (&quot;The leucine level must be ...&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Term: &apos;leucina&apos;, the amino acid&apos;s name in Brazilian Portuguese medical use; used throughout (abbreviated &apos;Leu.&apos; where room is short).</translatorcomment>
+        <translation>leucina</translation>
     </message>
     <message>
         <source>isoleucine</source>
         <extracomment>Amino acid, mid-sentence (&quot;The isoleucine level must be ...&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>isoleucina</translation>
     </message>
     <message>
         <source>valine</source>
         <extracomment>Amino acid, mid-sentence (&quot;The valine level must be ...&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>valina</translation>
     </message>
     <message>
         <source>alloisoleucine</source>
         <extracomment>Amino acid, mid-sentence (&quot;The alloisoleucine level must be ...&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>aloisoleucina</translation>
     </message>
     <message>
         <source>Leucine</source>
         <extracomment>Amino acid, as a caption or column heading.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leucina</translation>
     </message>
     <message>
         <source>Isoleucine</source>
         <extracomment>Amino acid, as a caption or column heading.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Isoleucina</translation>
     </message>
     <message>
         <source>Valine</source>
         <extracomment>Amino acid, as a caption or column heading.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Valina</translation>
     </message>
     <message>
         <source>Alloisoleucine</source>
         <extracomment>Amino acid, as a caption or column heading.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aloisoleucina</translation>
     </message>
     <message>
         <source>below the target range</source>
         <extracomment>A blood sample&apos;s leucine against the target range from the clinic&apos;s letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Term: &apos;faixa-alvo&apos; for the target range of blood leucine, the usual word in Brazilian clinical use for the range a level should stay in; used throughout.</translatorcomment>
+        <translation>abaixo da faixa-alvo</translation>
     </message>
     <message>
         <source>within the target range</source>
         <extracomment>A blood sample&apos;s leucine against the target range from the clinic&apos;s letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dentro da faixa-alvo</translation>
     </message>
     <message>
         <source>above the target range</source>
         <extracomment>A blood sample&apos;s leucine against the target range from the clinic&apos;s letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>acima da faixa-alvo</translation>
     </message>
     <message>
         <source>Type the day as year-month-day, for example 2024-05-01.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite o dia como ano-mês-dia, por exemplo 2024-05-01.</translation>
     </message>
     <message>
         <source>Type the time as hours and minutes, for example 08:30.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite a hora como horas e minutos, por exemplo 08:30.</translation>
     </message>
     <message>
         <source>Type the leucine level as a number, 0 or more, for example 250. Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite o nível de leucina como um número, 0 ou mais, por exemplo 250. Nada foi salvo.</translation>
     </message>
     <message>
         <source>The %1 level must be a number, 0 or more, or left empty. Nothing was saved.</source>
         <extracomment>%1 is an amino acid&apos;s name as it reads mid-sentence: isoleucine, valine or alloisoleucine.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O nível de %1 deve ser um número, 0 ou mais, ou ficar vazio. Nada foi salvo.</translation>
     </message>
     <message>
         <source>The levels are too large to save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os níveis são grandes demais para salvar.</translation>
     </message>
     <message>
         <source>Each end of the target range must be a number, 0 or more, or left empty. Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada extremo da faixa-alvo deve ser um número, 0 ou mais, ou ficar vazio. Nada foi salvo.</translation>
     </message>
     <message>
         <source>The low end of the target range must not be above its high end. Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>O limite inferior da faixa-alvo não pode ser maior que o limite superior. Nada foi salvo.</translation>
     </message>
 </context>
 <context>
@@ -326,37 +331,37 @@ The current data will be kept as %4, so this can be undone by restoring that fil
     <message>
         <source>below</source>
         <extracomment>Under the column heading &quot;Target range&quot;: the leucine is below it. One short word, as narrow as the column.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>abaixo</translation>
     </message>
     <message>
         <source>within</source>
         <extracomment>Under the column heading &quot;Target range&quot;: the leucine is within it. One short word, as narrow as the column.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dentro</translation>
     </message>
     <message>
         <source>above</source>
         <extracomment>Under the column heading &quot;Target range&quot;: the leucine is above it. One short word, as narrow as the column.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>acima</translation>
     </message>
     <message>
         <source>Date</source>
         <extracomment>Column heading: the day the blood sample was taken.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Time</source>
         <extracomment>Column heading: the time the blood sample was taken.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hora</translation>
     </message>
     <message>
         <source>Target range</source>
         <extracomment>Column heading over &quot;below&quot;, &quot;within&quot; or &quot;above&quot; the leucine target range.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Faixa-alvo</translation>
     </message>
     <message>
         <source>Note</source>
         <extracomment>Column heading: the user&apos;s note on the sample.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
 </context>
 <context>
@@ -364,22 +369,22 @@ The current data will be kept as %4, so this can be undone by restoring that fil
     <message>
         <source>Error: %1</source>
         <extracomment>A failed read or save of the data file; %1 is the reason, often SQLite&apos;s own English text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erro: %1</translation>
     </message>
     <message>
         <source>the data file was replaced (restored from a backup) while saving; nothing was saved. Please try again.</source>
         <extracomment>Follows &quot;Error: &quot;, hence the small first letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>o arquivo de dados foi substituído (restaurado de um backup) durante o salvamento; nada foi salvo. Tente novamente.</translation>
     </message>
     <message>
         <source>an earlier save was cut off, and it cannot be undone while the data file or its folder is read-only; nothing was changed. Make them writable and try again.</source>
         <extracomment>Follows &quot;Error: &quot;, hence the small first letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>um salvamento anterior foi interrompido e não pode ser desfeito enquanto o arquivo de dados ou a pasta dele estiverem somente para leitura; nada foi alterado. Torne-os graváveis e tente novamente.</translation>
     </message>
     <message>
         <source>the data file&apos;s write-ahead log cannot be used while the data folder is read-only; nothing was changed. Make the folder writable and try again.</source>
         <extracomment>Follows &quot;Error: &quot;, hence the small first letter. The write-ahead log is SQLite&apos;s journal file beside the data file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>o log de escrita antecipada (write-ahead log) do arquivo de dados não pode ser usado enquanto a pasta de dados estiver somente para leitura; nada foi alterado. Torne a pasta gravável e tente novamente.</translation>
     </message>
 </context>
 <context>
@@ -387,7 +392,8 @@ The current data will be kept as %4, so this can be undone by restoring that fil
     <message>
         <source>Leu. %1mg, Exchange %2</source>
         <extracomment>The calculator&apos;s result in a box of about 250 pixels: &quot;Leu.&quot; is leucine, %1 its milligrams, %2 the leucine exchanges (30 mg of leucine each). Keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Term: &apos;troca&apos; (troca de leucina, 30 mg) for a leucine exchange, as Brazilian diet lists count exchanges (&apos;lista de trocas&apos;); used throughout, &apos;Troc.&apos; where room is short.</translatorcomment>
+        <translation>Leu. %1mg, Trocas %2</translation>
     </message>
 </context>
 <context>
@@ -395,192 +401,193 @@ The current data will be kept as %4, so this can be undone by restoring that fil
     <message>
         <source>below</source>
         <extracomment>A blood sample&apos;s place against the target range: below it. A table cell.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>abaixo</translation>
     </message>
     <message>
         <source>within</source>
         <extracomment>A blood sample&apos;s place against the target range: within it. A table cell.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dentro</translation>
     </message>
     <message>
         <source>above</source>
         <extracomment>A blood sample&apos;s place against the target range: above it. A table cell.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>acima</translation>
     </message>
     <message>
         <source>%1 (%2 of %3)</source>
         <extracomment>A day&apos;s isoleucine or valine in mg (%1) from %2 of its %3 diary entries. A table cell.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 de %3)</translation>
     </message>
     <message>
         <source>Date</source>
         <extracomment>A column heading of the report&apos;s table of daily totals.
 ----------
 A column heading of the report&apos;s table of blood samples.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Leucine (mg)</source>
         <extracomment>A column heading of the report&apos;s table of daily totals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leucina (mg)</translation>
     </message>
     <message>
         <source>Allowance (mg)</source>
         <extracomment>A column heading of the report&apos;s table of daily totals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tolerância (mg)</translation>
     </message>
     <message>
         <source>Difference (mg)</source>
         <extracomment>A column heading: leucine eaten less the day&apos;s allowance.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Diferença (mg)</translation>
     </message>
     <message>
         <source>Over</source>
         <extracomment>A column heading: whether the day went over its allowance.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Acima</translation>
     </message>
     <message>
         <source>Nothing was logged in the diary in this period.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada foi registrado no diário neste período.</translation>
     </message>
     <message>
         <source>Isoleucine (mg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Isoleucina (mg)</translation>
     </message>
     <message>
         <source>Valine (mg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Valina (mg)</translation>
     </message>
     <message>
         <source>over</source>
         <extracomment>The &quot;Over&quot; column&apos;s cell of a day that went over its allowance.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>acima</translation>
     </message>
     <message>
         <source>not set</source>
         <extracomment>The &quot;Allowance (mg)&quot; column&apos;s cell of a day without an allowance.
 ----------
 Follows &quot;Leucine target range:&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não definida</translation>
     </message>
     <message>
         <source>%1 to %2 %3</source>
         <extracomment>The target range&apos;s lower end (%1), upper end (%2) and unit (%3).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 a %2 %3</translation>
     </message>
     <message>
         <source>at least %1 %2</source>
         <extracomment>A target range with a lower end only: %1 the level, %2 its unit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no mínimo %1 %2</translation>
     </message>
     <message>
         <source>at most %1 %2</source>
         <extracomment>A target range with an upper end only: %1 the level, %2 its unit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no máximo %1 %2</translation>
     </message>
     <message>
         <source>Leucine target range: %1</source>
         <extracomment>%1 the range (&quot;100 to 300 µmol/L&quot;, &quot;at least ...&quot;, &quot;not set&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Faixa-alvo de leucina: %1</translation>
     </message>
     <message>
         <source>No blood samples in this period.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma amostra de sangue neste período.</translation>
     </message>
     <message>
         <source>%1 below</source>
         <extracomment>How many samples (%1) lie below the target range; part of &quot;Samples: %1, %2 the target range&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 abaixo</translation>
     </message>
     <message>
         <source>%1 within</source>
         <extracomment>How many samples (%1) lie within the target range.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 dentro</translation>
     </message>
     <message>
         <source>%1 above</source>
         <extracomment>How many samples (%1) lie above the target range.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 acima</translation>
     </message>
     <message>
         <source>Samples: %1</source>
         <extracomment>The number of blood samples in the period.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Amostras: %1</translation>
     </message>
     <message>
         <source>Samples: %1, %2 the target range</source>
         <extracomment>%1 the number of blood samples, %2 how many lie where (&quot;1 below, 2 within&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Amostras: %1, %2 da faixa-alvo</translation>
     </message>
     <message>
         <source>%1. Average leucine: %2 %3</source>
         <extracomment>%1 the samples (&quot;Samples: 3, ...&quot;), %2 their mean leucine level, %3 its unit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1. Leucina média: %2 %3</translation>
     </message>
     <message>
         <source>Time</source>
         <extracomment>A column heading of the report&apos;s table of blood samples.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hora</translation>
     </message>
     <message>
         <source>Target range</source>
         <extracomment>A column heading: where the sample stands against the target range.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Faixa-alvo</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>Clinic report</source>
         <extracomment>The report&apos;s title, on its first page and atop every later one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Relatório clínico</translation>
     </message>
     <message>
         <source>Period: %1 to %2 (%3 day)</source>
         <extracomment>%1 the first day, %2 the last (written in full), %3 the number of days (1).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Período: %1 a %2 (%3 dia)</translation>
     </message>
     <message>
         <source>Period: %1 to %2 (%3 days)</source>
         <extracomment>%1 the first day, %2 the last, %3 the number of days.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Período: %1 a %2 (%3 dias)</translation>
     </message>
     <message>
         <source>Made with Brevanto on %1</source>
         <extracomment>%1 the day the report was made, written in full.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Criado com o Brevanto em %1</translation>
     </message>
     <message>
         <source>Daily leucine allowance now: %1 mg</source>
         <extracomment>The daily leucine allowance the clinic set, as it stands now; %1 milligrams.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Term: &apos;tolerância diária de leucina&apos; for the daily leucine allowance the clinic sets, as Brazilian metabolic clinics speak of a patient&apos;s leucine tolerance; used throughout (&apos;Tolerância&apos; alone in headings).</translatorcomment>
+        <translation>Tolerância diária de leucina atual: %1 mg</translation>
     </message>
     <message>
         <source>Daily leucine allowance now: not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolerância diária de leucina atual: não definida</translation>
     </message>
     <message>
         <source>The clinic report was written to %1.</source>
         <extracomment>%1 the report&apos;s file, as a full path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O relatório clínico foi gravado em %1.</translation>
     </message>
     <message>
         <source>The clinic report could not be written to %1. Error: %2</source>
         <extracomment>%1 the file as a full path, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar o relatório clínico em %1. Erro: %2</translation>
     </message>
     <message>
         <source>The clinic report could not be made: its pages could not be painted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar o relatório clínico: as páginas não puderam ser desenhadas.</translation>
     </message>
     <message>
         <source>The clinic report could not be written: choose a file other than the data file itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar o relatório clínico: escolha um arquivo diferente do próprio arquivo de dados.</translation>
     </message>
     <message>
         <source>The clinic report could not be written: choose a file other than the data file&apos;s journal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar o relatório clínico: escolha um arquivo diferente do arquivo de journal do arquivo de dados.</translation>
     </message>
 </context>
 <context>
@@ -588,122 +595,122 @@ Follows &quot;Leucine target range:&quot;.</extracomment>
     <message>
         <source>Try &apos;brevanto --help&apos; for more information.</source>
         <extracomment>Second line after a command line mistake; keep &apos;brevanto --help&apos; as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tente &apos;brevanto --help&apos; para mais informações.</translation>
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opção desconhecida &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Unknown options: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções desconhecidas: %1.</translation>
     </message>
     <message>
         <source>Missing value after &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta um valor depois de &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Unexpected value after &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor inesperado depois de &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>No food of the food reference matches &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum alimento da tabela de alimentos corresponde a &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>a food is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>falta um alimento</translation>
     </message>
     <message>
         <source>%1 — per 100 g: %2, %3, %4, %5</source>
         <extracomment>One line of --look-up: %1 the food&apos;s name, %2 to %5 its leucine, isoleucine, valine and protein, each as &quot;leucine 68 mg&quot; or &quot;leucine not measured&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 — por 100 g: %2, %3, %4, %5</translation>
     </message>
     <message>
         <source>leucine %1 mg</source>
-        <translation type="unfinished"></translation>
+        <translation>leucina %1 mg</translation>
     </message>
     <message>
         <source>leucine not measured</source>
-        <translation type="unfinished"></translation>
+        <translation>leucina não medida</translation>
     </message>
     <message>
         <source>isoleucine %1 mg</source>
-        <translation type="unfinished"></translation>
+        <translation>isoleucina %1 mg</translation>
     </message>
     <message>
         <source>isoleucine not measured</source>
-        <translation type="unfinished"></translation>
+        <translation>isoleucina não medida</translation>
     </message>
     <message>
         <source>valine %1 mg</source>
-        <translation type="unfinished"></translation>
+        <translation>valina %1 mg</translation>
     </message>
     <message>
         <source>valine not measured</source>
-        <translation type="unfinished"></translation>
+        <translation>valina não medida</translation>
     </message>
     <message>
         <source>protein %1 g</source>
-        <translation type="unfinished"></translation>
+        <translation>proteína %1 g</translation>
     </message>
     <message>
         <source>protein not measured</source>
-        <translation type="unfinished"></translation>
+        <translation>proteína não medida</translation>
     </message>
     <message>
         <source>and %1 more; add words to narrow the search.</source>
-        <translation type="unfinished"></translation>
+        <translation>e mais %1; acrescente palavras para refinar a busca.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Argumento inesperado &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Say what to do: --back-up, --restore, --export, --clinic-report or --look-up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diga o que fazer: --back-up, --restore, --export, --clinic-report ou --look-up.</translation>
     </message>
     <message>
         <source>Give only one of --back-up, --restore, --export, --clinic-report and --look-up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indique só um entre --back-up, --restore, --export, --clinic-report e --look-up.</translation>
     </message>
     <message>
         <source>Say what to look up: --look-up banana, say.</source>
         <extracomment>Keep the option; &quot;banana&quot; may become any food&apos;s name in the language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Diga o que procurar: --look-up banana, por exemplo.</translation>
     </message>
     <message>
         <source>--%1 does not apply to --look-up.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 não se aplica a --look-up.</translation>
     </message>
     <message>
         <source>The file to restore cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo a restaurar não pode ficar em branco.</translation>
     </message>
     <message>
         <source>The file or folder to write cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo ou a pasta a gravar não pode ficar em branco.</translation>
     </message>
     <message>
         <source>A backup holds every day; --%1 does not apply to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um backup contém todos os dias; --%1 não se aplica a ele.</translation>
     </message>
     <message>
         <source>Give --%1 only once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indique --%1 só uma vez.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a date: write it as YYYY-MM-DD, for example 2026-12-16.</source>
         <extracomment>Keep YYYY-MM-DD and the example date as they are: the command line takes dates in that form only.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; não é uma data: escreva-a como YYYY-MM-DD, por exemplo 2026-12-16.</translation>
     </message>
     <message>
         <source>The first day (--from) comes after the last (--to).</source>
-        <translation type="unfinished"></translation>
+        <translation>O primeiro dia (--from) vem depois do último (--to).</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not valid UTF-8, so Brevanto cannot name that file or folder exactly; rename it and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; não é UTF-8 válido, então o Brevanto não consegue dar o nome exato a esse arquivo ou pasta; renomeie-o e tente novamente.</translation>
     </message>
     <message>
         <source>Usage: brevanto [COMMAND]
@@ -731,11 +738,39 @@ standard error) or --look-up found nothing, 2 when the command line was not
 understood.
 </source>
         <extracomment>The --help text. Keep the options, the words in capitals after them (FILE, FOLDER, TEXT), the file names and YYYY-MM-DD as they are, line up the descriptions as here and keep every line under 80 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uso: brevanto [COMANDO]
+Sem comando, o Brevanto abre sua janela. Com um comando, faz o trabalho sem
+janela (não precisa de tela) e termina.
+
+Comandos:
+  --back-up FILE            Copia o arquivo de dados para FILE, já verificado,
+                            mesmo com o Brevanto aberto. Nome sugerido:
+                            brevanto-backup-YYYY-MM-DD.sqlite
+  --restore FILE            Põe o backup FILE no lugar do arquivo de dados,
+                            depois de verificá-lo. Os dados como estavam ficam
+                            guardados na pasta de dados como
+                            brevanto-before-restore-DATE.sqlite.
+  --export FOLDER           Grava os dados como arquivos CSV em FOLDER.
+  --clinic-report FILE.pdf  Grava o relatório clínico como arquivo PDF.
+  --from YYYY-MM-DD         Com --export ou --clinic-report: o primeiro dia a
+                            incluir.
+  --to YYYY-MM-DD           Com --export ou --clinic-report: o último dia a
+                            incluir.
+  --look-up TEXT            Mostra os alimentos da tabela de alimentos (USDA
+                            SR24) cujos nomes contêm as palavras de TEXT, os
+                            melhores primeiro, com leucina, isoleucina, valina
+                            e proteína por 100 g.
+  --version                 Mostra a versão e termina.
+  -h, --help                Mostra este texto.
+
+Código de saída: 0 quando o trabalho foi feito, 1 quando falhou (o motivo é
+mostrado na saída de erro padrão) ou --look-up não encontrou nada, 2 quando a
+linha de comando não foi entendida.
+</translation>
     </message>
     <message>
         <source>The clinic report is not available in this version.</source>
-        <translation type="unfinished"></translation>
+        <translation>O relatório clínico não está disponível nesta versão.</translation>
     </message>
 </context>
 <context>
@@ -743,19 +778,19 @@ understood.
     <message>
         <source>Brevanto backups (*.sqlite);;All files (*)</source>
         <extracomment>A file dialog&apos;s filter: keep &quot;(*.sqlite)&quot;, &quot;;;&quot; and &quot;(*)&quot; exactly as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Backups do Brevanto (*.sqlite);;Todos os arquivos (*)</translation>
     </message>
     <message>
         <source>Back Up Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Fazer backup dos dados</translation>
     </message>
     <message>
         <source>Restore Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar dados</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar</translation>
     </message>
 </context>
 <context>
@@ -763,213 +798,214 @@ understood.
     <message>
         <source>food</source>
         <comment>CSV column heading</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>CSV headings are kept lowercase ASCII snake_case (no accents) so spreadsheets and scripts read them as easily as the English ones.</translatorcomment>
+        <translation>alimento</translation>
     </message>
     <message>
         <source>category</source>
         <comment>CSV column heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>categoria</translation>
     </message>
     <message>
         <source>servings</source>
         <comment>CSV column heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>porcoes</translation>
     </message>
     <message>
         <source>leucine_mg</source>
         <comment>CSV column heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>leucina_mg</translation>
     </message>
     <message>
         <source>protein_g</source>
         <comment>CSV column heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>proteina_g</translation>
     </message>
     <message>
         <source>exchanges</source>
         <comment>CSV column heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>trocas</translation>
     </message>
     <message>
         <source>saved_on</source>
         <comment>CSV column heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>salvo_em</translation>
     </message>
     <message>
         <source>date</source>
         <comment>CSV column heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>data</translation>
     </message>
     <message>
         <source>time</source>
         <comment>CSV column heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>hora</translation>
     </message>
     <message>
         <source>meal</source>
         <comment>CSV column heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>refeicao</translation>
     </message>
     <message>
         <source>isoleucine_mg</source>
         <comment>CSV column heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>isoleucina_mg</translation>
     </message>
     <message>
         <source>valine_mg</source>
         <comment>CSV column heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>valina_mg</translation>
     </message>
     <message>
         <source>allowance_mg</source>
         <comment>CSV column heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>tolerancia_mg</translation>
     </message>
     <message>
         <source>remaining_mg</source>
         <comment>CSV column heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>restante_mg</translation>
     </message>
     <message>
         <source>over_allowance</source>
         <comment>CSV column heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>acima_da_tolerancia</translation>
     </message>
     <message>
         <source>entries</source>
         <comment>CSV column heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>registros</translation>
     </message>
     <message>
         <source>entries_with_isoleucine</source>
         <comment>CSV column heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>registros_com_isoleucina</translation>
     </message>
     <message>
         <source>entries_with_valine</source>
         <comment>CSV column heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>registros_com_valina</translation>
     </message>
     <message>
         <source>leucine_umol_l</source>
         <comment>CSV column heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>leucina_umol_l</translation>
     </message>
     <message>
         <source>isoleucine_umol_l</source>
         <comment>CSV column heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>isoleucina_umol_l</translation>
     </message>
     <message>
         <source>valine_umol_l</source>
         <comment>CSV column heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>valina_umol_l</translation>
     </message>
     <message>
         <source>alloisoleucine_umol_l</source>
         <comment>CSV column heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>aloisoleucina_umol_l</translation>
     </message>
     <message>
         <source>note</source>
         <comment>CSV column heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>nota</translation>
     </message>
     <message>
         <source>recipe</source>
         <comment>CSV column heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>receita</translation>
     </message>
     <message>
         <source>makes</source>
         <comment>CSV column heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>rende</translation>
     </message>
     <message>
         <source>ingredient</source>
         <comment>CSV column heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>ingrediente</translation>
     </message>
     <message>
         <source>amount</source>
         <comment>CSV column heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>quantidade</translation>
     </message>
     <message>
         <source>measure</source>
         <comment>CSV column heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>medida</translation>
     </message>
     <message>
         <source>grams</source>
         <comment>CSV column heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>gramas</translation>
     </message>
     <message>
         <source>source</source>
         <comment>CSV column heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>fonte</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro desconhecido</translation>
     </message>
     <message>
         <source>cannot keep %1 to put it back: %2</source>
         <extracomment>The reason an export failed; %1 a file, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não é possível guardar %1 para restaurá-lo: %2</translation>
     </message>
     <message>
         <source>cannot replace %1: %2</source>
         <extracomment>The reason an export failed; %1 a file, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não é possível substituir %1: %2</translation>
     </message>
     <message>
         <source>Made the folder %2 and exported %1 to it.</source>
         <extracomment>%1 the names of the files written, %2 the folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A pasta %2 foi criada e nela foram exportados: %1.</translation>
     </message>
     <message>
         <source>Exported %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportados para %2: %1.</translation>
     </message>
     <message>
         <source>The export to %1 could not be written. Error: %2</source>
         <extracomment>%1 the folder as a full path, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar a exportação em %1. Erro: %2</translation>
     </message>
     <message>
         <source>The export could not be written: %1 is the data file itself; choose another folder.</source>
         <extracomment>%1 the file of the export, as a full path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar a exportação: %1 é o próprio arquivo de dados; escolha outra pasta.</translation>
     </message>
     <message>
         <source>The export could not be written: %1 is the data file&apos;s journal; choose another folder.</source>
         <extracomment>%1 the file of the export, as a full path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar a exportação: %1 é o arquivo de journal do arquivo de dados; escolha outra pasta.</translation>
     </message>
 </context>
 <context>
     <name>data_identity</name>
     <message>
         <source>The data file was replaced (restored from a backup) since this list was read. The list has been read again; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de dados foi substituído (restaurado de um backup) desde que esta lista foi lida. A lista foi lida novamente; nada foi alterado.</translation>
     </message>
     <message>
         <source>This row was changed or deleted in another copy of Brevanto since this list was read. The list has been read again; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta linha foi alterada ou excluída em outra cópia do Brevanto desde que esta lista foi lida. A lista foi lida novamente; nada foi alterado.</translation>
     </message>
 </context>
 <context>
     <name>db_routines</name>
     <message>
         <source>Database could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar o banco de dados.</translation>
     </message>
     <message>
         <source>The database couldn&apos;t be opened. Error: </source>
         <extracomment>Followed by the reason, often SQLite&apos;s own English text; keep the space at the end.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir o banco de dados. Erro: </translation>
     </message>
 </context>
 <context>
@@ -977,17 +1013,17 @@ understood.
     <message>
         <source>Every day in the diary</source>
         <extracomment>Check box of the export and clinic report dialogs: the range is the whole diary.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Todos os dias do diário</translation>
     </message>
     <message>
         <source>F&amp;rom:</source>
         <extracomment>The first day of a date range; &amp; marks the Alt key letter, which must differ from the one of &quot;To:&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;De:</translation>
     </message>
     <message>
         <source>&amp;To:</source>
         <extracomment>The last day of a date range; &amp; marks the Alt key letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;té:</translation>
     </message>
 </context>
 <context>
