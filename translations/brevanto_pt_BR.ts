@@ -1031,114 +1031,115 @@ linha de comando não foi entendida.
     <message>
         <source>Isoleucine</source>
         <extracomment>Amino acid, at the start of a day&apos;s total such as &quot;Isoleucine 120 mg&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Isoleucina</translation>
     </message>
     <message>
         <source>Valine</source>
         <extracomment>Amino acid, at the start of a day&apos;s total such as &quot;Valine 120 mg&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Valina</translation>
     </message>
     <message>
         <source>%1 %2 mg</source>
         <extracomment>A day&apos;s total of an amino acid: %1 its name, %2 the figure.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same form in Brazilian Portuguese.</translatorcomment>
+        <translation>%1 %2 mg</translation>
     </message>
     <message>
         <source>%1 %2 mg in %3 of %4 entries</source>
         <extracomment>A day&apos;s total of an amino acid that only some entries give: %1 its name, %2 the figure, %3 how many entries give it, %4 how many entries the day has.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 mg em %3 de %4 registros</translation>
     </message>
     <message>
         <source>Protein %1 g</source>
         <extracomment>The day&apos;s protein, %1 the figure in grams.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Proteína %1 g</translation>
     </message>
     <message>
         <source>Exchanges %1</source>
         <extracomment>The day&apos;s leucine exchanges (30 mg of leucine each), %1 how many.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Trocas %1</translation>
     </message>
     <message>
         <source>%1 mg, no allowance set</source>
         <extracomment>The day&apos;s leucine when no daily allowance has been set; %1 the mg eaten.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 mg, sem tolerância definida</translation>
     </message>
     <message>
         <source>%1 of %2 mg</source>
         <extracomment>The day&apos;s leucine: %1 mg eaten of the allowance of %2 mg.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 mg</translation>
     </message>
     <message>
         <source>%1 mg over the limit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mg acima do limite</translation>
     </message>
     <message>
         <source>%1 mg left, near the limit</source>
-        <translation type="unfinished"></translation>
+        <translation>restam %1 mg, perto do limite</translation>
     </message>
     <message>
         <source>%1 mg left</source>
-        <translation type="unfinished"></translation>
+        <translation>restam %1 mg</translation>
     </message>
     <message>
         <source>Type the food&apos;s name before logging it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite o nome do alimento antes de registrá-lo.</translation>
     </message>
     <message>
         <source>The portion must be a number above 0, for example 1 or 0.5.</source>
-        <translation type="unfinished"></translation>
+        <translation>A porção deve ser um número maior que 0, por exemplo 1 ou 0,5.</translation>
     </message>
     <message>
         <source>The servings must be a number above 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>As porções devem ser um número maior que 0.</translation>
     </message>
     <message>
         <source>Type the leucine in mg as a number, 0 or more, for example 120. Nothing was logged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite a leucina em mg como um número, 0 ou mais, por exemplo 120. Nada foi registrado.</translation>
     </message>
     <message>
         <source>The protein in g must be a number, 0 or more, or left empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>A proteína em g deve ser um número, 0 ou mais, ou ficar vazia.</translation>
     </message>
     <message>
         <source>The isoleucine in mg must be a number, 0 or more, or left empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>A isoleucina em mg deve ser um número, 0 ou mais, ou ficar vazia.</translation>
     </message>
     <message>
         <source>The valine in mg must be a number, 0 or more, or left empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>A valina em mg deve ser um número, 0 ou mais, ou ficar vazia.</translation>
     </message>
     <message>
         <source>The exchanges must be a number, 0 or more, or left empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>As trocas devem ser um número, 0 ou mais, ou ficar vazias.</translation>
     </message>
     <message>
         <source>Type the time as hours and minutes, for example 13:30.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite a hora como horas e minutos, por exemplo 13:30.</translation>
     </message>
     <message>
         <source>Choose one of the meals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha uma das refeições.</translation>
     </message>
     <message>
         <source>The day is not a date.</source>
-        <translation type="unfinished"></translation>
+        <translation>O dia não é uma data.</translation>
     </message>
     <message>
         <source>The figures are too large to log.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os valores são grandes demais para registrar.</translation>
     </message>
     <message>
         <source>Tick the foods of the meal first, then log them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marque primeiro os alimentos da refeição, depois registre-os.</translation>
     </message>
     <message>
         <source>The leucine of “%1” is not a number of mg, 0 or more, so nothing was logged.</source>
-        <translation type="unfinished"></translation>
+        <translation>A leucina de “%1” não é um número de mg, 0 ou mais, então nada foi registrado.</translation>
     </message>
     <message>
         <source>Calculate a food first, then log it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcule um alimento primeiro, depois registre-o.</translation>
     </message>
 </context>
 <context>
@@ -1146,49 +1147,51 @@ linha de comando não foi entendida.
     <message>
         <source>Time</source>
         <extracomment>Column heading: the time of day an entry was eaten.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hora</translation>
     </message>
     <message>
         <source>Meal</source>
         <extracomment>Column heading: the meal category (Breakfast, Lunch, ...).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Refeição</translation>
     </message>
     <message>
         <source>Food</source>
         <extracomment>Column heading: the food&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alimento</translation>
     </message>
     <message>
         <source>Servings</source>
         <extracomment>Column heading: servings of the food&apos;s label eaten.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Porções</translation>
     </message>
     <message>
         <source>Protein (g)</source>
         <extracomment>Column heading, short: protein eaten in grams.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Proteína (g)</translation>
     </message>
     <message>
         <source>Leucine (mg)</source>
         <extracomment>Column heading, short: leucine eaten in milligrams.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leucina (mg)</translation>
     </message>
     <message>
         <source>Exchanges</source>
         <extracomment>Column heading, short: leucine exchanges (30 mg of leucine each).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Trocas</translation>
     </message>
     <message>
         <source>Isoleucine
 (mg)</source>
         <extracomment>Column heading on two lines (keep the line break): isoleucine eaten in milligrams.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Isoleucina
+(mg)</translation>
     </message>
     <message>
         <source>Valine
 (mg)</source>
         <extracomment>Column heading on two lines (keep the line break): valine eaten in milligrams.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Valina
+(mg)</translation>
     </message>
 </context>
 <context>
@@ -1196,15 +1199,15 @@ linha de comando não foi entendida.
     <message>
         <source>Export</source>
         <extracomment>The window&apos;s title: the data exported as CSV files for a spreadsheet or a clinic.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher…</translation>
     </message>
     <message>
         <source>&amp;Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pasta:</translation>
     </message>
 </context>
 <context>
@@ -1212,52 +1215,52 @@ linha de comando não foi entendida.
     <message>
         <source>it is not a database</source>
         <extracomment>Why the food reference cannot be read; it fills %1 of &quot;cannot be read (%1)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não é um banco de dados</translation>
     </message>
     <message>
         <source>it is damaged or cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>está danificada ou truncada</translation>
     </message>
     <message>
         <source>it is a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>é uma pasta, não um arquivo</translation>
     </message>
     <message>
         <source>it is not a plain file</source>
-        <translation type="unfinished"></translation>
+        <translation>não é um arquivo comum</translation>
     </message>
     <message>
         <source>the file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>o arquivo está vazio</translation>
     </message>
     <message>
         <source>it cannot be read: %1</source>
         <extracomment>%1 is the system&apos;s reason, such as &quot;Permission denied&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não é possível lê-la: %1</translation>
     </message>
     <message>
         <source>it is a database of another kind</source>
-        <translation type="unfinished"></translation>
+        <translation>é um banco de dados de outro tipo</translation>
     </message>
     <message>
         <source>it is of format %1, and this version of Brevanto reads format %2</source>
-        <translation type="unfinished"></translation>
+        <translation>está no formato %1, e esta versão do Brevanto lê o formato %2</translation>
     </message>
     <message>
         <source>it holds %1 foods of the %2 it should</source>
-        <translation type="unfinished"></translation>
+        <translation>contém %1 alimentos dos %2 que deveria ter</translation>
     </message>
     <message>
         <source>it is incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>está incompleta</translation>
     </message>
     <message>
         <source>The food reference is not installed: its file was not found beside the program. Everything else works as before; reinstalling Brevanto brings it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>A tabela de alimentos não está instalada: o arquivo dela não foi encontrado junto ao programa. Todo o resto funciona como antes; reinstalar o Brevanto a traz de volta.</translation>
     </message>
     <message>
         <source>The food reference cannot be read (%1). Everything else works as before; reinstalling Brevanto brings it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>A tabela de alimentos não pode ser lida (%1). Todo o resto funciona como antes; reinstalar o Brevanto a traz de volta.</translation>
     </message>
 </context>
 <context>
@@ -1265,22 +1268,22 @@ linha de comando não foi entendida.
     <message>
         <source>no figure</source>
         <extracomment>Read out by a screen reader for an empty protein cell.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sem valor</translation>
     </message>
     <message>
         <source>Food</source>
         <extracomment>Column heading.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alimento</translation>
     </message>
     <message>
         <source>Leucine (mg/100 g)</source>
         <extracomment>Column heading: milligrams of leucine in 100 grams of the food. Its column is as wide as this text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leucina (mg/100 g)</translation>
     </message>
     <message>
         <source>Protein (g/100 g)</source>
         <extracomment>Column heading: grams of protein in 100 grams of the food. Its column is as wide as this text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Proteína (g/100 g)</translation>
     </message>
 </context>
 <context>
@@ -1309,86 +1312,87 @@ linha de comando não foi entendida.
     <name>formBlood</name>
     <message>
         <source>Blood Levels</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Term: &apos;níveis sanguíneos&apos; for blood levels (and &apos;leucina no sangue&apos; for blood leucine), the plain words Brazilian metabolic clinics use with families for the measured levels; used throughout.</translatorcomment>
+        <translation>Níveis sanguíneos</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfazer</translation>
     </message>
     <message>
         <source>Delete Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir amostra</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidade</translation>
     </message>
     <message>
         <source>Leucine target range, from the clinic&apos;s letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Faixa-alvo de leucina, indicada pela clínica</translation>
     </message>
     <message>
         <source>Save Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar faixa</translation>
     </message>
     <message>
         <source>Blood samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Amostras de sangue</translation>
     </message>
     <message>
         <source>Add a sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar uma amostra</translation>
     </message>
     <message>
         <source>optional</source>
-        <translation type="unfinished"></translation>
+        <translation>opcional</translation>
     </message>
     <message>
         <source>Add Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar amostra</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>Target low</source>
-        <translation type="unfinished"></translation>
+        <translation>Alvo mínimo</translation>
     </message>
     <message>
         <source>Target high</source>
-        <translation type="unfinished"></translation>
+        <translation>Alvo máximo</translation>
     </message>
     <message>
         <source>Samples are marked against %1 to %2 %3.</source>
         <extracomment>%1 and %2 the low and high ends of the leucine target range, %3 its unit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>As amostras são comparadas com %1 a %2 %3.</translation>
     </message>
     <message>
         <source>Samples are marked against at most %1 %2.</source>
         <extracomment>%1 the high end of the leucine target range, %2 its unit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>As amostras são comparadas com no máximo %1 %2.</translation>
     </message>
     <message>
         <source>Samples are marked against at least %1 %2.</source>
         <extracomment>%1 the low end of the leucine target range, %2 its unit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>As amostras são comparadas com no mínimo %1 %2.</translation>
     </message>
     <message>
         <source>No target range yet: type the one from the clinic&apos;s letter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda não há faixa-alvo: digite a que a clínica indicou.</translation>
     </message>
     <message>
         <source>Edit Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar amostra</translation>
     </message>
 </context>
 <context>
@@ -1428,168 +1432,169 @@ linha de comando não foi entendida.
     <message>
         <source>%1 — food reference</source>
         <extracomment>A food of the food reference in the Food field&apos;s list; %1 is its name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 — tabela de alimentos</translation>
     </message>
     <message>
         <source>%1 — recipe</source>
         <extracomment>A recipe in the Food field&apos;s list; %1 is its name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 — receita</translation>
     </message>
     <message>
         <source>Measured figures of the food reference: choose it, then the measure and the portion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores medidos da tabela de alimentos: escolha o alimento, depois a medida e a porção.</translation>
     </message>
     <message>
         <source>The figures of one portion of the recipe: Portion counts portions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os valores de uma porção da receita: Porção conta porções.</translation>
     </message>
     <message>
         <source>Diary</source>
-        <translation type="unfinished"></translation>
+        <translation>Diário</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfazer</translation>
     </message>
     <message>
         <source>Delete Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir registro</translation>
     </message>
     <message>
         <source>Previous Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Dia anterior</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Dia</translation>
     </message>
     <message>
         <source>Next Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Próximo dia</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoje</translation>
     </message>
     <message>
         <source>Diary entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Registros do diário</translation>
     </message>
     <message>
         <source>Leucine today</source>
-        <translation type="unfinished"></translation>
+        <translation>Leucina hoje</translation>
     </message>
     <message>
         <source>Leucine</source>
-        <translation type="unfinished"></translation>
+        <translation>Leucina</translation>
     </message>
     <message>
         <source>Add to the day</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar ao dia</translation>
     </message>
     <message>
         <source>How many times the food&apos;s figures were eaten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantas vezes os valores do alimento foram consumidos.</translation>
     </message>
     <message>
         <source>One portion of the food: 100 g or one of its household measures.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma porção do alimento: 100 g ou uma de suas medidas caseiras.</translation>
     </message>
     <message>
         <source>optional</source>
-        <translation type="unfinished"></translation>
+        <translation>opcional</translation>
     </message>
     <message>
         <source>leucine ÷ 30</source>
         <extracomment>Shown in the empty Exchanges field: left empty, exchanges are the leucine divided by 30.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>leucina ÷ 30</translation>
     </message>
     <message>
         <source>Log</source>
         <extracomment>Button: writes the food to the day&apos;s diary.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Registrar</translation>
     </message>
     <message>
         <source>Food</source>
-        <translation type="unfinished"></translation>
+        <translation>Alimento</translation>
     </message>
     <message>
         <source>Portion</source>
-        <translation type="unfinished"></translation>
+        <translation>Porção</translation>
     </message>
     <message>
         <source>Meal</source>
-        <translation type="unfinished"></translation>
+        <translation>Refeição</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora</translation>
     </message>
     <message>
         <source>Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Medida</translation>
     </message>
     <message>
         <source>Leucine (mg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Leucina (mg)</translation>
     </message>
     <message>
         <source>Protein (g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteína (g)</translation>
     </message>
     <message>
         <source>Exchanges</source>
-        <translation type="unfinished"></translation>
+        <translation>Trocas</translation>
     </message>
     <message>
         <source>Isoleucine (mg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Isoleucina (mg)</translation>
     </message>
     <message>
         <source>Valine (mg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Valina (mg)</translation>
     </message>
     <message>
         <source>%1 %</source>
         <extracomment>The share of the day&apos;s leucine allowance eaten, %1 a whole number of percent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same form in Brazilian Portuguese.</translatorcomment>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>Edit Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar registro</translation>
     </message>
 </context>
 <context>
     <name>formHistory</name>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Histórico</translation>
     </message>
     <message>
         <source>Range</source>
         <extracomment>The label of the popup that chooses how many days the chart shows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Período</translation>
     </message>
     <message>
         <source>%1 days</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dias</translation>
     </message>
     <message>
         <source>Custom</source>
         <extracomment>The range popup&apos;s item for any dates chosen in the From and To fields.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Personalizado</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>De</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Até</translation>
     </message>
     <message>
         <source>Leucine per day</source>
-        <translation type="unfinished"></translation>
+        <translation>Leucina por dia</translation>
     </message>
 </context>
 <context>
@@ -1624,418 +1629,419 @@ linha de comando não foi entendida.
     <name>formRecipeSave</name>
     <message>
         <source>Save as Food</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar como alimento</translation>
     </message>
     <message>
         <source>One portion of “%1” is saved to your foods under its name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma porção de “%1” é salva nos seus alimentos com o mesmo nome.</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoria</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>formRecipes</name>
     <message>
         <source>Type an ingredient&apos;s name in Add ingredient and choose it (Return) before adding it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite o nome de um ingrediente em Adicionar ingrediente e escolha-o (Enter) antes de adicioná-lo.</translation>
     </message>
     <message>
         <source>Delete Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir receita</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>Recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Receitas</translation>
     </message>
     <message>
         <source>Undo</source>
         <extracomment>The undo command, followed by what it undoes (&quot;Undo Delete Recipe&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Desfazer</translation>
     </message>
     <message>
         <source>Remove Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover ingrediente</translation>
     </message>
     <message>
         <source>New Recipe</source>
         <extracomment>What Undo undoes, as in &quot;Undo New Recipe&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nova receita</translation>
     </message>
     <message>
         <source>Duplicate Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicar receita</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Makes</source>
         <extracomment>Before the field with the number of portions a recipe makes; &quot;portions&quot; follows the field.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rende</translation>
     </message>
     <message>
         <source>portions</source>
         <extracomment>After the field with the number of portions a recipe makes (&quot;Makes [12] portions&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>porções</translation>
     </message>
     <message>
         <source>Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingredientes</translation>
     </message>
     <message>
         <source>Whole recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Receita inteira</translation>
     </message>
     <message>
         <source>One portion</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma porção</translation>
     </message>
     <message>
         <source>Add an ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar um ingrediente</translation>
     </message>
     <message>
         <source>Add ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar ingrediente</translation>
     </message>
     <message>
         <source>A saved food, a food of the reference, or any name to type its figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Um alimento salvo, um alimento da tabela ou qualquer nome para digitar os valores</translation>
     </message>
     <message>
         <source>Ingredients offered</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingredientes sugeridos</translation>
     </message>
     <message>
         <source>Choose the ingredient above; its amount is asked here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha o ingrediente acima; a quantidade é pedida aqui.</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantidade</translation>
     </message>
     <message>
         <source>Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Medida</translation>
     </message>
     <message>
         <source>Servings</source>
-        <translation type="unfinished"></translation>
+        <translation>Porções</translation>
     </message>
     <message>
         <source>optional</source>
         <extracomment>Shown in an empty figure field that may be left empty; the field is narrow.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>opcional</translation>
     </message>
     <message>
         <source>Leucine (mg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Leucina (mg)</translation>
     </message>
     <message>
         <source>Protein (g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteína (g)</translation>
     </message>
     <message>
         <source>Isoleucine (mg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Isoleucina (mg)</translation>
     </message>
     <message>
         <source>Valine (mg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Valina (mg)</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar</translation>
     </message>
     <message>
         <source>Portions</source>
         <extracomment>Beside the number of portions to log to the diary or save.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Porções</translation>
     </message>
     <message>
         <source>Log a Portion</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrar uma porção</translation>
     </message>
     <message>
         <source>Save as Food…</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar como alimento…</translation>
     </message>
     <message>
         <source>Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir…</translation>
     </message>
     <message>
         <source>Save as PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar como PDF…</translation>
     </message>
     <message>
         <source>No recipe chosen: choose one in the list, or make a new one with New Recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma receita escolhida: escolha uma na lista ou crie uma com Nova receita.</translation>
     </message>
     <message>
         <source>No ingredients yet: add them below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda sem ingredientes: adicione-os abaixo.</translation>
     </message>
     <message>
         <source>1 ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>1 ingrediente</translation>
     </message>
     <message>
         <source>%1 ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ingredientes</translation>
     </message>
     <message>
         <source>Delete the recipe “%1” and its %2? Undo (Ctrl+Z) brings it back.</source>
         <extracomment>%1 is the recipe&apos;s name, %2 &quot;1 ingredient&quot; or &quot;3 ingredients&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Excluir a receita “%1” (%2)? Desfazer (Ctrl+Z) a traz de volta.</translation>
     </message>
     <message>
         <source>Deleted “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Receita “%1” excluída.</translation>
     </message>
     <message>
         <source>Rename Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomear receita</translation>
     </message>
     <message>
         <source>Change Makes</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar rendimento</translation>
     </message>
     <message>
         <source>%1 (your foods, %2)</source>
         <extracomment>A saved food offered as an ingredient: %1 is its name, %2 its meal category.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (seus alimentos, %2)</translation>
     </message>
     <message>
         <source>%1 (food reference)</source>
         <extracomment>A food of the food reference offered as an ingredient; %1 is its (English) name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (tabela de alimentos)</translation>
     </message>
     <message>
         <source>%1 (type its figures)</source>
         <extracomment>What the user typed, offered as an ingredient whose figures are typed by hand.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (digitar os valores)</translation>
     </message>
     <message>
         <source>%1, from the food reference: type the amount and choose the measure, then Add.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, da tabela de alimentos: digite a quantidade e escolha a medida, depois Adicionar.</translation>
     </message>
     <message>
         <source>%1, from your foods: type the number of its servings, then Add.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, dos seus alimentos: digite o número de porções, depois Adicionar.</translation>
     </message>
     <message>
         <source>%1: type the figures of the whole amount used, leucine at least, then Add.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: digite os valores da quantidade total usada, pelo menos a leucina, depois Adicionar.</translation>
     </message>
     <message>
         <source>Add Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar ingrediente</translation>
     </message>
     <message>
         <source>Change Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar ingrediente</translation>
     </message>
     <message>
         <source>Logged to the diary of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrado no diário de %1.</translation>
     </message>
     <message>
         <source>A portion was saved to your foods under %1.</source>
         <extracomment>%1 is the meal category the portion was saved under.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uma porção foi salva nos seus alimentos na categoria %1.</translation>
     </message>
     <message>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar como PDF</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos PDF (*.pdf)</translation>
     </message>
     <message>
         <source>The recipe card was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>A ficha da receita foi salva.</translation>
     </message>
 </context>
 <context>
     <name>formReference</name>
     <message>
         <source>The amount must be a number above 0, for example 1 or 0.5.</source>
-        <translation type="unfinished"></translation>
+        <translation>A quantidade deve ser um número maior que 0, por exemplo 1 ou 0,5.</translation>
     </message>
     <message>
         <source>Choose a food from the list first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha primeiro um alimento da lista.</translation>
     </message>
     <message>
         <source>Food Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela de alimentos</translation>
     </message>
     <message>
         <source>Search foods</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar alimentos</translation>
     </message>
     <message>
         <source>Type part of a food&apos;s name, e.g. banana raw</source>
         <extracomment>Shown in the empty search field. The food names searched stay in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Digite parte do nome (em inglês), p. ex. banana raw</translation>
     </message>
     <message>
         <source>Foods found</source>
-        <translation type="unfinished"></translation>
+        <translation>Alimentos encontrados</translation>
     </message>
     <message>
         <source>These are average measurements from the USDA&apos;s National Nutrient Database for Standard Reference,
 Release 24 (SR24), which is in the public domain. A product&apos;s own label or your clinic&apos;s list comes first.</source>
         <extracomment>Keep the line break near the middle: the note is two lines of its own. The database&apos;s name is its own English title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Estes são valores médios da National Nutrient Database for Standard Reference do USDA,
+Release 24 (SR24), de domínio público. O rótulo do produto ou a lista da sua clínica têm prioridade.</translation>
     </message>
     <message>
         <source>Portion</source>
         <extracomment>The box holding the chosen food&apos;s amount, measure and figures.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Porção</translation>
     </message>
     <message>
         <source>Amount</source>
         <extracomment>How many of the measure: 1, 2, 0.5.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quantidade</translation>
     </message>
     <message>
         <source>Measure</source>
         <extracomment>A household measure or grams: &quot;cup (225 g)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Medida</translation>
     </message>
     <message>
         <source>Log to Diary</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrar no diário</translation>
     </message>
     <message>
         <source>Save as Food…</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar como alimento…</translation>
     </message>
     <message>
         <source>Type part of a food&apos;s name to search %L1 foods.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite parte do nome de um alimento para buscar entre %L1 alimentos.</translation>
     </message>
     <message>
         <source>No food matches: try fewer or shorter words.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum alimento corresponde: tente menos palavras ou palavras mais curtas.</translation>
     </message>
     <message>
         <source>1 food matches.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 alimento corresponde.</translation>
     </message>
     <message>
         <source>%L1 foods match.</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 alimentos correspondem.</translation>
     </message>
     <message>
         <source>%L1 foods match; the best %L2 are shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 alimentos correspondem; os %L2 melhores são mostrados.</translation>
     </message>
     <message>
         <source>No food chosen yet: search above, then Return on one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum alimento escolhido ainda: busque acima e pressione Enter em um deles.</translation>
     </message>
     <message>
         <source>Leucine is %1 % of this food&apos;s protein; the label estimate uses 6 %.</source>
         <extracomment>%1 is a percentage with one decimal. The label estimate is the calculator&apos;s figure from the protein on a food&apos;s label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A leucina é %1 % da proteína deste alimento; a estimativa pelo rótulo usa 6 %.</translation>
     </message>
     <message>
         <source>This food has no protein figure; the label estimate uses 6 % of protein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este alimento não tem valor de proteína; a estimativa pelo rótulo usa 6 % da proteína.</translation>
     </message>
     <message>
         <source>Leucine %1 mg</source>
         <extracomment>%1 is a figure. Leucine, isoleucine and valine are amino acids.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leucina %1 mg</translation>
     </message>
     <message>
         <source>Leucine: no figure</source>
-        <translation type="unfinished"></translation>
+        <translation>Leucina: sem valor</translation>
     </message>
     <message>
         <source>Isoleucine %1 mg</source>
-        <translation type="unfinished"></translation>
+        <translation>Isoleucina %1 mg</translation>
     </message>
     <message>
         <source>Isoleucine: no figure</source>
-        <translation type="unfinished"></translation>
+        <translation>Isoleucina: sem valor</translation>
     </message>
     <message>
         <source>Valine %1 mg</source>
-        <translation type="unfinished"></translation>
+        <translation>Valina %1 mg</translation>
     </message>
     <message>
         <source>Valine: no figure</source>
-        <translation type="unfinished"></translation>
+        <translation>Valina: sem valor</translation>
     </message>
     <message>
         <source>Protein %1 g</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteína %1 g</translation>
     </message>
     <message>
         <source>Protein: no figure</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteína: sem valor</translation>
     </message>
     <message>
         <source>Exchanges %1</source>
         <extracomment>Leucine exchanges: 30 mg of leucine each.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Trocas %1</translation>
     </message>
     <message>
         <source>Exchanges: no figure</source>
-        <translation type="unfinished"></translation>
+        <translation>Trocas: sem valor</translation>
     </message>
     <message>
         <source>Logged to the diary of %1.</source>
         <extracomment>%1 is a date written in full.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Registrado no diário de %1.</translation>
     </message>
     <message>
         <source>Saved to your foods under %1.</source>
         <extracomment>%1 is a meal category: Breakfast, Snack, ...</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Salvo nos seus alimentos na categoria %1.</translation>
     </message>
 </context>
 <context>
     <name>formReferenceSave</name>
     <message>
         <source>Save as Food</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar como alimento</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoria</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -2043,155 +2049,158 @@ Release 24 (SR24), which is in the public domain. A product&apos;s own label or 
     <message>
         <source>%1 to %2</source>
         <extracomment>A stretch of days: %1 the first day, %2 the last, both written in full.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 a %2</translation>
     </message>
     <message>
         <source>Nothing is recorded in these days; the chart shows the last %1 of them, %2.</source>
         <extracomment>%1 a number of days, %2 the stretch of days the chart shows (&quot;... to ...&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nada foi registrado nestes dias; o gráfico mostra os últimos %1 deles, %2.</translation>
     </message>
     <message>
         <source>nothing recorded</source>
         <extracomment>Added to the day axis&apos;s title; keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nada registrado</translation>
     </message>
     <message>
         <source>The chart shows %1, from the first to the last day with anything recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>O gráfico mostra %1, do primeiro ao último dia com algum registro.</translation>
     </message>
     <message>
         <source>first to last day recorded</source>
         <extracomment>Added to the day axis&apos;s title; keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>do primeiro ao último dia registrado</translation>
     </message>
     <message>
         <source>The chart shows %1, where most is recorded: the days recorded lie too far apart to draw them all.</source>
-        <translation type="unfinished"></translation>
+        <translation>O gráfico mostra %1, onde há mais registros: os dias registrados estão distantes demais para mostrar todos.</translation>
     </message>
     <message>
         <source>where most is recorded</source>
         <extracomment>Added to the day axis&apos;s title; keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>onde há mais registros</translation>
     </message>
     <message>
         <source>Day (%1)</source>
         <extracomment>The chart&apos;s day axis title; %1 the year.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dia (%1)</translation>
     </message>
     <message>
         <source>Day (%1–%2)</source>
         <extracomment>The chart&apos;s day axis title; %1 the first year, %2 the last.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dia (%1–%2)</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>The day axis&apos;s title (%1), then which of the days it shows (%2).</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same form in Brazilian Portuguese.</translatorcomment>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Days logged: %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Dias registrados: %1 de %2</translation>
     </message>
     <message>
         <source>Days over the allowance: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dias acima da tolerância: %1</translation>
     </message>
     <message>
         <source>Average daily leucine: %1 mg</source>
-        <translation type="unfinished"></translation>
+        <translation>Leucina média por dia: %1 mg</translation>
     </message>
     <message>
         <source>Average daily leucine: nothing logged</source>
-        <translation type="unfinished"></translation>
+        <translation>Leucina média por dia: nada registrado</translation>
     </message>
     <message>
         <source>no allowance set</source>
         <extracomment>Follows &quot;Average deviation from the allowance:&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sem tolerância definida</translation>
     </message>
     <message>
         <source>nothing logged</source>
         <extracomment>Follows &quot;Average deviation from the allowance:&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nada registrado</translation>
     </message>
     <message>
         <source>%1 mg</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same form in Brazilian Portuguese.</translatorcomment>
+        <translation>%1 mg</translation>
     </message>
     <message>
         <source>%1 mg over</source>
         <extracomment>Follows &quot;Average deviation from the allowance:&quot;; %1 milligrams eaten above it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 mg acima</translation>
     </message>
     <message>
         <source>%1 mg under</source>
         <extracomment>Follows &quot;Average deviation from the allowance:&quot;; %1 milligrams eaten below it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 mg abaixo</translation>
     </message>
     <message>
         <source>%1 (%2 %)</source>
         <extracomment>%1 the deviation in mg (&quot;56 mg over&quot;), %2 it as a share of the allowance.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same form in Brazilian Portuguese.</translatorcomment>
+        <translation>%1 (%2 %)</translation>
     </message>
     <message>
         <source>Average deviation from the allowance: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Desvio médio da tolerância: %1</translation>
     </message>
     <message>
         <source>Blood leucine %1 %2</source>
         <extracomment>%1 the level, %2 its unit (&quot;µmol/L&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leucina no sangue %1 %2</translation>
     </message>
     <message>
         <source>Blood leucine %1 %2, %3</source>
         <extracomment>%1 the level, %2 its unit, %3 where it stands (&quot;above the target range&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leucina no sangue %1 %2, %3</translation>
     </message>
     <message>
         <source>Blood leucine</source>
         <extracomment>The chart&apos;s legend, for the samples of blood leucine.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leucina no sangue</translation>
     </message>
     <message>
         <source>Blood leucine %1</source>
         <extracomment>The chart&apos;s legend; %1 where the samples stand (&quot;above the target range&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leucina no sangue %1</translation>
     </message>
     <message>
         <source>Nothing logged</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada registrado</translation>
     </message>
     <message>
         <source>Leucine %1 mg, no allowance set</source>
-        <translation type="unfinished"></translation>
+        <translation>Leucina %1 mg, sem tolerância definida</translation>
     </message>
     <message>
         <source>Leucine %1 of %2 mg, %3 mg over the allowance</source>
         <extracomment>%1 mg of leucine eaten, %2 the day&apos;s allowance, %3 the mg eaten above it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leucina %1 de %2 mg, %3 mg acima da tolerância</translation>
     </message>
     <message>
         <source>Leucine %1 of %2 mg, %3 mg left</source>
         <extracomment>%1 mg of leucine eaten, %2 the day&apos;s allowance, %3 the mg left.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leucina %1 de %2 mg, restam %3 mg</translation>
     </message>
     <message>
         <source>Protein %1 g, exchanges %2, %3 entry</source>
         <extracomment>%1 grams of protein, %2 leucine exchanges, %3 the number of diary entries (1).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Proteína %1 g, trocas %2, %3 registro</translation>
     </message>
     <message>
         <source>Protein %1 g, exchanges %2, %3 entries</source>
         <extracomment>%1 grams of protein, %2 leucine exchanges, %3 diary entries.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Proteína %1 g, trocas %2, %3 registros</translation>
     </message>
     <message>
         <source>Isoleucine</source>
-        <translation type="unfinished"></translation>
+        <translation>Isoleucina</translation>
     </message>
     <message>
         <source>Valine</source>
-        <translation type="unfinished"></translation>
+        <translation>Valina</translation>
     </message>
 </context>
 <context>
@@ -2199,32 +2208,32 @@ Release 24 (SR24), which is in the public domain. A product&apos;s own label or 
     <message>
         <source>Leucine (mg)</source>
         <extracomment>The chart&apos;s left axis title: leucine eaten per day, in milligrams.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leucina (mg)</translation>
     </message>
     <message>
         <source>Allowance (mg)</source>
         <extracomment>The chart&apos;s legend: the line of the day&apos;s leucine allowance.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tolerância (mg)</translation>
     </message>
     <message>
         <source>Leucine eaten (mg)</source>
         <extracomment>The chart&apos;s legend: the bars of leucine eaten within the allowance.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leucina consumida (mg)</translation>
     </message>
     <message>
         <source>Over the allowance (mg)</source>
         <extracomment>The chart&apos;s legend: the striped part of a bar above the day&apos;s allowance.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Acima da tolerância (mg)</translation>
     </message>
     <message>
         <source>Blood leucine (%1)</source>
         <extracomment>The chart&apos;s right axis title; %1 the unit of the levels (&quot;µmol/L&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leucina no sangue (%1)</translation>
     </message>
     <message>
         <source>Target range (%1)</source>
         <extracomment>The chart&apos;s legend: the band of the blood leucine target range; %1 its unit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Faixa-alvo (%1)</translation>
     </message>
 </context>
 <context>
