@@ -1291,21 +1291,21 @@ linha de comando não foi entendida.
     <message>
         <source>Legal</source>
         <extracomment>Title of the Legal and About window, 282 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aviso legal</translation>
     </message>
     <message>
         <source>Close</source>
         <extracomment>Button of 115 by 35 pixels: at most about 14 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Legal and About text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto do aviso legal e sobre</translation>
     </message>
     <message>
         <source>Brevanto ver. %1</source>
         <extracomment>The product name and its version, 242 pixels wide: at most about 35 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Brevanto versão %1</translation>
     </message>
 </context>
 <context>
@@ -1400,31 +1400,31 @@ linha de comando não foi entendida.
     <message>
         <source>Add</source>
         <extracomment>Title of the small window that saves the calculation as a food.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar</translation>
     </message>
     <message>
         <source>Save</source>
         <extracomment>Button of 115 by 35 pixels: at most about 14 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Close</source>
         <extracomment>Button of 115 by 35 pixels: at most about 14 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Name your food. You can have the same food with different serving amounts, just recalculated and save with a identifying name; “potatoes two servings” for example.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dê um nome ao seu alimento. Você pode ter o mesmo alimento com quantidades diferentes de porções: basta recalcular e salvar com um nome que o identifique; “batatas duas porções”, por exemplo.</translation>
     </message>
     <message>
         <source>Food</source>
         <extracomment>Caption over the food name field.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alimento</translation>
     </message>
     <message>
         <source>Category</source>
         <extracomment>Caption over the meal category (Dinner, Lunch, ...) popup.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Categoria</translation>
     </message>
 </context>
 <context>
@@ -1602,27 +1602,28 @@ linha de comando não foi entendida.
     <message>
         <source>Options</source>
         <extracomment>Title of the Options window, 282 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Opções</translation>
     </message>
     <message>
         <source>Close</source>
         <extracomment>Button of 115 by 35 pixels: at most about 14 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Save</source>
         <extracomment>Button of 115 by 35 pixels: at most about 14 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Recommended Leucine(mg) Per Day:</source>
         <extracomment>Caption over the daily leucine allowance field, 242 pixels wide: at most about 36 characters. (mg) is milligrams.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>The recommended daily leucine is the allowance the clinic sets; named with the same term, &apos;tolerância diária de leucina&apos;, as everywhere else so parents connect this setting with the diary and history.</translatorcomment>
+        <translation>Tolerância diária de leucina (mg):</translation>
     </message>
     <message>
         <source>provided by physician/nutritionist</source>
         <extracomment>Note under the allowance field: the figure comes from the user&apos;s doctor or dietitian. 242 pixels wide: at most about 36 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>definida pelo médico/nutricionista</translation>
     </message>
 </context>
 <context>
@@ -2241,216 +2242,225 @@ Release 24 (SR24), de domínio público. O rótulo do produto ou a lista da sua 
     <message>
         <source>The Brevanto developers, December 2026</source>
         <extracomment>Who wrote the program and when, the first line of the Legal and About text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Os desenvolvedores do Brevanto, dezembro de 2026</translation>
     </message>
     <message>
         <source>Brevanto was written for people living with MSUD (maple syrup urine disease) to work out their leucine intake. Its calculations follow the article “The lowdown on leucine: grams, milligrams and exchanges” from the newsletter of the MSUD Family Support Group:
 https://www.msud-support.org/</source>
         <extracomment>Keep the article&apos;s English title in quotes, and the address as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Term: &apos;doença da urina do xarope de bordo (DXB)&apos;, the name and abbreviation Brazilian metabolic clinics use; MSUD kept beside it as the English abbreviation in the group&apos;s name.</translatorcomment>
+        <translation>O Brevanto foi escrito para pessoas que vivem com a DXB (doença da urina do xarope de bordo, MSUD em inglês) para calcular a ingestão de leucina. Seus cálculos seguem o artigo “The lowdown on leucine: grams, milligrams and exchanges”, do boletim do MSUD Family Support Group:
+https://www.msud-support.org/</translation>
     </message>
     <message>
         <source>Talk to your doctor before you use this product. Let your physician judge whether this software meets your own needs. You use it at your own risk.</source>
         <extracomment>Legal text. Translate the whole paragraph, then add one sentence saying that only the English text of these terms is binding and the translation is for convenience.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fale com o seu médico antes de usar este produto. Deixe que o seu médico avalie se este software atende às suas necessidades. Você o usa por sua conta e risco.</translation>
     </message>
     <message>
         <source>Liability Disclaimer And User Agreement</source>
         <extracomment>Heading in the legal text of the Legal and About window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Isenção de responsabilidade e contrato de uso</translation>
     </message>
     <message>
         <source>General</source>
         <extracomment>Heading in the legal text of the Legal and About window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geral</translation>
     </message>
     <message>
         <source>Brevanto is offered to you free of charge on the condition that you accept the terms, conditions and notices in this text without modification. By using the software you accept them.</source>
         <extracomment>Legal text. Translate the whole paragraph, then add one sentence saying that only the English text of these terms is binding and the translation is for convenience.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>The sentence saying that only the English text is binding is added here, once, at the end of the main legal paragraph.</translatorcomment>
+        <translation>O Brevanto é oferecido a você gratuitamente, com a condição de que você aceite, sem modificações, os termos, condições e avisos deste texto. Ao usar o software, você os aceita. Somente o texto em inglês destes termos tem validade jurídica; esta tradução é oferecida apenas por conveniência.</translation>
     </message>
     <message>
         <source>Disclaimer Of Liability And Reliability</source>
         <extracomment>Heading in the legal text of the Legal and About window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Isenção de responsabilidade e confiabilidade</translation>
     </message>
     <message>
         <source>Although every effort has been made to get it right, errors may occur. The Brevanto developers take no responsibility for typographical errors or for the accuracy of the calculations and information, and give no warranty as to their quality, content, completeness, suitability, adequacy, sequence or accuracy.</source>
         <extracomment>Legal text. Translate the whole paragraph, then add one sentence saying that only the English text of these terms is binding and the translation is for convenience.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Embora todo esforço tenha sido feito para acertar, podem ocorrer erros. Os desenvolvedores do Brevanto não se responsabilizam por erros tipográficos nem pela exatidão dos cálculos e das informações, e não dão nenhuma garantia quanto à sua qualidade, conteúdo, completude, adequação, suficiência, sequência ou precisão.</translation>
     </message>
     <message>
         <source>The information is offered as it stands, without warranties of any kind, and with no promise that the software is free of errors.</source>
         <extracomment>Legal text. Translate the whole paragraph, then add one sentence saying that only the English text of these terms is binding and the translation is for convenience.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>As informações são oferecidas no estado em que se encontram, sem garantias de qualquer tipo e sem nenhuma promessa de que o software esteja livre de erros.</translation>
     </message>
     <message>
         <source>Information reported as inaccurate or misleading will, within reason, be corrected or removed. Please send such reports to the Brevanto developers through the project’s issue tracker.</source>
         <extracomment>Legal text. Translate the whole paragraph, then add one sentence saying that only the English text of these terms is binding and the translation is for convenience.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Informações relatadas como imprecisas ou enganosas serão, dentro do razoável, corrigidas ou removidas. Envie esses relatos aos desenvolvedores do Brevanto pelo rastreador de problemas (issue tracker) do projeto.</translation>
     </message>
     <message>
         <source>Disclaimer Of Damages</source>
         <extracomment>Heading in the legal text of the Legal and About window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Isenção de responsabilidade por danos</translation>
     </message>
     <message>
         <source>You bear all risks of using this software, including damage to your computer, software or data by viruses or malfunction. The Brevanto developers are not liable for any direct, indirect, punitive, special, incidental or consequential damages arising from the use, misuse or inability to use the software or its information, on any legal ground, nor for any loss or injury caused by actions, omissions or circumstances beyond their control.</source>
         <extracomment>Legal text. Translate the whole paragraph, then add one sentence saying that only the English text of these terms is binding and the translation is for convenience.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Você assume todos os riscos de usar este software, inclusive danos ao seu computador, software ou dados causados por vírus ou mau funcionamento. Os desenvolvedores do Brevanto não são responsáveis por quaisquer danos diretos, indiretos, punitivos, especiais, incidentais ou consequenciais decorrentes do uso, do mau uso ou da impossibilidade de uso do software ou de suas informações, sob qualquer fundamento jurídico, nem por qualquer perda ou lesão causada por ações, omissões ou circunstâncias fora do controle deles.</translation>
     </message>
     <message>
         <source>Acknowledgments</source>
         <extracomment>Heading in the legal text of the Legal and About window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Agradecimentos</translation>
     </message>
     <message>
         <source>Application icon drawn by the Brevanto developers.
 The drawing ships with the program under resources/icons/.</source>
         <extracomment>Keep the folder names as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ícone do aplicativo desenhado pelos desenvolvedores do Brevanto.
+O desenho acompanha o programa em resources/icons/.</translation>
     </message>
     <message>
         <source>Toolbar icons drawn by the Brevanto developers.
 The drawings ship with the program under resources/icons/toolbar/.</source>
         <extracomment>Keep the folder names as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ícones da barra de ferramentas desenhados pelos desenvolvedores do Brevanto.
+Os desenhos acompanham o programa em resources/icons/toolbar/.</translation>
     </message>
 </context>
 <context>
     <name>mainWin</name>
     <message>
         <source>Saved foods</source>
-        <translation type="unfinished"></translation>
+        <translation>Alimentos salvos</translation>
     </message>
     <message>
         <source>Calculate</source>
         <extracomment>Button of 115 by 35 pixels: at most about 14 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Calcular</translation>
     </message>
     <message>
         <source>Add As Food</source>
         <extracomment>Button of 115 by 35 pixels that saves the calculation as a food: at most about 14 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Salvar alimento</translation>
     </message>
     <message>
         <source>Add a food in the meal database. I recommend only calculating actual amounts that you will eat for that product not the total servings listed the product.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicione um alimento ao banco de refeições. Recomendo calcular só as quantidades que você realmente vai comer desse produto, e não o total de porções indicado no produto.</translation>
     </message>
     <message>
         <source>Calculator</source>
         <extracomment>Frame title over the protein and servings fields, 278 pixels wide: at most about 35 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Calculadora</translation>
     </message>
     <message>
         <source>Protein(g) per Serving:</source>
         <extracomment>Caption left of the protein field; about 145 pixels before the field starts: at most about 22 characters. (g) is grams.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Proteína (g)/porção:</translation>
     </message>
     <message>
         <source>Enter the protein in grams from the product’s nutritional labeling. This is typically the amount per serving so if the product has 3 servings and list 2 grams or protein the total for all three would be 6 grams of protein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite a proteína em gramas indicada no rótulo nutricional do produto. Normalmente é a quantidade por porção; então, se o produto tem 3 porções e indica 2 gramas de proteína, o total das três seria 6 gramas de proteína.</translation>
     </message>
     <message>
         <source>Enter the servings from the product’s nutritional labeling or the amount you plan to consume.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite as porções indicadas no rótulo nutricional do produto ou a quantidade que você pretende consumir.</translation>
     </message>
     <message>
         <source>Enter Serving Amount:</source>
         <extracomment>Caption left of the servings field, 139 pixels wide: at most about 21 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Número de porções:</translation>
     </message>
     <message>
         <source>Recommended Mg Leucine Per Day</source>
         <extracomment>Frame title over the remaining allowance, 278 pixels wide: at most about 38 characters. Mg is milligrams.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tolerância diária de leucina (mg)</translation>
     </message>
     <message>
         <source>Leucine Remaining:</source>
         <extracomment>Caption left of the field with the leucine left of the day&apos;s allowance, 135 pixels wide: at most about 20 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leucina restante:</translation>
     </message>
     <message>
         <source>Meal Total Protein(g):</source>
         <extracomment>Caption of the ticked foods&apos; protein total: at most about 22 characters. (g) is grams.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Proteína total (g):</translation>
     </message>
     <message>
         <source>Meal Total Leucine(mg):</source>
         <extracomment>Caption of the ticked foods&apos; leucine total: at most about 22 characters. (mg) is milligrams.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leucina total (mg):</translation>
     </message>
     <message>
         <source>Total Exchange:</source>
         <extracomment>Caption of the ticked foods&apos; total of leucine exchanges (30 mg of leucine each): at most about 22 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Total de trocas:</translation>
     </message>
 </context>
 <context>
     <name>meals</name>
     <message>
         <source>Dinner</source>
-        <translation type="unfinished"></translation>
+        <translation>Jantar</translation>
     </message>
     <message>
         <source>Lunch</source>
-        <translation type="unfinished"></translation>
+        <translation>Almoço</translation>
     </message>
     <message>
         <source>Brunch</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same word in Brazilian Portuguese (brunch is used as is).</translatorcomment>
+        <translation>Brunch</translation>
     </message>
     <message>
         <source>Breakfast</source>
-        <translation type="unfinished"></translation>
+        <translation>Café da manhã</translation>
     </message>
     <message>
         <source>Snack</source>
-        <translation type="unfinished"></translation>
+        <translation>Lanche</translation>
     </message>
     <message>
         <source>Desert</source>
         <extracomment>The sweet course after a meal, dessert; the program has always spelled it &quot;Desert&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Translated as dessert (&apos;sobremesa&apos;), as the old spelling &apos;Desert&apos; means.</translatorcomment>
+        <translation>Sobremesa</translation>
     </message>
     <message>
         <source>Beverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Bebida</translation>
     </message>
     <message>
         <source>Sel.</source>
         <extracomment>Heading of the tick column of the food list (&quot;Selected&quot;); 40 pixels: about 4 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same abbreviation in Brazilian Portuguese (selecionado).</translatorcomment>
+        <translation>Sel.</translation>
     </message>
     <message>
         <source>Food</source>
         <extracomment>Heading of the food name column of the food list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alimento</translation>
     </message>
     <message>
         <source>Ctg</source>
         <extracomment>Heading of the meal category column (&quot;Category&quot;); 110 pixels: about 12 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Categoria</translation>
     </message>
     <message>
         <source>Srv.</source>
         <extracomment>Heading of the servings column; 50 pixels: about 5 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Porç.</translation>
     </message>
     <message>
         <source>Leu.</source>
         <extracomment>Heading of the leucine (mg) column; 50 pixels: about 5 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same abbreviation in Brazilian Portuguese (leucina).</translatorcomment>
+        <translation>Leu.</translation>
     </message>
     <message>
         <source>Prt.</source>
         <extracomment>Heading of the protein (g) column; 50 pixels: about 5 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prot.</translation>
     </message>
     <message>
         <source>Exc.</source>
         <extracomment>Heading of the leucine exchanges column; 50 pixels: about 5 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Troc.</translation>
     </message>
 </context>
 <context>
@@ -2458,23 +2468,23 @@ The drawings ship with the program under resources/icons/toolbar/.</source>
     <message>
         <source>Delete</source>
         <extracomment>The one item of the menu a right click on a food opens.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
 </context>
 <context>
     <name>private_files</name>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro desconhecido</translation>
     </message>
     <message>
         <source>That is the data file itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esse é o próprio arquivo de dados.</translation>
     </message>
     <message>
         <source>That is the data file&apos;s journal.</source>
         <extracomment>The journal is SQLite&apos;s file beside the data file that makes a save all-or-nothing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Esse é o arquivo de journal do arquivo de dados.</translation>
     </message>
 </context>
 <context>
@@ -2482,115 +2492,116 @@ The drawings ship with the program under resources/icons/toolbar/.</source>
     <message>
         <source>%1 not known</source>
         <extracomment>A figure that no ingredient has; %1 is &quot;Protein&quot;, &quot;Isoleucine&quot; or &quot;Valine&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 desconhecida</translation>
     </message>
     <message>
         <source>%1 %2 %3</source>
         <extracomment>A figure line: %1 is &quot;Protein&quot;, &quot;Isoleucine&quot; or &quot;Valine&quot;, %2 the figure, %3 its unit (&quot;g&quot; or &quot;mg&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same form in Brazilian Portuguese.</translatorcomment>
+        <translation>%1 %2 %3</translation>
     </message>
     <message>
         <source>%1 in %2 of %3 ingredients</source>
         <extracomment>%1 is a figure line (&quot;Protein 4.2 g&quot;), %2 how many ingredients have the figure, %3 all of them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 em %2 de %3 ingredientes</translation>
     </message>
     <message>
         <source>Page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Página %1</translation>
     </message>
     <message>
         <source>Leucine %1 mg, %2 exchanges</source>
         <extracomment>%1 is leucine in mg, %2 leucine exchanges (30 mg of leucine each).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leucina %1 mg, %2 trocas</translation>
     </message>
     <message>
         <source>Protein</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteína</translation>
     </message>
     <message>
         <source>Isoleucine</source>
         <extracomment>The amino acid.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Isoleucina</translation>
     </message>
     <message>
         <source>Valine</source>
         <extracomment>The amino acid.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Valina</translation>
     </message>
     <message>
         <source>Makes 1 portion</source>
-        <translation type="unfinished"></translation>
+        <translation>Rende 1 porção</translation>
     </message>
     <message>
         <source>Makes %1 portions</source>
-        <translation type="unfinished"></translation>
+        <translation>Rende %1 porções</translation>
     </message>
     <message>
         <source>Printed by Brevanto on %1</source>
         <extracomment>%1 is the date the card was printed, written in full.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impresso pelo Brevanto em %1</translation>
     </message>
     <message>
         <source>Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingredientes</translation>
     </message>
     <message>
         <source>No ingredients yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda sem ingredientes.</translation>
     </message>
     <message>
         <source>Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediente</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantidade</translation>
     </message>
     <message>
         <source>Leucine (mg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Leucina (mg)</translation>
     </message>
     <message>
         <source>Protein (g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteína (g)</translation>
     </message>
     <message>
         <source>Isoleucine (mg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Isoleucina (mg)</translation>
     </message>
     <message>
         <source>Valine (mg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Valina (mg)</translation>
     </message>
     <message>
         <source>Whole recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Receita inteira</translation>
     </message>
     <message>
         <source>One portion</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma porção</translation>
     </message>
     <message>
         <source>The recipe card was written to %1.</source>
         <extracomment>%1 is the card&apos;s file as a full path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A ficha da receita foi gravada em %1.</translation>
     </message>
     <message>
         <source>The recipe card could not be written to %1. Error: %2</source>
         <extracomment>%1 is the file as a full path, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar a ficha da receita em %1. Erro: %2</translation>
     </message>
     <message>
         <source>The recipe card could not be made: its page could not be painted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar a ficha da receita: a página não pôde ser desenhada.</translation>
     </message>
     <message>
         <source>The recipe card could not be written: choose a file other than the data file itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar a ficha da receita: escolha um arquivo diferente do próprio arquivo de dados.</translation>
     </message>
     <message>
         <source>The recipe card could not be written: choose a file other than the data file&apos;s journal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar a ficha da receita: escolha um arquivo diferente do arquivo de journal do arquivo de dados.</translation>
     </message>
 </context>
 <context>
@@ -2598,85 +2609,86 @@ The drawings ship with the program under resources/icons/toolbar/.</source>
     <message>
         <source>%1 serving</source>
         <extracomment>An ingredient&apos;s amount of a saved food; %1 is the number, always 1 here.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 porção</translation>
     </message>
     <message>
         <source>%1 servings</source>
         <extracomment>An ingredient&apos;s amount of a saved food; %1 is the number of servings.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 porções</translation>
     </message>
     <message>
         <source>%1 x %2</source>
         <extracomment>An ingredient&apos;s amount: %1 is how many, %2 the household measure (&quot;medium (118 g)&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same form in Brazilian Portuguese.</translatorcomment>
+        <translation>%1 x %2</translation>
     </message>
     <message>
         <source>%1 (copy)</source>
         <extracomment>The name a copy of a recipe is given; %1 is the recipe&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (cópia)</translation>
     </message>
     <message>
         <source>New recipe</source>
         <extracomment>The name a new recipe is given until the user types its own (&quot;New recipe 2&quot; when taken).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nova receita</translation>
     </message>
     <message>
         <source>Type a name for the recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite um nome para a receita.</translation>
     </message>
     <message>
         <source>Another recipe is already named “%1”. Choose another name.</source>
         <extracomment>%1 is the name the user typed for the recipe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Já existe outra receita chamada “%1”. Escolha outro nome.</translation>
     </message>
     <message>
         <source>A recipe makes at least some of a portion: type a number above 0, for example 12.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma receita rende pelo menos uma parte de uma porção: digite um número maior que 0, por exemplo 12.</translation>
     </message>
     <message>
         <source>The amount must be a number above 0, for example 2 or 0.5.</source>
-        <translation type="unfinished"></translation>
+        <translation>A quantidade deve ser um número maior que 0, por exemplo 2 ou 0,5.</translation>
     </message>
     <message>
         <source>Type the ingredient&apos;s name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite o nome do ingrediente.</translation>
     </message>
     <message>
         <source>Type the leucine in mg as a number, 0 or more, for example 120. Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite a leucina em mg como um número, 0 ou mais, por exemplo 120. Nada foi salvo.</translation>
     </message>
     <message>
         <source>The protein in g must be a number, 0 or more, or left empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>A proteína em g deve ser um número, 0 ou mais, ou ficar vazia.</translation>
     </message>
     <message>
         <source>The isoleucine in mg must be a number, 0 or more, or left empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>A isoleucina em mg deve ser um número, 0 ou mais, ou ficar vazia.</translation>
     </message>
     <message>
         <source>The valine in mg must be a number, 0 or more, or left empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>A valina em mg deve ser um número, 0 ou mais, ou ficar vazia.</translation>
     </message>
     <message>
         <source>The figures are too large to save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os valores são grandes demais para salvar.</translation>
     </message>
     <message>
         <source>The saved food “%1” has no usable servings or leucine, so it cannot be added. Check it in the food list.</source>
         <extracomment>%1 is the saved food&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O alimento salvo “%1” não tem porções ou leucina utilizáveis, então não pode ser adicionado. Verifique-o na lista de alimentos.</translation>
     </message>
     <message>
         <source>That food is no longer in the food list. Nothing was added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esse alimento não está mais na lista de alimentos. Nada foi adicionado.</translation>
     </message>
     <message>
         <source>Add the recipe&apos;s ingredients first: it has none yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicione primeiro os ingredientes da receita: ela ainda não tem nenhum.</translation>
     </message>
     <message>
         <source>Typed figures are those of the whole ingredient: change its figures instead of its amount.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os valores digitados são os do ingrediente inteiro: altere os valores dele em vez da quantidade.</translation>
     </message>
 </context>
 <context>
@@ -2684,35 +2696,35 @@ The drawings ship with the program under resources/icons/toolbar/.</source>
     <message>
         <source>as typed</source>
         <extracomment>The amount of an ingredient whose figures were typed for the whole of it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>como digitado</translation>
     </message>
     <message>
         <source>Typed figures are those of the whole ingredient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os valores digitados são os do ingrediente inteiro.</translation>
     </message>
     <message>
         <source>Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediente</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantidade</translation>
     </message>
     <message>
         <source>Leucine (mg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Leucina (mg)</translation>
     </message>
     <message>
         <source>Protein (g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteína (g)</translation>
     </message>
     <message>
         <source>Isoleucine (mg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Isoleucina (mg)</translation>
     </message>
     <message>
         <source>Valine (mg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Valina (mg)</translation>
     </message>
 </context>
 <context>
@@ -2720,22 +2732,22 @@ The drawings ship with the program under resources/icons/toolbar/.</source>
     <message>
         <source>Page %1</source>
         <extracomment>The page number at the foot of a printed page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Página %1</translation>
     </message>
     <message>
         <source>Leucine per day</source>
         <extracomment>A heading of the report, above the chart.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leucina por dia</translation>
     </message>
     <message>
         <source>Daily totals against the allowance</source>
         <extracomment>A heading of the report, above the table of daily totals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Totais diários comparados com a tolerância</translation>
     </message>
     <message>
         <source>Blood levels</source>
         <extracomment>A heading of the report, above the blood samples.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Níveis sanguíneos</translation>
     </message>
 </context>
 <context>
@@ -2743,52 +2755,52 @@ The drawings ship with the program under resources/icons/toolbar/.</source>
     <message>
         <source>Clinic Report</source>
         <extracomment>The title of the dialog that saves the clinic report as a PDF file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Relatório clínico</translation>
     </message>
     <message>
         <source>Print</source>
         <extracomment>The title of the dialog that prints the clinic report.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir…</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher…</translation>
     </message>
     <message>
         <source>F&amp;ile:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arquivo:</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
         <extracomment>The file dialog&apos;s filter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos PDF (*.pdf)</translation>
     </message>
 </context>
 <context>
     <name>save_food</name>
     <message>
         <source>You must provide a food name and calculation to save a record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você precisa informar o nome do alimento e fazer o cálculo para salvar um registro.</translation>
     </message>
     <message>
         <source>The servings or protein changed after the last calculation. Press Calculate again before saving the food.</source>
         <extracomment>&quot;Calculate&quot; is the calculator&apos;s button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>As porções ou a proteína mudaram depois do último cálculo. Pressione Calcular de novo antes de salvar o alimento.</translation>
     </message>
 </context>
 <context>
     <name>save_options</name>
     <message>
         <source>Please enter a value 0 to 10000</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite um valor de 0 a 10000</translation>
     </message>
 </context>
 </TS>
