@@ -78,7 +78,7 @@
     </message>
     <message>
         <source>Legal and About</source>
-        <translation>Aviso legal e sobre</translation>
+        <translation>Aviso legal e sobre o Brevanto</translation>
     </message>
 </context>
 <context>
@@ -1300,7 +1300,7 @@ linha de comando não foi entendida.
     </message>
     <message>
         <source>Legal and About text</source>
-        <translation>Texto do aviso legal e sobre</translation>
+        <translation>Texto do aviso legal e sobre o Brevanto</translation>
     </message>
     <message>
         <source>Brevanto ver. %1</source>
