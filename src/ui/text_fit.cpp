@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -34,8 +35,16 @@ int pixel_size(const QFont& font) {
     return font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
 }
 
+// Whether a layout sizes the widget, rather than the geometry it was placed at.
+bool in_layout(const QWidget* widget) {
+    const QWidget* parent = widget->parentWidget();
+    return parent && parent->layout() && parent->layout()->indexOf(widget) >= 0;
+}
+
 // A word-wrapped label fits when its lines fit its box: no word wider than the box, and no
-// more lines than its height holds (its layout gives it the height its width needs).
+// more lines than its height holds. A layout gives such a label the height its lines need, once
+// it has run: measured against the box before that, a new longer text would shrink the font,
+// and the layout would then size the box for the smaller font and keep it small.
 bool fits_in(const QWidget* widget, const QFont& font) {
     const auto* label = qobject_cast<const QLabel*>(widget);
     if (!label || !label->wordWrap()) return caption_width(widget, font) <= room(widget);
@@ -44,7 +53,8 @@ bool fits_in(const QWidget* widget, const QFont& font) {
             .boundingRect(QRect(0, 0, room(widget), std::numeric_limits<int>::max() / 2),
                           Qt::TextWordWrap, label->text())
             .size();
-    return wrapped.width() <= room(widget) &&
+    if (wrapped.width() > room(widget)) return false;
+    return in_layout(label) ||
            wrapped.height() <= label->contentsRect().height() - 2 * label->margin();
 }
 

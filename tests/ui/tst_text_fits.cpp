@@ -219,7 +219,16 @@ QSet<QString> dataWords(QWidget* window) {
     }
     if (auto* reference = qobject_cast<class formReference*>(window)) {
         const QAbstractItemModel* found = reference->lstFoods()->model();
-        for (int r = 0; r < found->rowCount(); ++r) add(found->index(r, 0).data().toString());
+        for (int r = 0; r < found->rowCount(); ++r) {
+            for (int c = 0; c < found->columnCount(); ++c) {
+                add(found->index(r, c).data().toString());
+                add(found->index(r, c).data(Qt::ToolTipRole).toString());
+            }
+        }
+        // The chosen food's group, as the USDA names it.
+        if (auto* group = reference->findChild<QLabel*>(QStringLiteral("lblGroup"))) {
+            add(group->text());
+        }
         for (int i = 0; i < reference->popMeasure()->count(); ++i) {
             add(reference->popMeasure()->itemText(i));
         }
@@ -259,6 +268,26 @@ QStringList untranslatedWords(QString text, const QSet<QString>& allowed) {
 }  // namespace
 
 Q_DECLARE_METATYPE(Window)
+
+namespace {
+
+// Every window, as the rows of the tests over all of them name it.
+const struct {
+    Window window;
+    const char* name;
+} kWindows[] = {{Window::Calculator, "main window, calculator page"},
+                {Window::Meals, "main window, meals page"},
+                {Window::Add, "Add"},
+                {Window::Options, "Options"},
+                {Window::About, "Legal and About"},
+                {Window::Diary, "Diary"},
+                {Window::Blood, "Blood Levels"},
+                {Window::History, "History"},
+                {Window::Reference, "Food Reference"},
+                {Window::ReferenceMissing, "Food Reference, not installed"},
+                {Window::Recipes, "Recipes"}};
+
+}  // namespace
 
 // Every caption of every window is drawn whole in the font the program resolves on this
 // machine, whatever fonts it has: none is cut at an edge or elided.
@@ -389,39 +418,11 @@ class TestTextFits : public QObject, protected MainWindowFixture {
 
     void cleanupTestCase() { useLanguage({}); }
 
-    static void everyWindow() {
-        QTest::newRow("main window, calculator page") << Window::Calculator;
-        QTest::newRow("main window, meals page") << Window::Meals;
-        QTest::newRow("Add") << Window::Add;
-        QTest::newRow("Options") << Window::Options;
-        QTest::newRow("Legal and About") << Window::About;
-        QTest::newRow("Diary") << Window::Diary;
-        QTest::newRow("Blood Levels") << Window::Blood;
-        QTest::newRow("History") << Window::History;
-        QTest::newRow("Food Reference") << Window::Reference;
-        QTest::newRow("Food Reference, not installed") << Window::ReferenceMissing;
-        QTest::newRow("Recipes") << Window::Recipes;
-    }
-
     void everyCaptionFits_data() {
         QTest::addColumn<Window>("window");
         QTest::addColumn<QString>("language");
-        const struct {
-            Window window;
-            const char* name;
-        } windows[] = {{Window::Calculator, "main window, calculator page"},
-                       {Window::Meals, "main window, meals page"},
-                       {Window::Add, "Add"},
-                       {Window::Options, "Options"},
-                       {Window::About, "Legal and About"},
-                       {Window::Diary, "Diary"},
-                       {Window::Blood, "Blood Levels"},
-                       {Window::History, "History"},
-                       {Window::Reference, "Food Reference"},
-                       {Window::ReferenceMissing, "Food Reference, not installed"},
-                       {Window::Recipes, "Recipes"}};
         for (const QString& language : QStringList{QString()} + languages::kTranslated) {
-            for (const auto& w : windows) {
+            for (const auto& w : kWindows) {
                 const QString row =
                     language.isEmpty() ? QString::fromLatin1(w.name) : language + ": " + w.name;
                 QTest::newRow(qPrintable(row)) << w.window << language;
@@ -446,7 +447,7 @@ class TestTextFits : public QObject, protected MainWindowFixture {
 
     void everyTextIsTranslatable_data() {
         QTest::addColumn<Window>("window");
-        everyWindow();
+        for (const auto& w : kWindows) QTest::newRow(w.name) << w.window;
     }
 
     // Every caption, tooltip, accessible name, heading and cell a window shows went through a
