@@ -6,78 +6,80 @@
     <message>
         <source>&amp;File</source>
         <extracomment>Menu title in the main window&apos;s menu bar, which is 318 pixels wide with three menus: at most about 10 characters. &amp; marks the Alt key letter; use one not used by the other menus.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren…</translation>
     </message>
     <message>
         <source>Clinic Report…</source>
-        <translation type="unfinished"></translation>
+        <translation>Klinikbericht…</translation>
     </message>
     <message>
         <source>Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken…</translation>
     </message>
     <message>
         <source>Back Up Data…</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten sichern…</translation>
     </message>
     <message>
         <source>Restore Data…</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten wiederherstellen…</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
         <extracomment>&amp; marks the letter that chooses the item while the File menu is open.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Diary</source>
         <extracomment>Menu title beside File and Help in a 318-pixel menu bar: at most about 10 characters. &amp; marks the Alt key letter (Alt+D).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tagebuch</translation>
     </message>
     <message>
         <source>Open Diary</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagebuch öffnen</translation>
     </message>
     <message>
         <source>Log Calculation…</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechnung eintragen…</translation>
     </message>
     <message>
         <source>Log Ticked Foods</source>
-        <translation type="unfinished"></translation>
+        <translation>Angehakte Lebensmittel eintragen</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf</translation>
     </message>
     <message>
         <source>Blood Levels</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Term: &apos;Blutwerte&apos; (blood levels), as German metabolic clinics call the measured amino acid levels; a single level is &apos;Leucinwert&apos;/&apos;Leucin im Blut&apos;. Used throughout.</translatorcomment>
+        <translation>Blutwerte</translation>
     </message>
     <message>
         <source>Food Reference</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Term: &apos;Nährwerttabelle&apos; for the food reference (USDA measurements), the usual German name for a food composition table; used throughout.</translatorcomment>
+        <translation>Nährwerttabelle</translation>
     </message>
     <message>
         <source>Recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezepte</translation>
     </message>
     <message>
         <source>&amp;Help</source>
         <extracomment>Menu title beside File and Diary in a 318-pixel menu bar: at most about 10 characters. &amp; marks the Alt key letter (Alt+H).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>Legal and About</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechtliches und Info</translation>
     </message>
 </context>
 <context>
@@ -85,16 +87,16 @@
     <message>
         <source>Calculator</source>
         <extracomment>Toolbar button caption under a 32-pixel picture: at most about 12 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rechner</translation>
     </message>
     <message>
         <source>Meals</source>
         <extracomment>Toolbar button caption under a 32-pixel picture: at most about 12 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mahlzeiten</translation>
     </message>
     <message>
         <source>More toolbar buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Schaltflächen</translation>
     </message>
 </context>
 <context>
@@ -102,136 +104,138 @@
     <message>
         <source>The data were backed up to %1.</source>
         <extracomment>%1 is the backup file&apos;s full path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Daten wurden in %1 gesichert.</translation>
     </message>
     <message>
         <source>no data folder</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Datenordner</translation>
     </message>
     <message>
         <source>The backup could not be made. Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sicherung konnte nicht erstellt werden. Fehler: %1</translation>
     </message>
     <message>
         <source>The backup could not be made: choose a file other than the data file itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sicherung konnte nicht erstellt werden: Wählen Sie eine andere Datei als die Datendatei selbst.</translation>
     </message>
     <message>
         <source>The backup could not be made: choose a file other than the data file&apos;s journal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sicherung konnte nicht erstellt werden: Wählen Sie eine andere Datei als das Journal der Datendatei.</translation>
     </message>
     <message>
         <source>The backup could not be made: the data file is damaged (integrity check: %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sicherung konnte nicht erstellt werden: Die Datendatei ist beschädigt (Integritätsprüfung: %1).</translation>
     </message>
     <message>
         <source>The file cannot be restored. Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann nicht wiederhergestellt werden. Fehler: %1</translation>
     </message>
     <message>
         <source>The file cannot be restored: it is a folder, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann nicht wiederhergestellt werden: Sie ist ein Ordner, keine Datei.</translation>
     </message>
     <message>
         <source>The file cannot be restored: it is not an ordinary file (it is a pipe, a socket or a device).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann nicht wiederhergestellt werden: Sie ist keine gewöhnliche Datei (sondern eine Pipe, ein Socket oder ein Gerät).</translation>
     </message>
     <message>
         <source>The file cannot be restored: it is incomplete (shorter than its header says).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann nicht wiederhergestellt werden: Sie ist unvollständig (kürzer, als ihr Kopf angibt).</translation>
     </message>
     <message>
         <source>The file cannot be restored: the data folder does not have enough free space for it (it needs %1).</source>
         <extracomment>%1 is a size such as &quot;12.5 MB&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann nicht wiederhergestellt werden: Im Datenordner ist nicht genug freier Speicherplatz dafür (benötigt werden %1).</translation>
     </message>
     <message>
         <source>The file cannot be restored: it is not an SQLite database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann nicht wiederhergestellt werden: Sie ist keine SQLite-Datenbank.</translation>
     </message>
     <message>
         <source>The file cannot be restored: it is damaged (integrity check: %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann nicht wiederhergestellt werden: Sie ist beschädigt (Integritätsprüfung: %1).</translation>
     </message>
     <message>
         <source>The file cannot be restored: it is not a Brevanto data file (no table %1).</source>
         <extracomment>%1 is a table&apos;s name in the file, left as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann nicht wiederhergestellt werden: Sie ist keine Brevanto-Datendatei (Tabelle %1 fehlt).</translation>
     </message>
     <message>
         <source>The file cannot be restored: it is not a Brevanto data file (table %1 has no column %2).</source>
         <extracomment>%1 is a table&apos;s name and %2 a column&apos;s name in the file, left as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann nicht wiederhergestellt werden: Sie ist keine Brevanto-Datendatei (in Tabelle %1 fehlt die Spalte %2).</translation>
     </message>
     <message>
         <source>The file cannot be restored: it holds a trigger (%1) that Brevanto does not make.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann nicht wiederhergestellt werden: Sie enthält einen Trigger (%1), den Brevanto nicht anlegt.</translation>
     </message>
     <message>
         <source>The file cannot be restored: it holds a view (%1) that Brevanto does not make.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann nicht wiederhergestellt werden: Sie enthält eine Sicht (%1), die Brevanto nicht anlegt.</translation>
     </message>
     <message>
         <source>The file cannot be restored: it holds an index (%1) that Brevanto does not make.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann nicht wiederhergestellt werden: Sie enthält einen Index (%1), den Brevanto nicht anlegt.</translation>
     </message>
     <message>
         <source>The file cannot be restored: it holds a virtual table (%1) that Brevanto does not make.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann nicht wiederhergestellt werden: Sie enthält eine virtuelle Tabelle (%1), die Brevanto nicht anlegt.</translation>
     </message>
     <message>
         <source>The file cannot be restored: it holds a table (%1) that Brevanto does not make.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann nicht wiederhergestellt werden: Sie enthält eine Tabelle (%1), die Brevanto nicht anlegt.</translation>
     </message>
     <message>
         <source>The file cannot be restored: it was made by a newer version of Brevanto.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann nicht wiederhergestellt werden: Sie wurde von einer neueren Brevanto-Version erstellt.</translation>
     </message>
     <message>
         <source>The file cannot be restored: it is the data file itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann nicht wiederhergestellt werden: Sie ist die Datendatei selbst.</translation>
     </message>
     <message>
         <source>The data could not be restored. Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Daten konnten nicht wiederhergestellt werden. Fehler: %1</translation>
     </message>
     <message>
         <source>Replace the current data (%1) with the data in %2 (%3)?
 
 The current data will be kept as %4, so this can be undone by restoring that file.</source>
         <extracomment>%1 and %3 describe the current data and the backup (&quot;last diary day …, 42 foods&quot;), %2 is the backup&apos;s path, %4 the path the current data are kept under.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die aktuellen Daten (%1) durch die Daten in %2 (%3) ersetzen?
+
+Die aktuellen Daten werden als %4 aufbewahrt; Sie können dies also rückgängig machen, indem Sie diese Datei wiederherstellen.</translation>
     </message>
     <message>
         <source>last diary day %1, %2</source>
         <extracomment>Describes a data file inside the restore question: %1 is a date, %2 &quot;1 food&quot; or &quot;42 foods&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>letzter Tagebuchtag %1, %2</translation>
     </message>
     <message>
         <source>no diary entries, %1</source>
         <extracomment>Describes a data file inside the restore question: %1 is &quot;1 food&quot; or &quot;42 foods&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>keine Tagebucheinträge, %1</translation>
     </message>
     <message>
         <source>1 food</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Lebensmittel</translation>
     </message>
     <message>
         <source>%1 foods</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Lebensmittel</translation>
     </message>
     <message>
         <source>which could not be read: %1</source>
         <extracomment>Describes a data file inside the restore question: %1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die nicht gelesen werden konnten: %1</translation>
     </message>
     <message>
         <source>The data were restored from %1. The data as they were before are kept in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Daten wurden aus %1 wiederhergestellt. Die Daten wie zuvor sind in %2 aufbewahrt.</translation>
     </message>
     <message>
         <source>The data were restored from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Daten wurden aus %1 wiederhergestellt.</translation>
     </message>
 </context>
 <context>
@@ -239,86 +243,88 @@ The current data will be kept as %4, so this can be undone by restoring that fil
     <message>
         <source>leucine</source>
         <extracomment>Amino acid, mid-sentence (&quot;The leucine level must be ...&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Term: &apos;Leucin&apos;, the German spelling used by metabolic clinics and diet lists; used throughout.</translatorcomment>
+        <translation>Leucin</translation>
     </message>
     <message>
         <source>isoleucine</source>
         <extracomment>Amino acid, mid-sentence (&quot;The isoleucine level must be ...&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Isoleucin</translation>
     </message>
     <message>
         <source>valine</source>
         <extracomment>Amino acid, mid-sentence (&quot;The valine level must be ...&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Valin</translation>
     </message>
     <message>
         <source>alloisoleucine</source>
         <extracomment>Amino acid, mid-sentence (&quot;The alloisoleucine level must be ...&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alloisoleucin</translation>
     </message>
     <message>
         <source>Leucine</source>
         <extracomment>Amino acid, as a caption or column heading.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leucin</translation>
     </message>
     <message>
         <source>Isoleucine</source>
         <extracomment>Amino acid, as a caption or column heading.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Isoleucin</translation>
     </message>
     <message>
         <source>Valine</source>
         <extracomment>Amino acid, as a caption or column heading.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Valin</translation>
     </message>
     <message>
         <source>Alloisoleucine</source>
         <extracomment>Amino acid, as a caption or column heading.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alloisoleucin</translation>
     </message>
     <message>
         <source>below the target range</source>
         <extracomment>A blood sample&apos;s leucine against the target range from the clinic&apos;s letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Term: &apos;Zielbereich&apos; (target range), the German clinics&apos; word for the range the blood levels should lie in; used throughout.</translatorcomment>
+        <translation>unterhalb des Zielbereichs</translation>
     </message>
     <message>
         <source>within the target range</source>
         <extracomment>A blood sample&apos;s leucine against the target range from the clinic&apos;s letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>innerhalb des Zielbereichs</translation>
     </message>
     <message>
         <source>above the target range</source>
         <extracomment>A blood sample&apos;s leucine against the target range from the clinic&apos;s letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>oberhalb des Zielbereichs</translation>
     </message>
     <message>
         <source>Type the day as year-month-day, for example 2024-05-01.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie den Tag als Jahr-Monat-Tag ein, zum Beispiel 2024-05-01.</translation>
     </message>
     <message>
         <source>Type the time as hours and minutes, for example 08:30.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie die Uhrzeit in Stunden und Minuten ein, zum Beispiel 08:30.</translation>
     </message>
     <message>
         <source>Type the leucine level as a number, 0 or more, for example 250. Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie den Leucinwert als Zahl ein, 0 oder mehr, zum Beispiel 250. Es wurde nichts gespeichert.</translation>
     </message>
     <message>
         <source>The %1 level must be a number, 0 or more, or left empty. Nothing was saved.</source>
         <extracomment>%1 is an amino acid&apos;s name as it reads mid-sentence: isoleucine, valine or alloisoleucine.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Wert für %1 muss eine Zahl sein, 0 oder mehr, oder leer bleiben. Es wurde nichts gespeichert.</translation>
     </message>
     <message>
         <source>The levels are too large to save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Werte sind zu groß zum Speichern.</translation>
     </message>
     <message>
         <source>Each end of the target range must be a number, 0 or more, or left empty. Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Ende des Zielbereichs muss eine Zahl sein, 0 oder mehr, oder leer bleiben. Es wurde nichts gespeichert.</translation>
     </message>
     <message>
         <source>The low end of the target range must not be above its high end. Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das untere Ende des Zielbereichs darf nicht über dem oberen liegen. Es wurde nichts gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -326,37 +332,37 @@ The current data will be kept as %4, so this can be undone by restoring that fil
     <message>
         <source>below</source>
         <extracomment>Under the column heading &quot;Target range&quot;: the leucine is below it. One short word, as narrow as the column.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>unterhalb</translation>
     </message>
     <message>
         <source>within</source>
         <extracomment>Under the column heading &quot;Target range&quot;: the leucine is within it. One short word, as narrow as the column.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>innerhalb</translation>
     </message>
     <message>
         <source>above</source>
         <extracomment>Under the column heading &quot;Target range&quot;: the leucine is above it. One short word, as narrow as the column.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>oberhalb</translation>
     </message>
     <message>
         <source>Date</source>
         <extracomment>Column heading: the day the blood sample was taken.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Time</source>
         <extracomment>Column heading: the time the blood sample was taken.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uhrzeit</translation>
     </message>
     <message>
         <source>Target range</source>
         <extracomment>Column heading over &quot;below&quot;, &quot;within&quot; or &quot;above&quot; the leucine target range.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zielbereich</translation>
     </message>
     <message>
         <source>Note</source>
         <extracomment>Column heading: the user&apos;s note on the sample.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Notiz</translation>
     </message>
 </context>
 <context>
@@ -364,22 +370,22 @@ The current data will be kept as %4, so this can be undone by restoring that fil
     <message>
         <source>Error: %1</source>
         <extracomment>A failed read or save of the data file; %1 is the reason, often SQLite&apos;s own English text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: %1</translation>
     </message>
     <message>
         <source>the data file was replaced (restored from a backup) while saving; nothing was saved. Please try again.</source>
         <extracomment>Follows &quot;Error: &quot;, hence the small first letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Datendatei wurde beim Speichern ersetzt (aus einer Sicherung wiederhergestellt); es wurde nichts gespeichert. Bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>an earlier save was cut off, and it cannot be undone while the data file or its folder is read-only; nothing was changed. Make them writable and try again.</source>
         <extracomment>Follows &quot;Error: &quot;, hence the small first letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ein früheres Speichern wurde abgebrochen und lässt sich nicht zurücknehmen, solange die Datendatei oder ihr Ordner schreibgeschützt ist; es wurde nichts geändert. Machen Sie beide beschreibbar und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>the data file&apos;s write-ahead log cannot be used while the data folder is read-only; nothing was changed. Make the folder writable and try again.</source>
         <extracomment>Follows &quot;Error: &quot;, hence the small first letter. The write-ahead log is SQLite&apos;s journal file beside the data file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Write-Ahead-Log der Datendatei kann nicht verwendet werden, solange der Datenordner schreibgeschützt ist; es wurde nichts geändert. Machen Sie den Ordner beschreibbar und versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>
@@ -387,7 +393,8 @@ The current data will be kept as %4, so this can be undone by restoring that fil
     <message>
         <source>Leu. %1mg, Exchange %2</source>
         <extracomment>The calculator&apos;s result in a box of about 250 pixels: &quot;Leu.&quot; is leucine, %1 its milligrams, %2 the leucine exchanges (30 mg of leucine each). Keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>AE = Austauscheinheit (leucine exchange, 30 mg leucine), the abbreviation German diet lists use.</translatorcomment>
+        <translation>Leu. %1 mg, AE %2</translation>
     </message>
 </context>
 <context>
@@ -395,192 +402,193 @@ The current data will be kept as %4, so this can be undone by restoring that fil
     <message>
         <source>below</source>
         <extracomment>A blood sample&apos;s place against the target range: below it. A table cell.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>unterhalb</translation>
     </message>
     <message>
         <source>within</source>
         <extracomment>A blood sample&apos;s place against the target range: within it. A table cell.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>innerhalb</translation>
     </message>
     <message>
         <source>above</source>
         <extracomment>A blood sample&apos;s place against the target range: above it. A table cell.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>oberhalb</translation>
     </message>
     <message>
         <source>%1 (%2 of %3)</source>
         <extracomment>A day&apos;s isoleucine or valine in mg (%1) from %2 of its %3 diary entries. A table cell.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 von %3)</translation>
     </message>
     <message>
         <source>Date</source>
         <extracomment>A column heading of the report&apos;s table of daily totals.
 ----------
 A column heading of the report&apos;s table of blood samples.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Leucine (mg)</source>
         <extracomment>A column heading of the report&apos;s table of daily totals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leucin (mg)</translation>
     </message>
     <message>
         <source>Allowance (mg)</source>
         <extracomment>A column heading of the report&apos;s table of daily totals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tagesmenge (mg)</translation>
     </message>
     <message>
         <source>Difference (mg)</source>
         <extracomment>A column heading: leucine eaten less the day&apos;s allowance.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Differenz (mg)</translation>
     </message>
     <message>
         <source>Over</source>
         <extracomment>A column heading: whether the day went over its allowance.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Über</translation>
     </message>
     <message>
         <source>Nothing was logged in the diary in this period.</source>
-        <translation type="unfinished"></translation>
+        <translation>In diesem Zeitraum wurde nichts ins Tagebuch eingetragen.</translation>
     </message>
     <message>
         <source>Isoleucine (mg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Isoleucin (mg)</translation>
     </message>
     <message>
         <source>Valine (mg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Valin (mg)</translation>
     </message>
     <message>
         <source>over</source>
         <extracomment>The &quot;Over&quot; column&apos;s cell of a day that went over its allowance.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>über</translation>
     </message>
     <message>
         <source>not set</source>
         <extracomment>The &quot;Allowance (mg)&quot; column&apos;s cell of a day without an allowance.
 ----------
 Follows &quot;Leucine target range:&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nicht festgelegt</translation>
     </message>
     <message>
         <source>%1 to %2 %3</source>
         <extracomment>The target range&apos;s lower end (%1), upper end (%2) and unit (%3).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 bis %2 %3</translation>
     </message>
     <message>
         <source>at least %1 %2</source>
         <extracomment>A target range with a lower end only: %1 the level, %2 its unit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>mindestens %1 %2</translation>
     </message>
     <message>
         <source>at most %1 %2</source>
         <extracomment>A target range with an upper end only: %1 the level, %2 its unit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>höchstens %1 %2</translation>
     </message>
     <message>
         <source>Leucine target range: %1</source>
         <extracomment>%1 the range (&quot;100 to 300 µmol/L&quot;, &quot;at least ...&quot;, &quot;not set&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zielbereich Leucin: %1</translation>
     </message>
     <message>
         <source>No blood samples in this period.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Blutproben in diesem Zeitraum.</translation>
     </message>
     <message>
         <source>%1 below</source>
         <extracomment>How many samples (%1) lie below the target range; part of &quot;Samples: %1, %2 the target range&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 unterhalb</translation>
     </message>
     <message>
         <source>%1 within</source>
         <extracomment>How many samples (%1) lie within the target range.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 innerhalb</translation>
     </message>
     <message>
         <source>%1 above</source>
         <extracomment>How many samples (%1) lie above the target range.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 oberhalb</translation>
     </message>
     <message>
         <source>Samples: %1</source>
         <extracomment>The number of blood samples in the period.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Proben: %1</translation>
     </message>
     <message>
         <source>Samples: %1, %2 the target range</source>
         <extracomment>%1 the number of blood samples, %2 how many lie where (&quot;1 below, 2 within&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Proben: %1, %2 des Zielbereichs</translation>
     </message>
     <message>
         <source>%1. Average leucine: %2 %3</source>
         <extracomment>%1 the samples (&quot;Samples: 3, ...&quot;), %2 their mean leucine level, %3 its unit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1. Mittlerer Leucinwert: %2 %3</translation>
     </message>
     <message>
         <source>Time</source>
         <extracomment>A column heading of the report&apos;s table of blood samples.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uhrzeit</translation>
     </message>
     <message>
         <source>Target range</source>
         <extracomment>A column heading: where the sample stands against the target range.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zielbereich</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiz</translation>
     </message>
     <message>
         <source>Clinic report</source>
         <extracomment>The report&apos;s title, on its first page and atop every later one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Klinikbericht</translation>
     </message>
     <message>
         <source>Period: %1 to %2 (%3 day)</source>
         <extracomment>%1 the first day, %2 the last (written in full), %3 the number of days (1).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zeitraum: %1 bis %2 (%3 Tag)</translation>
     </message>
     <message>
         <source>Period: %1 to %2 (%3 days)</source>
         <extracomment>%1 the first day, %2 the last, %3 the number of days.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zeitraum: %1 bis %2 (%3 Tage)</translation>
     </message>
     <message>
         <source>Made with Brevanto on %1</source>
         <extracomment>%1 the day the report was made, written in full.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erstellt mit Brevanto am %1</translation>
     </message>
     <message>
         <source>Daily leucine allowance now: %1 mg</source>
         <extracomment>The daily leucine allowance the clinic set, as it stands now; %1 milligrams.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Term: &apos;Leucin-Tagesmenge&apos; (short &apos;Tagesmenge&apos;) for the daily leucine allowance the metabolic clinic sets, as German diet plans speak of the allowed daily amount; used throughout.</translatorcomment>
+        <translation>Leucin-Tagesmenge derzeit: %1 mg</translation>
     </message>
     <message>
         <source>Daily leucine allowance now: not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Leucin-Tagesmenge derzeit: nicht festgelegt</translation>
     </message>
     <message>
         <source>The clinic report was written to %1.</source>
         <extracomment>%1 the report&apos;s file, as a full path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Klinikbericht wurde in %1 geschrieben.</translation>
     </message>
     <message>
         <source>The clinic report could not be written to %1. Error: %2</source>
         <extracomment>%1 the file as a full path, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Klinikbericht konnte nicht in %1 geschrieben werden. Fehler: %2</translation>
     </message>
     <message>
         <source>The clinic report could not be made: its pages could not be painted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Klinikbericht konnte nicht erstellt werden: Seine Seiten konnten nicht gezeichnet werden.</translation>
     </message>
     <message>
         <source>The clinic report could not be written: choose a file other than the data file itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Klinikbericht konnte nicht geschrieben werden: Wählen Sie eine andere Datei als die Datendatei selbst.</translation>
     </message>
     <message>
         <source>The clinic report could not be written: choose a file other than the data file&apos;s journal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Klinikbericht konnte nicht geschrieben werden: Wählen Sie eine andere Datei als das Journal der Datendatei.</translation>
     </message>
 </context>
 <context>
@@ -588,122 +596,124 @@ Follows &quot;Leucine target range:&quot;.</extracomment>
     <message>
         <source>Try &apos;brevanto --help&apos; for more information.</source>
         <extracomment>Second line after a command line mistake; keep &apos;brevanto --help&apos; as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mit „brevanto --help“ erhalten Sie weitere Informationen.</translation>
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Option „%1“.</translation>
     </message>
     <message>
         <source>Unknown options: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Optionen: %1.</translation>
     </message>
     <message>
         <source>Missing value after &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach „%1“ fehlt ein Wert.</translation>
     </message>
     <message>
         <source>Unexpected value after &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter Wert nach „%1“.</translation>
     </message>
     <message>
         <source>No food of the food reference matches &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Lebensmittel der Nährwerttabelle passt zu „%1“.</translation>
     </message>
     <message>
         <source>a food is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Lebensmittel fehlt</translation>
     </message>
     <message>
         <source>%1 — per 100 g: %2, %3, %4, %5</source>
         <extracomment>One line of --look-up: %1 the food&apos;s name, %2 to %5 its leucine, isoleucine, valine and protein, each as &quot;leucine 68 mg&quot; or &quot;leucine not measured&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 — je 100 g: %2, %3, %4, %5</translation>
     </message>
     <message>
         <source>leucine %1 mg</source>
-        <translation type="unfinished"></translation>
+        <translation>Leucin %1 mg</translation>
     </message>
     <message>
         <source>leucine not measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Leucin nicht gemessen</translation>
     </message>
     <message>
         <source>isoleucine %1 mg</source>
-        <translation type="unfinished"></translation>
+        <translation>Isoleucin %1 mg</translation>
     </message>
     <message>
         <source>isoleucine not measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Isoleucin nicht gemessen</translation>
     </message>
     <message>
         <source>valine %1 mg</source>
-        <translation type="unfinished"></translation>
+        <translation>Valin %1 mg</translation>
     </message>
     <message>
         <source>valine not measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Valin nicht gemessen</translation>
     </message>
     <message>
         <source>protein %1 g</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Term: &apos;Eiweiß&apos; for protein, the word on German food labels and in German diet lists; used throughout.</translatorcomment>
+        <translation>Eiweiß %1 g</translation>
     </message>
     <message>
         <source>protein not measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Eiweiß nicht gemessen</translation>
     </message>
     <message>
         <source>and %1 more; add words to narrow the search.</source>
-        <translation type="unfinished"></translation>
+        <translation>und %1 weitere; fügen Sie Wörter hinzu, um die Suche einzugrenzen.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwartetes Argument „%1“.</translation>
     </message>
     <message>
         <source>Say what to do: --back-up, --restore, --export, --clinic-report or --look-up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie an, was zu tun ist: --back-up, --restore, --export, --clinic-report oder --look-up.</translation>
     </message>
     <message>
         <source>Give only one of --back-up, --restore, --export, --clinic-report and --look-up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie nur eines von --back-up, --restore, --export, --clinic-report und --look-up an.</translation>
     </message>
     <message>
         <source>Say what to look up: --look-up banana, say.</source>
         <extracomment>Keep the option; &quot;banana&quot; may become any food&apos;s name in the language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>&apos;banana&apos; kept in English: the food reference&apos;s names are English, so a German word would find nothing.</translatorcomment>
+        <translation>Geben Sie an, was nachgeschlagen werden soll, etwa: --look-up banana.</translation>
     </message>
     <message>
         <source>--%1 does not apply to --look-up.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 gilt nicht für --look-up.</translation>
     </message>
     <message>
         <source>The file to restore cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die wiederherzustellende Datei darf nicht leer sein.</translation>
     </message>
     <message>
         <source>The file or folder to write cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die zu schreibende Datei bzw. der Ordner darf nicht leer sein.</translation>
     </message>
     <message>
         <source>A backup holds every day; --%1 does not apply to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Sicherung enthält jeden Tag; --%1 gilt dafür nicht.</translation>
     </message>
     <message>
         <source>Give --%1 only once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie --%1 nur einmal an.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a date: write it as YYYY-MM-DD, for example 2026-12-16.</source>
         <extracomment>Keep YYYY-MM-DD and the example date as they are: the command line takes dates in that form only.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein Datum: Schreiben Sie es als YYYY-MM-DD, zum Beispiel 2026-12-16.</translation>
     </message>
     <message>
         <source>The first day (--from) comes after the last (--to).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der erste Tag (--from) liegt nach dem letzten (--to).</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not valid UTF-8, so Brevanto cannot name that file or folder exactly; rename it and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein gültiges UTF-8, daher kann Brevanto diese Datei bzw. diesen Ordner nicht genau benennen; benennen Sie sie bzw. ihn um und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Usage: brevanto [COMMAND]
@@ -731,11 +741,37 @@ standard error) or --look-up found nothing, 2 when the command line was not
 understood.
 </source>
         <extracomment>The --help text. Keep the options, the words in capitals after them (FILE, FOLDER, TEXT), the file names and YYYY-MM-DD as they are, line up the descriptions as here and keep every line under 80 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: brevanto [BEFEHL]
+Ohne Befehl öffnet Brevanto sein Fenster. Mit einem Befehl erledigt es die
+Arbeit ohne Fenster (es wird keine Anzeige benötigt) und beendet sich.
+
+Befehle:
+  --back-up FILE            Kopiert die Datendatei geprüft nach FILE, auch
+                            während Brevanto läuft. Namensvorschlag:
+                            brevanto-backup-YYYY-MM-DD.sqlite
+  --restore FILE            Setzt die Sicherung FILE nach ihrer Prüfung an die
+                            Stelle der Datendatei. Die bisherigen Daten bleiben
+                            im Datenordner als
+                            brevanto-before-restore-DATE.sqlite.
+  --export FOLDER           Schreibt die Daten als CSV-Dateien in FOLDER.
+  --clinic-report FILE.pdf  Schreibt den Klinikbericht als PDF-Datei.
+  --from YYYY-MM-DD         Mit --export oder --clinic-report: der erste Tag.
+  --to YYYY-MM-DD           Mit --export oder --clinic-report: der letzte Tag.
+  --look-up TEXT            Gibt die Lebensmittel der Nährwerttabelle
+                            (USDA SR24) aus, deren englische Namen die Wörter
+                            aus TEXT enthalten, die besten zuerst, mit Leucin,
+                            Isoleucin, Valin und Eiweiß je 100 g.
+  --version                 Gibt die Version aus und endet.
+  -h, --help                Zeigt diesen Text.
+
+Exit-Status: 0, wenn die Arbeit erledigt ist, 1, wenn sie fehlgeschlagen ist
+(der Grund steht in der Standardfehlerausgabe) oder --look-up nichts gefunden
+hat, 2, wenn die Befehlszeile nicht verstanden wurde.
+</translation>
     </message>
     <message>
         <source>The clinic report is not available in this version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Klinikbericht ist in dieser Version nicht verfügbar.</translation>
     </message>
 </context>
 <context>
@@ -743,19 +779,19 @@ understood.
     <message>
         <source>Brevanto backups (*.sqlite);;All files (*)</source>
         <extracomment>A file dialog&apos;s filter: keep &quot;(*.sqlite)&quot;, &quot;;;&quot; and &quot;(*)&quot; exactly as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Brevanto-Sicherungen (*.sqlite);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Back Up Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten sichern</translation>
     </message>
     <message>
         <source>Restore Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten wiederherstellen</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen</translation>
     </message>
 </context>
 <context>
@@ -763,213 +799,214 @@ understood.
     <message>
         <source>food</source>
         <comment>CSV column heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>lebensmittel</translation>
     </message>
     <message>
         <source>category</source>
         <comment>CSV column heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>kategorie</translation>
     </message>
     <message>
         <source>servings</source>
         <comment>CSV column heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>portionen</translation>
     </message>
     <message>
         <source>leucine_mg</source>
         <comment>CSV column heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>leucin_mg</translation>
     </message>
     <message>
         <source>protein_g</source>
         <comment>CSV column heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>eiweiss_g</translation>
     </message>
     <message>
         <source>exchanges</source>
         <comment>CSV column heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>austauscheinheiten</translation>
     </message>
     <message>
         <source>saved_on</source>
         <comment>CSV column heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>gespeichert_am</translation>
     </message>
     <message>
         <source>date</source>
         <comment>CSV column heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>datum</translation>
     </message>
     <message>
         <source>time</source>
         <comment>CSV column heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>uhrzeit</translation>
     </message>
     <message>
         <source>meal</source>
         <comment>CSV column heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>mahlzeit</translation>
     </message>
     <message>
         <source>isoleucine_mg</source>
         <comment>CSV column heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>isoleucin_mg</translation>
     </message>
     <message>
         <source>valine_mg</source>
         <comment>CSV column heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>valin_mg</translation>
     </message>
     <message>
         <source>allowance_mg</source>
         <comment>CSV column heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>tagesmenge_mg</translation>
     </message>
     <message>
         <source>remaining_mg</source>
         <comment>CSV column heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>verbleibend_mg</translation>
     </message>
     <message>
         <source>over_allowance</source>
         <comment>CSV column heading</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>The cells of this column stay &apos;yes&apos;/&apos;no&apos; (not translated by the program).</translatorcomment>
+        <translation>ueber_tagesmenge</translation>
     </message>
     <message>
         <source>entries</source>
         <comment>CSV column heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>eintraege</translation>
     </message>
     <message>
         <source>entries_with_isoleucine</source>
         <comment>CSV column heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>eintraege_mit_isoleucin</translation>
     </message>
     <message>
         <source>entries_with_valine</source>
         <comment>CSV column heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>eintraege_mit_valin</translation>
     </message>
     <message>
         <source>leucine_umol_l</source>
         <comment>CSV column heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>leucin_umol_l</translation>
     </message>
     <message>
         <source>isoleucine_umol_l</source>
         <comment>CSV column heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>isoleucin_umol_l</translation>
     </message>
     <message>
         <source>valine_umol_l</source>
         <comment>CSV column heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>valin_umol_l</translation>
     </message>
     <message>
         <source>alloisoleucine_umol_l</source>
         <comment>CSV column heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>alloisoleucin_umol_l</translation>
     </message>
     <message>
         <source>note</source>
         <comment>CSV column heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>notiz</translation>
     </message>
     <message>
         <source>recipe</source>
         <comment>CSV column heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>rezept</translation>
     </message>
     <message>
         <source>makes</source>
         <comment>CSV column heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>portionen_gesamt</translation>
     </message>
     <message>
         <source>ingredient</source>
         <comment>CSV column heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>zutat</translation>
     </message>
     <message>
         <source>amount</source>
         <comment>CSV column heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>menge</translation>
     </message>
     <message>
         <source>measure</source>
         <comment>CSV column heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>mass</translation>
     </message>
     <message>
         <source>grams</source>
         <comment>CSV column heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>gramm</translation>
     </message>
     <message>
         <source>source</source>
         <comment>CSV column heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>quelle</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Fehler</translation>
     </message>
     <message>
         <source>cannot keep %1 to put it back: %2</source>
         <extracomment>The reason an export failed; %1 a file, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht zur Wiederherstellung aufbewahrt werden: %2</translation>
     </message>
     <message>
         <source>cannot replace %1: %2</source>
         <extracomment>The reason an export failed; %1 a file, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht ersetzt werden: %2</translation>
     </message>
     <message>
         <source>Made the folder %2 and exported %1 to it.</source>
         <extracomment>%1 the names of the files written, %2 the folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %2 wurde angelegt und %1 dorthin exportiert.</translation>
     </message>
     <message>
         <source>Exported %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nach %2 exportiert.</translation>
     </message>
     <message>
         <source>The export to %1 could not be written. Error: %2</source>
         <extracomment>%1 the folder as a full path, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Export nach %1 konnte nicht geschrieben werden. Fehler: %2</translation>
     </message>
     <message>
         <source>The export could not be written: %1 is the data file itself; choose another folder.</source>
         <extracomment>%1 the file of the export, as a full path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Export konnte nicht geschrieben werden: %1 ist die Datendatei selbst; wählen Sie einen anderen Ordner.</translation>
     </message>
     <message>
         <source>The export could not be written: %1 is the data file&apos;s journal; choose another folder.</source>
         <extracomment>%1 the file of the export, as a full path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Export konnte nicht geschrieben werden: %1 ist das Journal der Datendatei; wählen Sie einen anderen Ordner.</translation>
     </message>
 </context>
 <context>
     <name>data_identity</name>
     <message>
         <source>The data file was replaced (restored from a backup) since this list was read. The list has been read again; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datendatei wurde ersetzt (aus einer Sicherung wiederhergestellt), seit diese Liste gelesen wurde. Die Liste wurde neu gelesen; es wurde nichts geändert.</translation>
     </message>
     <message>
         <source>This row was changed or deleted in another copy of Brevanto since this list was read. The list has been read again; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Zeile wurde in einer anderen Brevanto-Instanz geändert oder gelöscht, seit diese Liste gelesen wurde. Die Liste wurde neu gelesen; es wurde nichts geändert.</translation>
     </message>
 </context>
 <context>
     <name>db_routines</name>
     <message>
         <source>Database could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbank konnte nicht erstellt werden.</translation>
     </message>
     <message>
         <source>The database couldn&apos;t be opened. Error: </source>
         <extracomment>Followed by the reason, often SQLite&apos;s own English text; keep the space at the end.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbank konnte nicht geöffnet werden. Fehler: </translation>
     </message>
 </context>
 <context>
@@ -977,17 +1014,17 @@ understood.
     <message>
         <source>Every day in the diary</source>
         <extracomment>Check box of the export and clinic report dialogs: the range is the whole diary.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alle Tage im Tagebuch</translation>
     </message>
     <message>
         <source>F&amp;rom:</source>
         <extracomment>The first day of a date range; &amp; marks the Alt key letter, which must differ from the one of &quot;To:&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Von:</translation>
     </message>
     <message>
         <source>&amp;To:</source>
         <extracomment>The last day of a date range; &amp; marks the Alt key letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bis:</translation>
     </message>
 </context>
 <context>
@@ -995,114 +1032,115 @@ understood.
     <message>
         <source>Isoleucine</source>
         <extracomment>Amino acid, at the start of a day&apos;s total such as &quot;Isoleucine 120 mg&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Isoleucin</translation>
     </message>
     <message>
         <source>Valine</source>
         <extracomment>Amino acid, at the start of a day&apos;s total such as &quot;Valine 120 mg&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Valin</translation>
     </message>
     <message>
         <source>%1 %2 mg</source>
         <extracomment>A day&apos;s total of an amino acid: %1 its name, %2 the figure.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 mg</translation>
     </message>
     <message>
         <source>%1 %2 mg in %3 of %4 entries</source>
         <extracomment>A day&apos;s total of an amino acid that only some entries give: %1 its name, %2 the figure, %3 how many entries give it, %4 how many entries the day has.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 mg in %3 von %4 Einträgen</translation>
     </message>
     <message>
         <source>Protein %1 g</source>
         <extracomment>The day&apos;s protein, %1 the figure in grams.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eiweiß %1 g</translation>
     </message>
     <message>
         <source>Exchanges %1</source>
         <extracomment>The day&apos;s leucine exchanges (30 mg of leucine each), %1 how many.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Term: &apos;Austauscheinheit&apos; (AE) for a leucine exchange of 30 mg leucine, as German metabolic diet lists count exchanges; &apos;AE&apos; where room is short. Used throughout.</translatorcomment>
+        <translation>Austauscheinheiten %1</translation>
     </message>
     <message>
         <source>%1 mg, no allowance set</source>
         <extracomment>The day&apos;s leucine when no daily allowance has been set; %1 the mg eaten.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 mg, keine Tagesmenge festgelegt</translation>
     </message>
     <message>
         <source>%1 of %2 mg</source>
         <extracomment>The day&apos;s leucine: %1 mg eaten of the allowance of %2 mg.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 mg</translation>
     </message>
     <message>
         <source>%1 mg over the limit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mg über dem Limit</translation>
     </message>
     <message>
         <source>%1 mg left, near the limit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mg übrig, nahe am Limit</translation>
     </message>
     <message>
         <source>%1 mg left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mg übrig</translation>
     </message>
     <message>
         <source>Type the food&apos;s name before logging it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie den Namen des Lebensmittels ein, bevor Sie es eintragen.</translation>
     </message>
     <message>
         <source>The portion must be a number above 0, for example 1 or 0.5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anzahl muss eine Zahl über 0 sein, zum Beispiel 1 oder 0,5.</translation>
     </message>
     <message>
         <source>The servings must be a number above 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Portionen müssen eine Zahl über 0 sein.</translation>
     </message>
     <message>
         <source>Type the leucine in mg as a number, 0 or more, for example 120. Nothing was logged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie das Leucin in mg als Zahl ein, 0 oder mehr, zum Beispiel 120. Es wurde nichts eingetragen.</translation>
     </message>
     <message>
         <source>The protein in g must be a number, 0 or more, or left empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Eiweiß in g muss eine Zahl sein, 0 oder mehr, oder leer bleiben.</translation>
     </message>
     <message>
         <source>The isoleucine in mg must be a number, 0 or more, or left empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Isoleucin in mg muss eine Zahl sein, 0 oder mehr, oder leer bleiben.</translation>
     </message>
     <message>
         <source>The valine in mg must be a number, 0 or more, or left empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Valin in mg muss eine Zahl sein, 0 oder mehr, oder leer bleiben.</translation>
     </message>
     <message>
         <source>The exchanges must be a number, 0 or more, or left empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Austauscheinheiten müssen eine Zahl sein, 0 oder mehr, oder leer bleiben.</translation>
     </message>
     <message>
         <source>Type the time as hours and minutes, for example 13:30.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie die Uhrzeit in Stunden und Minuten ein, zum Beispiel 13:30.</translation>
     </message>
     <message>
         <source>Choose one of the meals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie eine der Mahlzeiten.</translation>
     </message>
     <message>
         <source>The day is not a date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Tag ist kein Datum.</translation>
     </message>
     <message>
         <source>The figures are too large to log.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Werte sind zu groß zum Eintragen.</translation>
     </message>
     <message>
         <source>Tick the foods of the meal first, then log them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haken Sie zuerst die Lebensmittel der Mahlzeit an und tragen Sie sie dann ein.</translation>
     </message>
     <message>
         <source>The leucine of “%1” is not a number of mg, 0 or more, so nothing was logged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Leucin von „%1“ ist keine Zahl in mg (0 oder mehr), daher wurde nichts eingetragen.</translation>
     </message>
     <message>
         <source>Calculate a food first, then log it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechnen Sie zuerst ein Lebensmittel und tragen Sie es dann ein.</translation>
     </message>
 </context>
 <context>
@@ -1110,49 +1148,52 @@ understood.
     <message>
         <source>Time</source>
         <extracomment>Column heading: the time of day an entry was eaten.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uhrzeit</translation>
     </message>
     <message>
         <source>Meal</source>
         <extracomment>Column heading: the meal category (Breakfast, Lunch, ...).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mahlzeit</translation>
     </message>
     <message>
         <source>Food</source>
         <extracomment>Column heading: the food&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lebensmittel</translation>
     </message>
     <message>
         <source>Servings</source>
         <extracomment>Column heading: servings of the food&apos;s label eaten.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>&apos;Portionen&apos; for the servings of a food&apos;s label, as German labels give figures &apos;pro Portion&apos;.</translatorcomment>
+        <translation>Portionen</translation>
     </message>
     <message>
         <source>Protein (g)</source>
         <extracomment>Column heading, short: protein eaten in grams.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eiweiß (g)</translation>
     </message>
     <message>
         <source>Leucine (mg)</source>
         <extracomment>Column heading, short: leucine eaten in milligrams.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leucin (mg)</translation>
     </message>
     <message>
         <source>Exchanges</source>
         <extracomment>Column heading, short: leucine exchanges (30 mg of leucine each).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>AE</translation>
     </message>
     <message>
         <source>Isoleucine
 (mg)</source>
         <extracomment>Column heading on two lines (keep the line break): isoleucine eaten in milligrams.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Isoleucin
+(mg)</translation>
     </message>
     <message>
         <source>Valine
 (mg)</source>
         <extracomment>Column heading on two lines (keep the line break): valine eaten in milligrams.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Valin
+(mg)</translation>
     </message>
 </context>
 <context>
