@@ -1201,15 +1201,16 @@ hat, 2, wenn die Befehlszeile nicht verstanden wurde.
     <message>
         <source>Export</source>
         <extracomment>The window&apos;s title: the data exported as CSV files for a spreadsheet or a clinic.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same word in German.</translatorcomment>
+        <translation>Export</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswählen…</translation>
     </message>
     <message>
         <source>&amp;Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ordner:</translation>
     </message>
 </context>
 <context>
@@ -1217,52 +1218,52 @@ hat, 2, wenn die Befehlszeile nicht verstanden wurde.
     <message>
         <source>it is not a database</source>
         <extracomment>Why the food reference cannot be read; it fills %1 of &quot;cannot be read (%1)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sie ist keine Datenbank</translation>
     </message>
     <message>
         <source>it is damaged or cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist beschädigt oder abgeschnitten</translation>
     </message>
     <message>
         <source>it is a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist ein Ordner, keine Datei</translation>
     </message>
     <message>
         <source>it is not a plain file</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist keine normale Datei</translation>
     </message>
     <message>
         <source>the file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist leer</translation>
     </message>
     <message>
         <source>it cannot be read: %1</source>
         <extracomment>%1 is the system&apos;s reason, such as &quot;Permission denied&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sie kann nicht gelesen werden: %1</translation>
     </message>
     <message>
         <source>it is a database of another kind</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist eine Datenbank anderer Art</translation>
     </message>
     <message>
         <source>it is of format %1, and this version of Brevanto reads format %2</source>
-        <translation type="unfinished"></translation>
+        <translation>sie hat das Format %1, und diese Brevanto-Version liest das Format %2</translation>
     </message>
     <message>
         <source>it holds %1 foods of the %2 it should</source>
-        <translation type="unfinished"></translation>
+        <translation>sie enthält %1 der %2 Lebensmittel, die sie enthalten sollte</translation>
     </message>
     <message>
         <source>it is incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist unvollständig</translation>
     </message>
     <message>
         <source>The food reference is not installed: its file was not found beside the program. Everything else works as before; reinstalling Brevanto brings it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Nährwerttabelle ist nicht installiert: Ihre Datei wurde neben dem Programm nicht gefunden. Alles andere funktioniert wie bisher; eine Neuinstallation von Brevanto stellt sie wieder her.</translation>
     </message>
     <message>
         <source>The food reference cannot be read (%1). Everything else works as before; reinstalling Brevanto brings it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Nährwerttabelle kann nicht gelesen werden (%1). Alles andere funktioniert wie bisher; eine Neuinstallation von Brevanto stellt sie wieder her.</translation>
     </message>
 </context>
 <context>
@@ -1270,22 +1271,22 @@ hat, 2, wenn die Befehlszeile nicht verstanden wurde.
     <message>
         <source>no figure</source>
         <extracomment>Read out by a screen reader for an empty protein cell.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kein Wert</translation>
     </message>
     <message>
         <source>Food</source>
         <extracomment>Column heading.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lebensmittel</translation>
     </message>
     <message>
         <source>Leucine (mg/100 g)</source>
         <extracomment>Column heading: milligrams of leucine in 100 grams of the food. Its column is as wide as this text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leucin (mg/100 g)</translation>
     </message>
     <message>
         <source>Protein (g/100 g)</source>
         <extracomment>Column heading: grams of protein in 100 grams of the food. Its column is as wide as this text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eiweiß (g/100 g)</translation>
     </message>
 </context>
 <context>
@@ -1293,107 +1294,108 @@ hat, 2, wenn die Befehlszeile nicht verstanden wurde.
     <message>
         <source>Legal</source>
         <extracomment>Title of the Legal and About window, 282 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rechtliches</translation>
     </message>
     <message>
         <source>Close</source>
         <extracomment>Button of 115 by 35 pixels: at most about 14 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Legal and About text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text zu Rechtlichem und Info</translation>
     </message>
     <message>
         <source>Brevanto ver. %1</source>
         <extracomment>The product name and its version, 242 pixels wide: at most about 35 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Brevanto Version %1</translation>
     </message>
 </context>
 <context>
     <name>formBlood</name>
     <message>
         <source>Blood Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Blutwerte</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Delete Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Probe löschen</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheit</translation>
     </message>
     <message>
         <source>Leucine target range, from the clinic&apos;s letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielbereich Leucin laut Brief der Klinik</translation>
     </message>
     <message>
         <source>Save Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel speichern</translation>
     </message>
     <message>
         <source>Blood samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Blutproben</translation>
     </message>
     <message>
         <source>Add a sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Probe</translation>
     </message>
     <message>
         <source>optional</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same word in German.</translatorcomment>
+        <translation>optional</translation>
     </message>
     <message>
         <source>Add Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Probe hinzufügen</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhrzeit</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiz</translation>
     </message>
     <message>
         <source>Target low</source>
-        <translation type="unfinished"></translation>
+        <translation>Untergrenze</translation>
     </message>
     <message>
         <source>Target high</source>
-        <translation type="unfinished"></translation>
+        <translation>Obergrenze</translation>
     </message>
     <message>
         <source>Samples are marked against %1 to %2 %3.</source>
         <extracomment>%1 and %2 the low and high ends of the leucine target range, %3 its unit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Proben werden mit %1 bis %2 %3 verglichen.</translation>
     </message>
     <message>
         <source>Samples are marked against at most %1 %2.</source>
         <extracomment>%1 the high end of the leucine target range, %2 its unit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Proben werden mit höchstens %1 %2 verglichen.</translation>
     </message>
     <message>
         <source>Samples are marked against at least %1 %2.</source>
         <extracomment>%1 the low end of the leucine target range, %2 its unit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Proben werden mit mindestens %1 %2 verglichen.</translation>
     </message>
     <message>
         <source>No target range yet: type the one from the clinic&apos;s letter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch kein Zielbereich: Geben Sie den aus dem Brief der Klinik ein.</translation>
     </message>
     <message>
         <source>Edit Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Probe bearbeiten</translation>
     </message>
 </context>
 <context>
@@ -1401,31 +1403,32 @@ hat, 2, wenn die Befehlszeile nicht verstanden wurde.
     <message>
         <source>Add</source>
         <extracomment>Title of the small window that saves the calculation as a food.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Save</source>
         <extracomment>Button of 115 by 35 pixels: at most about 14 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Close</source>
         <extracomment>Button of 115 by 35 pixels: at most about 14 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Name your food. You can have the same food with different serving amounts, just recalculated and save with a identifying name; “potatoes two servings” for example.</source>
-        <translation type="unfinished"></translation>
+        <translation>Benennen Sie Ihr Lebensmittel. Sie können dasselbe Lebensmittel mit unterschiedlichen Portionsmengen anlegen: einfach neu berechnen und unter einem eindeutigen Namen speichern, zum Beispiel „Kartoffeln zwei Portionen“.</translation>
     </message>
     <message>
         <source>Food</source>
         <extracomment>Caption over the food name field.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Term: &apos;Lebensmittel&apos; for a food; used throughout.</translatorcomment>
+        <translation>Lebensmittel</translation>
     </message>
     <message>
         <source>Category</source>
         <extracomment>Caption over the meal category (Dinner, Lunch, ...) popup.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kategorie</translation>
     </message>
 </context>
 <context>
@@ -1433,168 +1436,171 @@ hat, 2, wenn die Befehlszeile nicht verstanden wurde.
     <message>
         <source>%1 — food reference</source>
         <extracomment>A food of the food reference in the Food field&apos;s list; %1 is its name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 — Nährwerttabelle</translation>
     </message>
     <message>
         <source>%1 — recipe</source>
         <extracomment>A recipe in the Food field&apos;s list; %1 is its name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 — Rezept</translation>
     </message>
     <message>
         <source>Measured figures of the food reference: choose it, then the measure and the portion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemessene Werte der Nährwerttabelle: Wählen Sie das Lebensmittel, dann das Maß und die Anzahl.</translation>
     </message>
     <message>
         <source>The figures of one portion of the recipe: Portion counts portions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Werte einer Portion des Rezepts: „Anzahl“ zählt die Portionen.</translation>
     </message>
     <message>
         <source>Diary</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagebuch</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Delete Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag löschen</translation>
     </message>
     <message>
         <source>Previous Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorheriger Tag</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag</translation>
     </message>
     <message>
         <source>Next Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Tag</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Heute</translation>
     </message>
     <message>
         <source>Diary entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagebucheinträge</translation>
     </message>
     <message>
         <source>Leucine today</source>
-        <translation type="unfinished"></translation>
+        <translation>Leucin heute</translation>
     </message>
     <message>
         <source>Leucine</source>
-        <translation type="unfinished"></translation>
+        <translation>Leucin</translation>
     </message>
     <message>
         <source>Add to the day</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Tag hinzufügen</translation>
     </message>
     <message>
         <source>How many times the food&apos;s figures were eaten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie oft die Werte des Lebensmittels gegessen wurden.</translation>
     </message>
     <message>
         <source>One portion of the food: 100 g or one of its household measures.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Einheit des Lebensmittels: 100 g oder eines seiner Haushaltsmaße.</translation>
     </message>
     <message>
         <source>optional</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same word in German.</translatorcomment>
+        <translation>optional</translation>
     </message>
     <message>
         <source>leucine ÷ 30</source>
         <extracomment>Shown in the empty Exchanges field: left empty, exchanges are the leucine divided by 30.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leucin ÷ 30</translation>
     </message>
     <message>
         <source>Log</source>
         <extracomment>Button: writes the food to the day&apos;s diary.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eintragen</translation>
     </message>
     <message>
         <source>Food</source>
-        <translation type="unfinished"></translation>
+        <translation>Lebensmittel</translation>
     </message>
     <message>
         <source>Portion</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>&apos;Anzahl&apos; (how many times the figures were eaten), so it is not confused with &apos;Portionen&apos;, used for the servings of a food&apos;s label.</translatorcomment>
+        <translation>Anzahl</translation>
     </message>
     <message>
         <source>Meal</source>
-        <translation type="unfinished"></translation>
+        <translation>Mahlzeit</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhrzeit</translation>
     </message>
     <message>
         <source>Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Maß</translation>
     </message>
     <message>
         <source>Leucine (mg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Leucin (mg)</translation>
     </message>
     <message>
         <source>Protein (g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eiweiß (g)</translation>
     </message>
     <message>
         <source>Exchanges</source>
-        <translation type="unfinished"></translation>
+        <translation>Austauscheinheiten</translation>
     </message>
     <message>
         <source>Isoleucine (mg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Isoleucin (mg)</translation>
     </message>
     <message>
         <source>Valine (mg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Valin (mg)</translation>
     </message>
     <message>
         <source>%1 %</source>
         <extracomment>The share of the day&apos;s leucine allowance eaten, %1 a whole number of percent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same as the English: German writes a space before %.</translatorcomment>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>Edit Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag bearbeiten</translation>
     </message>
 </context>
 <context>
     <name>formHistory</name>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf</translation>
     </message>
     <message>
         <source>Range</source>
         <extracomment>The label of the popup that chooses how many days the chart shows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zeitraum</translation>
     </message>
     <message>
         <source>%1 days</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Tage</translation>
     </message>
     <message>
         <source>Custom</source>
         <extracomment>The range popup&apos;s item for any dates chosen in the From and To fields.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Frei gewählt</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Von</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis</translation>
     </message>
     <message>
         <source>Leucine per day</source>
-        <translation type="unfinished"></translation>
+        <translation>Leucin pro Tag</translation>
     </message>
 </context>
 <context>
@@ -1602,445 +1608,452 @@ hat, 2, wenn die Befehlszeile nicht verstanden wurde.
     <message>
         <source>Options</source>
         <extracomment>Title of the Options window, 282 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>Close</source>
         <extracomment>Button of 115 by 35 pixels: at most about 14 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Save</source>
         <extracomment>Button of 115 by 35 pixels: at most about 14 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Recommended Leucine(mg) Per Day:</source>
         <extracomment>Caption over the daily leucine allowance field, 242 pixels wide: at most about 36 characters. (mg) is milligrams.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Empfohlene Leucin-Tagesmenge (mg):</translation>
     </message>
     <message>
         <source>provided by physician/nutritionist</source>
         <extracomment>Note under the allowance field: the figure comes from the user&apos;s doctor or dietitian. 242 pixels wide: at most about 36 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>laut Ärztin/Arzt oder Diätberatung</translation>
     </message>
 </context>
 <context>
     <name>formRecipeSave</name>
     <message>
         <source>Save as Food</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Lebensmittel speichern</translation>
     </message>
     <message>
         <source>One portion of “%1” is saved to your foods under its name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Portion von „%1“ wird unter dem Namen des Rezepts in Ihren Lebensmitteln gespeichert.</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorie</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>formRecipes</name>
     <message>
         <source>Type an ingredient&apos;s name in Add ingredient and choose it (Return) before adding it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie den Namen einer Zutat unter „Zutat hinzufügen“ ein und wählen Sie sie (Eingabetaste), bevor Sie sie hinzufügen.</translation>
     </message>
     <message>
         <source>Delete Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezept löschen</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezepte</translation>
     </message>
     <message>
         <source>Undo</source>
         <extracomment>The undo command, followed by what it undoes (&quot;Undo Delete Recipe&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>The program appends the step without a colon (&quot;Rückgängig Rezept löschen&quot;); a colon here would also show alone when there is nothing to undo.</translatorcomment>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Remove Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Zutat entfernen</translation>
     </message>
     <message>
         <source>New Recipe</source>
         <extracomment>What Undo undoes, as in &quot;Undo New Recipe&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Neues Rezept</translation>
     </message>
     <message>
         <source>Duplicate Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezept duplizieren</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same word in German.</translatorcomment>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Makes</source>
         <extracomment>Before the field with the number of portions a recipe makes; &quot;portions&quot; follows the field.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ergibt</translation>
     </message>
     <message>
         <source>portions</source>
         <extracomment>After the field with the number of portions a recipe makes (&quot;Makes [12] portions&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Portionen</translation>
     </message>
     <message>
         <source>Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Zutaten</translation>
     </message>
     <message>
         <source>Whole recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganzes Rezept</translation>
     </message>
     <message>
         <source>One portion</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Portion</translation>
     </message>
     <message>
         <source>Add an ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Zutat hinzufügen</translation>
     </message>
     <message>
         <source>Add ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Zutat hinzufügen</translation>
     </message>
     <message>
         <source>A saved food, a food of the reference, or any name to type its figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeichertes Lebensmittel, Lebensmittel der Nährwerttabelle oder beliebiger Name für eigene Werte</translation>
     </message>
     <message>
         <source>Ingredients offered</source>
-        <translation type="unfinished"></translation>
+        <translation>Angebotene Zutaten</translation>
     </message>
     <message>
         <source>Choose the ingredient above; its amount is asked here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie oben die Zutat; ihre Menge wird hier abgefragt.</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Menge</translation>
     </message>
     <message>
         <source>Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Maß</translation>
     </message>
     <message>
         <source>Servings</source>
-        <translation type="unfinished"></translation>
+        <translation>Portionen</translation>
     </message>
     <message>
         <source>optional</source>
         <extracomment>Shown in an empty figure field that may be left empty; the field is narrow.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same word in German.</translatorcomment>
+        <translation>optional</translation>
     </message>
     <message>
         <source>Leucine (mg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Leucin (mg)</translation>
     </message>
     <message>
         <source>Protein (g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eiweiß (g)</translation>
     </message>
     <message>
         <source>Isoleucine (mg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Isoleucin (mg)</translation>
     </message>
     <message>
         <source>Valine (mg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Valin (mg)</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Portions</source>
         <extracomment>Beside the number of portions to log to the diary or save.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Portionen</translation>
     </message>
     <message>
         <source>Log a Portion</source>
-        <translation type="unfinished"></translation>
+        <translation>Portion eintragen</translation>
     </message>
     <message>
         <source>Save as Food…</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Lebensmittel speichern…</translation>
     </message>
     <message>
         <source>Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken…</translation>
     </message>
     <message>
         <source>Save as PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Als PDF speichern…</translation>
     </message>
     <message>
         <source>No recipe chosen: choose one in the list, or make a new one with New Recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Rezept gewählt: Wählen Sie eines in der Liste, oder legen Sie mit „Neues Rezept“ ein neues an.</translation>
     </message>
     <message>
         <source>No ingredients yet: add them below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Zutaten: Fügen Sie sie unten hinzu.</translation>
     </message>
     <message>
         <source>1 ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Zutat</translation>
     </message>
     <message>
         <source>%1 ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Zutaten</translation>
     </message>
     <message>
         <source>Delete the recipe “%1” and its %2? Undo (Ctrl+Z) brings it back.</source>
         <extracomment>%1 is the recipe&apos;s name, %2 &quot;1 ingredient&quot; or &quot;3 ingredients&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Rezept „%1“ und seine %2 löschen? Mit Rückgängig (Ctrl+Z) holen Sie es zurück.</translation>
     </message>
     <message>
         <source>Deleted “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ gelöscht.</translation>
     </message>
     <message>
         <source>Rename Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezept umbenennen</translation>
     </message>
     <message>
         <source>Change Makes</source>
-        <translation type="unfinished"></translation>
+        <translation>Portionszahl ändern</translation>
     </message>
     <message>
         <source>%1 (your foods, %2)</source>
         <extracomment>A saved food offered as an ingredient: %1 is its name, %2 its meal category.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Ihre Lebensmittel, %2)</translation>
     </message>
     <message>
         <source>%1 (food reference)</source>
         <extracomment>A food of the food reference offered as an ingredient; %1 is its (English) name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Nährwerttabelle)</translation>
     </message>
     <message>
         <source>%1 (type its figures)</source>
         <extracomment>What the user typed, offered as an ingredient whose figures are typed by hand.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Werte eingeben)</translation>
     </message>
     <message>
         <source>%1, from the food reference: type the amount and choose the measure, then Add.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, aus der Nährwerttabelle: Geben Sie die Menge ein und wählen Sie das Maß, dann „Hinzufügen“.</translation>
     </message>
     <message>
         <source>%1, from your foods: type the number of its servings, then Add.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, aus Ihren Lebensmitteln: Geben Sie die Anzahl der Portionen ein, dann „Hinzufügen“.</translation>
     </message>
     <message>
         <source>%1: type the figures of the whole amount used, leucine at least, then Add.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Geben Sie die Werte der ganzen verwendeten Menge ein, mindestens das Leucin, dann „Hinzufügen“.</translation>
     </message>
     <message>
         <source>Add Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Zutat hinzufügen</translation>
     </message>
     <message>
         <source>Change Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Zutat ändern</translation>
     </message>
     <message>
         <source>Logged to the diary of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Tagebuch für %1 eingetragen.</translation>
     </message>
     <message>
         <source>A portion was saved to your foods under %1.</source>
         <extracomment>%1 is the meal category the portion was saved under.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eine Portion wurde unter %1 in Ihren Lebensmitteln gespeichert.</translation>
     </message>
     <message>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Als PDF speichern</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dateien (*.pdf)</translation>
     </message>
     <message>
         <source>The recipe card was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Rezeptkarte wurde gespeichert.</translation>
     </message>
 </context>
 <context>
     <name>formReference</name>
     <message>
         <source>The amount must be a number above 0, for example 1 or 0.5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Menge muss eine Zahl über 0 sein, zum Beispiel 1 oder 0,5.</translation>
     </message>
     <message>
         <source>Choose a food from the list first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie zuerst ein Lebensmittel aus der Liste.</translation>
     </message>
     <message>
         <source>Food Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Nährwerttabelle</translation>
     </message>
     <message>
         <source>Search foods</source>
-        <translation type="unfinished"></translation>
+        <translation>Lebensmittel suchen</translation>
     </message>
     <message>
         <source>Type part of a food&apos;s name, e.g. banana raw</source>
         <extracomment>Shown in the empty search field. The food names searched stay in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>The food names of the reference are English, so the hint says so and keeps the English example.</translatorcomment>
+        <translation>Teil des englischen Namens, z. B. banana raw</translation>
     </message>
     <message>
         <source>Foods found</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefundene Lebensmittel</translation>
     </message>
     <message>
         <source>These are average measurements from the USDA&apos;s National Nutrient Database for Standard Reference,
 Release 24 (SR24), which is in the public domain. A product&apos;s own label or your clinic&apos;s list comes first.</source>
         <extracomment>Keep the line break near the middle: the note is two lines of its own. The database&apos;s name is its own English title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dies sind Durchschnittswerte aus der National Nutrient Database for Standard Reference des USDA,
+Release 24 (SR24), die gemeinfrei ist. Das Etikett eines Produkts oder die Liste Ihrer Klinik geht vor.</translation>
     </message>
     <message>
         <source>Portion</source>
         <extracomment>The box holding the chosen food&apos;s amount, measure and figures.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same word in German.</translatorcomment>
+        <translation>Portion</translation>
     </message>
     <message>
         <source>Amount</source>
         <extracomment>How many of the measure: 1, 2, 0.5.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Menge</translation>
     </message>
     <message>
         <source>Measure</source>
         <extracomment>A household measure or grams: &quot;cup (225 g)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Maß</translation>
     </message>
     <message>
         <source>Log to Diary</source>
-        <translation type="unfinished"></translation>
+        <translation>Ins Tagebuch eintragen</translation>
     </message>
     <message>
         <source>Save as Food…</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Lebensmittel speichern…</translation>
     </message>
     <message>
         <source>Type part of a food&apos;s name to search %L1 foods.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie einen Teil eines Lebensmittelnamens ein, um %L1 Lebensmittel zu durchsuchen.</translation>
     </message>
     <message>
         <source>No food matches: try fewer or shorter words.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Lebensmittel passt: Versuchen Sie weniger oder kürzere Wörter.</translation>
     </message>
     <message>
         <source>1 food matches.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Lebensmittel passt.</translation>
     </message>
     <message>
         <source>%L1 foods match.</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 Lebensmittel passen.</translation>
     </message>
     <message>
         <source>%L1 foods match; the best %L2 are shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 Lebensmittel passen; die besten %L2 werden angezeigt.</translation>
     </message>
     <message>
         <source>No food chosen yet: search above, then Return on one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch kein Lebensmittel gewählt: Suchen Sie oben und drücken Sie dann die Eingabetaste auf einem Treffer.</translation>
     </message>
     <message>
         <source>Leucine is %1 % of this food&apos;s protein; the label estimate uses 6 %.</source>
         <extracomment>%1 is a percentage with one decimal. The label estimate is the calculator&apos;s figure from the protein on a food&apos;s label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leucin macht %1 % des Eiweißes dieses Lebensmittels aus; die Schätzung nach dem Etikett rechnet mit 6 %.</translation>
     </message>
     <message>
         <source>This food has no protein figure; the label estimate uses 6 % of protein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für dieses Lebensmittel gibt es keinen Eiweißwert; die Schätzung nach dem Etikett rechnet mit 6 % des Eiweißes.</translation>
     </message>
     <message>
         <source>Leucine %1 mg</source>
         <extracomment>%1 is a figure. Leucine, isoleucine and valine are amino acids.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leucin %1 mg</translation>
     </message>
     <message>
         <source>Leucine: no figure</source>
-        <translation type="unfinished"></translation>
+        <translation>Leucin: kein Wert</translation>
     </message>
     <message>
         <source>Isoleucine %1 mg</source>
-        <translation type="unfinished"></translation>
+        <translation>Isoleucin %1 mg</translation>
     </message>
     <message>
         <source>Isoleucine: no figure</source>
-        <translation type="unfinished"></translation>
+        <translation>Isoleucin: kein Wert</translation>
     </message>
     <message>
         <source>Valine %1 mg</source>
-        <translation type="unfinished"></translation>
+        <translation>Valin %1 mg</translation>
     </message>
     <message>
         <source>Valine: no figure</source>
-        <translation type="unfinished"></translation>
+        <translation>Valin: kein Wert</translation>
     </message>
     <message>
         <source>Protein %1 g</source>
-        <translation type="unfinished"></translation>
+        <translation>Eiweiß %1 g</translation>
     </message>
     <message>
         <source>Protein: no figure</source>
-        <translation type="unfinished"></translation>
+        <translation>Eiweiß: kein Wert</translation>
     </message>
     <message>
         <source>Exchanges %1</source>
         <extracomment>Leucine exchanges: 30 mg of leucine each.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Austauscheinheiten %1</translation>
     </message>
     <message>
         <source>Exchanges: no figure</source>
-        <translation type="unfinished"></translation>
+        <translation>Austauscheinheiten: kein Wert</translation>
     </message>
     <message>
         <source>Logged to the diary of %1.</source>
         <extracomment>%1 is a date written in full.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Im Tagebuch für %1 eingetragen.</translation>
     </message>
     <message>
         <source>Saved to your foods under %1.</source>
         <extracomment>%1 is a meal category: Breakfast, Snack, ...</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Unter %1 in Ihren Lebensmitteln gespeichert.</translation>
     </message>
 </context>
 <context>
     <name>formReferenceSave</name>
     <message>
         <source>Save as Food</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Lebensmittel speichern</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same word in German.</translatorcomment>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorie</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -2048,155 +2061,159 @@ Release 24 (SR24), which is in the public domain. A product&apos;s own label or 
     <message>
         <source>%1 to %2</source>
         <extracomment>A stretch of days: %1 the first day, %2 the last, both written in full.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 bis %2</translation>
     </message>
     <message>
         <source>Nothing is recorded in these days; the chart shows the last %1 of them, %2.</source>
         <extracomment>%1 a number of days, %2 the stretch of days the chart shows (&quot;... to ...&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>In diesen Tagen ist nichts erfasst; das Diagramm zeigt die letzten %1 davon, %2.</translation>
     </message>
     <message>
         <source>nothing recorded</source>
         <extracomment>Added to the day axis&apos;s title; keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nichts erfasst</translation>
     </message>
     <message>
         <source>The chart shows %1, from the first to the last day with anything recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Diagramm zeigt %1, vom ersten bis zum letzten Tag mit Einträgen.</translation>
     </message>
     <message>
         <source>first to last day recorded</source>
         <extracomment>Added to the day axis&apos;s title; keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>erster bis letzter Tag mit Einträgen</translation>
     </message>
     <message>
         <source>The chart shows %1, where most is recorded: the days recorded lie too far apart to draw them all.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Diagramm zeigt %1, wo am meisten erfasst ist: Die erfassten Tage liegen zu weit auseinander, um alle zu zeichnen.</translation>
     </message>
     <message>
         <source>where most is recorded</source>
         <extracomment>Added to the day axis&apos;s title; keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zeitraum mit den meisten Einträgen</translation>
     </message>
     <message>
         <source>Day (%1)</source>
         <extracomment>The chart&apos;s day axis title; %1 the year.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tag (%1)</translation>
     </message>
     <message>
         <source>Day (%1–%2)</source>
         <extracomment>The chart&apos;s day axis title; %1 the first year, %2 the last.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tag (%1–%2)</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>The day axis&apos;s title (%1), then which of the days it shows (%2).</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same as the English: only placeholders.</translatorcomment>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Days logged: %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingetragene Tage: %1 von %2</translation>
     </message>
     <message>
         <source>Days over the allowance: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tage über der Tagesmenge: %1</translation>
     </message>
     <message>
         <source>Average daily leucine: %1 mg</source>
-        <translation type="unfinished"></translation>
+        <translation>Leucin im Tagesmittel: %1 mg</translation>
     </message>
     <message>
         <source>Average daily leucine: nothing logged</source>
-        <translation type="unfinished"></translation>
+        <translation>Leucin im Tagesmittel: nichts eingetragen</translation>
     </message>
     <message>
         <source>no allowance set</source>
         <extracomment>Follows &quot;Average deviation from the allowance:&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>keine Tagesmenge festgelegt</translation>
     </message>
     <message>
         <source>nothing logged</source>
         <extracomment>Follows &quot;Average deviation from the allowance:&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nichts eingetragen</translation>
     </message>
     <message>
         <source>%1 mg</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same as the English: a figure and its unit.</translatorcomment>
+        <translation>%1 mg</translation>
     </message>
     <message>
         <source>%1 mg over</source>
         <extracomment>Follows &quot;Average deviation from the allowance:&quot;; %1 milligrams eaten above it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 mg darüber</translation>
     </message>
     <message>
         <source>%1 mg under</source>
         <extracomment>Follows &quot;Average deviation from the allowance:&quot;; %1 milligrams eaten below it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 mg darunter</translation>
     </message>
     <message>
         <source>%1 (%2 %)</source>
         <extracomment>%1 the deviation in mg (&quot;56 mg over&quot;), %2 it as a share of the allowance.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same as the English: German writes a space before %.</translatorcomment>
+        <translation>%1 (%2 %)</translation>
     </message>
     <message>
         <source>Average deviation from the allowance: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittlere Abweichung von der Tagesmenge: %1</translation>
     </message>
     <message>
         <source>Blood leucine %1 %2</source>
         <extracomment>%1 the level, %2 its unit (&quot;µmol/L&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leucin im Blut %1 %2</translation>
     </message>
     <message>
         <source>Blood leucine %1 %2, %3</source>
         <extracomment>%1 the level, %2 its unit, %3 where it stands (&quot;above the target range&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leucin im Blut %1 %2, %3</translation>
     </message>
     <message>
         <source>Blood leucine</source>
         <extracomment>The chart&apos;s legend, for the samples of blood leucine.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>&apos;Leucin im Blut&apos; for blood leucine (the measured level), as clinics say &apos;Leucinspiegel/Leucin im Blut&apos;.</translatorcomment>
+        <translation>Leucin im Blut</translation>
     </message>
     <message>
         <source>Blood leucine %1</source>
         <extracomment>The chart&apos;s legend; %1 where the samples stand (&quot;above the target range&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leucin im Blut %1</translation>
     </message>
     <message>
         <source>Nothing logged</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts eingetragen</translation>
     </message>
     <message>
         <source>Leucine %1 mg, no allowance set</source>
-        <translation type="unfinished"></translation>
+        <translation>Leucin %1 mg, keine Tagesmenge festgelegt</translation>
     </message>
     <message>
         <source>Leucine %1 of %2 mg, %3 mg over the allowance</source>
         <extracomment>%1 mg of leucine eaten, %2 the day&apos;s allowance, %3 the mg eaten above it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leucin %1 von %2 mg, %3 mg über der Tagesmenge</translation>
     </message>
     <message>
         <source>Leucine %1 of %2 mg, %3 mg left</source>
         <extracomment>%1 mg of leucine eaten, %2 the day&apos;s allowance, %3 the mg left.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leucin %1 von %2 mg, %3 mg übrig</translation>
     </message>
     <message>
         <source>Protein %1 g, exchanges %2, %3 entry</source>
         <extracomment>%1 grams of protein, %2 leucine exchanges, %3 the number of diary entries (1).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eiweiß %1 g, Austauscheinheiten %2, %3 Eintrag</translation>
     </message>
     <message>
         <source>Protein %1 g, exchanges %2, %3 entries</source>
         <extracomment>%1 grams of protein, %2 leucine exchanges, %3 diary entries.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eiweiß %1 g, Austauscheinheiten %2, %3 Einträge</translation>
     </message>
     <message>
         <source>Isoleucine</source>
-        <translation type="unfinished"></translation>
+        <translation>Isoleucin</translation>
     </message>
     <message>
         <source>Valine</source>
-        <translation type="unfinished"></translation>
+        <translation>Valin</translation>
     </message>
 </context>
 <context>
@@ -2204,32 +2221,32 @@ Release 24 (SR24), which is in the public domain. A product&apos;s own label or 
     <message>
         <source>Leucine (mg)</source>
         <extracomment>The chart&apos;s left axis title: leucine eaten per day, in milligrams.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leucin (mg)</translation>
     </message>
     <message>
         <source>Allowance (mg)</source>
         <extracomment>The chart&apos;s legend: the line of the day&apos;s leucine allowance.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tagesmenge (mg)</translation>
     </message>
     <message>
         <source>Leucine eaten (mg)</source>
         <extracomment>The chart&apos;s legend: the bars of leucine eaten within the allowance.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leucin gegessen (mg)</translation>
     </message>
     <message>
         <source>Over the allowance (mg)</source>
         <extracomment>The chart&apos;s legend: the striped part of a bar above the day&apos;s allowance.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Über der Tagesmenge (mg)</translation>
     </message>
     <message>
         <source>Blood leucine (%1)</source>
         <extracomment>The chart&apos;s right axis title; %1 the unit of the levels (&quot;µmol/L&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leucin im Blut (%1)</translation>
     </message>
     <message>
         <source>Target range (%1)</source>
         <extracomment>The chart&apos;s legend: the band of the blood leucine target range; %1 its unit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zielbereich (%1)</translation>
     </message>
 </context>
 <context>
