@@ -2254,216 +2254,229 @@ Release 24 (SR24), die gemeinfrei ist. Das Etikett eines Produkts oder die Liste
     <message>
         <source>The Brevanto developers, December 2026</source>
         <extracomment>Who wrote the program and when, the first line of the Legal and About text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Brevanto-Entwickler, Dezember 2026</translation>
     </message>
     <message>
         <source>Brevanto was written for people living with MSUD (maple syrup urine disease) to work out their leucine intake. Its calculations follow the article “The lowdown on leucine: grams, milligrams and exchanges” from the newsletter of the MSUD Family Support Group:
 https://www.msud-support.org/</source>
         <extracomment>Keep the article&apos;s English title in quotes, and the address as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Term: &apos;Ahornsirupkrankheit (MSUD)&apos;, the name German metabolic clinics use for maple syrup urine disease. The article&apos;s title stays English.</translatorcomment>
+        <translation>Brevanto wurde für Menschen mit Ahornsirupkrankheit (MSUD) geschrieben, um ihre Leucinzufuhr zu berechnen. Seine Berechnungen folgen dem Artikel „The lowdown on leucine: grams, milligrams and exchanges“ aus dem Newsletter der MSUD Family Support Group:
+https://www.msud-support.org/</translation>
     </message>
     <message>
         <source>Talk to your doctor before you use this product. Let your physician judge whether this software meets your own needs. You use it at your own risk.</source>
         <extracomment>Legal text. Translate the whole paragraph, then add one sentence saying that only the English text of these terms is binding and the translation is for convenience.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sprechen Sie mit Ihrer Ärztin oder Ihrem Arzt, bevor Sie dieses Produkt verwenden. Lassen Sie Ihre Ärztin oder Ihren Arzt beurteilen, ob diese Software Ihren Bedürfnissen entspricht. Die Nutzung erfolgt auf eigene Gefahr.</translation>
     </message>
     <message>
         <source>Liability Disclaimer And User Agreement</source>
         <extracomment>Heading in the legal text of the Legal and About window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Haftungsausschluss und Nutzungsvereinbarung</translation>
     </message>
     <message>
         <source>General</source>
         <extracomment>Heading in the legal text of the Legal and About window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Allgemeines</translation>
     </message>
     <message>
         <source>Brevanto is offered to you free of charge on the condition that you accept the terms, conditions and notices in this text without modification. By using the software you accept them.</source>
         <extracomment>Legal text. Translate the whole paragraph, then add one sentence saying that only the English text of these terms is binding and the translation is for convenience.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>The sentence that only the English text is binding is added here, once, in the paragraph that states the terms; the other legal paragraphs are translated without it.</translatorcomment>
+        <translation>Brevanto wird Ihnen kostenlos unter der Bedingung angeboten, dass Sie die Bestimmungen, Bedingungen und Hinweise in diesem Text unverändert annehmen. Mit der Nutzung der Software nehmen Sie sie an. Maßgeblich ist allein der englische Text dieser Bestimmungen; die Übersetzung dient nur dem besseren Verständnis.</translation>
     </message>
     <message>
         <source>Disclaimer Of Liability And Reliability</source>
         <extracomment>Heading in the legal text of the Legal and About window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Haftungsausschluss und Zuverlässigkeit</translation>
     </message>
     <message>
         <source>Although every effort has been made to get it right, errors may occur. The Brevanto developers take no responsibility for typographical errors or for the accuracy of the calculations and information, and give no warranty as to their quality, content, completeness, suitability, adequacy, sequence or accuracy.</source>
         <extracomment>Legal text. Translate the whole paragraph, then add one sentence saying that only the English text of these terms is binding and the translation is for convenience.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Obwohl alle Anstrengungen unternommen wurden, alles richtig zu machen, können Fehler auftreten. Die Brevanto-Entwickler übernehmen keine Verantwortung für Tippfehler oder für die Richtigkeit der Berechnungen und Informationen und geben keine Gewähr für deren Qualität, Inhalt, Vollständigkeit, Eignung, Angemessenheit, Reihenfolge oder Genauigkeit.</translation>
     </message>
     <message>
         <source>The information is offered as it stands, without warranties of any kind, and with no promise that the software is free of errors.</source>
         <extracomment>Legal text. Translate the whole paragraph, then add one sentence saying that only the English text of these terms is binding and the translation is for convenience.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Informationen werden so angeboten, wie sie sind, ohne Gewährleistung jeglicher Art und ohne Zusicherung, dass die Software fehlerfrei ist.</translation>
     </message>
     <message>
         <source>Information reported as inaccurate or misleading will, within reason, be corrected or removed. Please send such reports to the Brevanto developers through the project’s issue tracker.</source>
         <extracomment>Legal text. Translate the whole paragraph, then add one sentence saying that only the English text of these terms is binding and the translation is for convenience.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Als ungenau oder irreführend gemeldete Informationen werden im Rahmen des Zumutbaren korrigiert oder entfernt. Bitte senden Sie solche Meldungen über den Issue-Tracker des Projekts an die Brevanto-Entwickler.</translation>
     </message>
     <message>
         <source>Disclaimer Of Damages</source>
         <extracomment>Heading in the legal text of the Legal and About window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ausschluss von Schadensersatz</translation>
     </message>
     <message>
         <source>You bear all risks of using this software, including damage to your computer, software or data by viruses or malfunction. The Brevanto developers are not liable for any direct, indirect, punitive, special, incidental or consequential damages arising from the use, misuse or inability to use the software or its information, on any legal ground, nor for any loss or injury caused by actions, omissions or circumstances beyond their control.</source>
         <extracomment>Legal text. Translate the whole paragraph, then add one sentence saying that only the English text of these terms is binding and the translation is for convenience.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sie tragen alle Risiken der Nutzung dieser Software, einschließlich Schäden an Ihrem Computer, Ihrer Software oder Ihren Daten durch Viren oder Fehlfunktionen. Die Brevanto-Entwickler haften nicht für unmittelbare, mittelbare, besondere, zufällige oder Folgeschäden oder Strafschadensersatz, die aus der Nutzung, dem Missbrauch oder der Unmöglichkeit der Nutzung der Software oder ihrer Informationen entstehen, gleich aus welchem Rechtsgrund, noch für Verluste oder Verletzungen, die durch Handlungen, Unterlassungen oder Umstände außerhalb ihrer Kontrolle verursacht werden.</translation>
     </message>
     <message>
         <source>Acknowledgments</source>
         <extracomment>Heading in the legal text of the Legal and About window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Danksagungen</translation>
     </message>
     <message>
         <source>Application icon drawn by the Brevanto developers.
 The drawing ships with the program under resources/icons/.</source>
         <extracomment>Keep the folder names as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Programmsymbol wurde von den Brevanto-Entwicklern gezeichnet.
+Die Zeichnung wird mit dem Programm unter resources/icons/ ausgeliefert.</translation>
     </message>
     <message>
         <source>Toolbar icons drawn by the Brevanto developers.
 The drawings ship with the program under resources/icons/toolbar/.</source>
         <extracomment>Keep the folder names as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Symbole der Werkzeugleiste wurden von den Brevanto-Entwicklern gezeichnet.
+Die Zeichnungen werden mit dem Programm unter resources/icons/toolbar/ ausgeliefert.</translation>
     </message>
 </context>
 <context>
     <name>mainWin</name>
     <message>
         <source>Saved foods</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeicherte Lebensmittel</translation>
     </message>
     <message>
         <source>Calculate</source>
         <extracomment>Button of 115 by 35 pixels: at most about 14 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Berechnen</translation>
     </message>
     <message>
         <source>Add As Food</source>
         <extracomment>Button of 115 by 35 pixels that saves the calculation as a food: at most about 14 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Add a food in the meal database. I recommend only calculating actual amounts that you will eat for that product not the total servings listed the product.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügen Sie ein Lebensmittel zur Lebensmittelliste hinzu. Ich empfehle, nur die Mengen zu berechnen, die Sie von dem Produkt tatsächlich essen werden, nicht alle auf dem Produkt angegebenen Portionen.</translation>
     </message>
     <message>
         <source>Calculator</source>
         <extracomment>Frame title over the protein and servings fields, 278 pixels wide: at most about 35 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rechner</translation>
     </message>
     <message>
         <source>Protein(g) per Serving:</source>
         <extracomment>Caption left of the protein field; about 145 pixels before the field starts: at most about 22 characters. (g) is grams.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eiweiß (g) je Portion:</translation>
     </message>
     <message>
         <source>Enter the protein in grams from the product’s nutritional labeling. This is typically the amount per serving so if the product has 3 servings and list 2 grams or protein the total for all three would be 6 grams of protein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie das Eiweiß in Gramm laut Nährwertangabe des Produkts ein. Meist ist das die Menge pro Portion: Hat das Produkt 3 Portionen und sind 2 Gramm Eiweiß angegeben, sind es für alle drei zusammen 6 Gramm Eiweiß.</translation>
     </message>
     <message>
         <source>Enter the servings from the product’s nutritional labeling or the amount you plan to consume.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie die Portionen laut Nährwertangabe des Produkts ein oder die Menge, die Sie essen möchten.</translation>
     </message>
     <message>
         <source>Enter Serving Amount:</source>
         <extracomment>Caption left of the servings field, 139 pixels wide: at most about 21 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl Portionen:</translation>
     </message>
     <message>
         <source>Recommended Mg Leucine Per Day</source>
         <extracomment>Frame title over the remaining allowance, 278 pixels wide: at most about 38 characters. Mg is milligrams.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Empfohlene Leucin-Tagesmenge (mg)</translation>
     </message>
     <message>
         <source>Leucine Remaining:</source>
         <extracomment>Caption left of the field with the leucine left of the day&apos;s allowance, 135 pixels wide: at most about 20 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Restliches Leucin:</translation>
     </message>
     <message>
         <source>Meal Total Protein(g):</source>
         <extracomment>Caption of the ticked foods&apos; protein total: at most about 22 characters. (g) is grams.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Summe Eiweiß (g):</translation>
     </message>
     <message>
         <source>Meal Total Leucine(mg):</source>
         <extracomment>Caption of the ticked foods&apos; leucine total: at most about 22 characters. (mg) is milligrams.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Summe Leucin (mg):</translation>
     </message>
     <message>
         <source>Total Exchange:</source>
         <extracomment>Caption of the ticked foods&apos; total of leucine exchanges (30 mg of leucine each): at most about 22 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Austauscheinheiten:</translation>
     </message>
 </context>
 <context>
     <name>meals</name>
     <message>
         <source>Dinner</source>
-        <translation type="unfinished"></translation>
+        <translation>Abendessen</translation>
     </message>
     <message>
         <source>Lunch</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittagessen</translation>
     </message>
     <message>
         <source>Brunch</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same word in German.</translatorcomment>
+        <translation>Brunch</translation>
     </message>
     <message>
         <source>Breakfast</source>
-        <translation type="unfinished"></translation>
+        <translation>Frühstück</translation>
     </message>
     <message>
         <source>Snack</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same word in German; &apos;Zwischenmahlzeit&apos; is too long for the category column.</translatorcomment>
+        <translation>Snack</translation>
     </message>
     <message>
         <source>Desert</source>
         <extracomment>The sweet course after a meal, dessert; the program has always spelled it &quot;Desert&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Dessert: &apos;Desert&apos; is the program&apos;s old spelling of it.</translatorcomment>
+        <translation>Nachtisch</translation>
     </message>
     <message>
         <source>Beverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Getränk</translation>
     </message>
     <message>
         <source>Sel.</source>
         <extracomment>Heading of the tick column of the food list (&quot;Selected&quot;); 40 pixels: about 4 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Short for &apos;Auswahl&apos; (selected).</translatorcomment>
+        <translation>Ausw.</translation>
     </message>
     <message>
         <source>Food</source>
         <extracomment>Heading of the food name column of the food list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lebensmittel</translation>
     </message>
     <message>
         <source>Ctg</source>
         <extracomment>Heading of the meal category column (&quot;Category&quot;); 110 pixels: about 12 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kategorie</translation>
     </message>
     <message>
         <source>Srv.</source>
         <extracomment>Heading of the servings column; 50 pixels: about 5 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Short for &apos;Portionen&apos; (servings).</translatorcomment>
+        <translation>Port.</translation>
     </message>
     <message>
         <source>Leu.</source>
         <extracomment>Heading of the leucine (mg) column; 50 pixels: about 5 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same abbreviation in German (Leucin).</translatorcomment>
+        <translation>Leu.</translation>
     </message>
     <message>
         <source>Prt.</source>
         <extracomment>Heading of the protein (g) column; 50 pixels: about 5 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Short for &apos;Eiweiß&apos; (protein).</translatorcomment>
+        <translation>Eiw.</translation>
     </message>
     <message>
         <source>Exc.</source>
         <extracomment>Heading of the leucine exchanges column; 50 pixels: about 5 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Short for &apos;Austauscheinheiten&apos; (leucine exchanges).</translatorcomment>
+        <translation>AE</translation>
     </message>
 </context>
 <context>
@@ -2471,23 +2484,23 @@ The drawings ship with the program under resources/icons/toolbar/.</source>
     <message>
         <source>Delete</source>
         <extracomment>The one item of the menu a right click on a food opens.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
 </context>
 <context>
     <name>private_files</name>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Fehler</translation>
     </message>
     <message>
         <source>That is the data file itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist die Datendatei selbst.</translation>
     </message>
     <message>
         <source>That is the data file&apos;s journal.</source>
         <extracomment>The journal is SQLite&apos;s file beside the data file that makes a save all-or-nothing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das ist das Journal der Datendatei.</translation>
     </message>
 </context>
 <context>
@@ -2495,115 +2508,116 @@ The drawings ship with the program under resources/icons/toolbar/.</source>
     <message>
         <source>%1 not known</source>
         <extracomment>A figure that no ingredient has; %1 is &quot;Protein&quot;, &quot;Isoleucine&quot; or &quot;Valine&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 unbekannt</translation>
     </message>
     <message>
         <source>%1 %2 %3</source>
         <extracomment>A figure line: %1 is &quot;Protein&quot;, &quot;Isoleucine&quot; or &quot;Valine&quot;, %2 the figure, %3 its unit (&quot;g&quot; or &quot;mg&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same as the English: only placeholders.</translatorcomment>
+        <translation>%1 %2 %3</translation>
     </message>
     <message>
         <source>%1 in %2 of %3 ingredients</source>
         <extracomment>%1 is a figure line (&quot;Protein 4.2 g&quot;), %2 how many ingredients have the figure, %3 all of them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 in %2 von %3 Zutaten</translation>
     </message>
     <message>
         <source>Page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite %1</translation>
     </message>
     <message>
         <source>Leucine %1 mg, %2 exchanges</source>
         <extracomment>%1 is leucine in mg, %2 leucine exchanges (30 mg of leucine each).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leucin %1 mg, %2 Austauscheinheiten</translation>
     </message>
     <message>
         <source>Protein</source>
-        <translation type="unfinished"></translation>
+        <translation>Eiweiß</translation>
     </message>
     <message>
         <source>Isoleucine</source>
         <extracomment>The amino acid.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Isoleucin</translation>
     </message>
     <message>
         <source>Valine</source>
         <extracomment>The amino acid.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Valin</translation>
     </message>
     <message>
         <source>Makes 1 portion</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergibt 1 Portion</translation>
     </message>
     <message>
         <source>Makes %1 portions</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergibt %1 Portionen</translation>
     </message>
     <message>
         <source>Printed by Brevanto on %1</source>
         <extracomment>%1 is the date the card was printed, written in full.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gedruckt mit Brevanto am %1</translation>
     </message>
     <message>
         <source>Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Zutaten</translation>
     </message>
     <message>
         <source>No ingredients yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Zutaten.</translation>
     </message>
     <message>
         <source>Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Zutat</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Menge</translation>
     </message>
     <message>
         <source>Leucine (mg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Leucin (mg)</translation>
     </message>
     <message>
         <source>Protein (g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eiweiß (g)</translation>
     </message>
     <message>
         <source>Isoleucine (mg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Isoleucin (mg)</translation>
     </message>
     <message>
         <source>Valine (mg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Valin (mg)</translation>
     </message>
     <message>
         <source>Whole recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganzes Rezept</translation>
     </message>
     <message>
         <source>One portion</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Portion</translation>
     </message>
     <message>
         <source>The recipe card was written to %1.</source>
         <extracomment>%1 is the card&apos;s file as a full path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Rezeptkarte wurde in %1 geschrieben.</translation>
     </message>
     <message>
         <source>The recipe card could not be written to %1. Error: %2</source>
         <extracomment>%1 is the file as a full path, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Rezeptkarte konnte nicht in %1 geschrieben werden. Fehler: %2</translation>
     </message>
     <message>
         <source>The recipe card could not be made: its page could not be painted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Rezeptkarte konnte nicht erstellt werden: Ihre Seite konnte nicht gezeichnet werden.</translation>
     </message>
     <message>
         <source>The recipe card could not be written: choose a file other than the data file itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Rezeptkarte konnte nicht geschrieben werden: Wählen Sie eine andere Datei als die Datendatei selbst.</translation>
     </message>
     <message>
         <source>The recipe card could not be written: choose a file other than the data file&apos;s journal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Rezeptkarte konnte nicht geschrieben werden: Wählen Sie eine andere Datei als das Journal der Datendatei.</translation>
     </message>
 </context>
 <context>
@@ -2611,85 +2625,85 @@ The drawings ship with the program under resources/icons/toolbar/.</source>
     <message>
         <source>%1 serving</source>
         <extracomment>An ingredient&apos;s amount of a saved food; %1 is the number, always 1 here.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Portion</translation>
     </message>
     <message>
         <source>%1 servings</source>
         <extracomment>An ingredient&apos;s amount of a saved food; %1 is the number of servings.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Portionen</translation>
     </message>
     <message>
         <source>%1 x %2</source>
         <extracomment>An ingredient&apos;s amount: %1 is how many, %2 the household measure (&quot;medium (118 g)&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2</translation>
     </message>
     <message>
         <source>%1 (copy)</source>
         <extracomment>The name a copy of a recipe is given; %1 is the recipe&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Kopie)</translation>
     </message>
     <message>
         <source>New recipe</source>
         <extracomment>The name a new recipe is given until the user types its own (&quot;New recipe 2&quot; when taken).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Neues Rezept</translation>
     </message>
     <message>
         <source>Type a name for the recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie einen Namen für das Rezept ein.</translation>
     </message>
     <message>
         <source>Another recipe is already named “%1”. Choose another name.</source>
         <extracomment>%1 is the name the user typed for the recipe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ein anderes Rezept heißt bereits „%1“. Wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
         <source>A recipe makes at least some of a portion: type a number above 0, for example 12.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Rezept ergibt mindestens einen Teil einer Portion: Geben Sie eine Zahl über 0 ein, zum Beispiel 12.</translation>
     </message>
     <message>
         <source>The amount must be a number above 0, for example 2 or 0.5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Menge muss eine Zahl über 0 sein, zum Beispiel 2 oder 0,5.</translation>
     </message>
     <message>
         <source>Type the ingredient&apos;s name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie den Namen der Zutat ein.</translation>
     </message>
     <message>
         <source>Type the leucine in mg as a number, 0 or more, for example 120. Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie das Leucin in mg als Zahl ein, 0 oder mehr, zum Beispiel 120. Es wurde nichts gespeichert.</translation>
     </message>
     <message>
         <source>The protein in g must be a number, 0 or more, or left empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Eiweiß in g muss eine Zahl sein, 0 oder mehr, oder leer bleiben.</translation>
     </message>
     <message>
         <source>The isoleucine in mg must be a number, 0 or more, or left empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Isoleucin in mg muss eine Zahl sein, 0 oder mehr, oder leer bleiben.</translation>
     </message>
     <message>
         <source>The valine in mg must be a number, 0 or more, or left empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Valin in mg muss eine Zahl sein, 0 oder mehr, oder leer bleiben.</translation>
     </message>
     <message>
         <source>The figures are too large to save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Werte sind zu groß zum Speichern.</translation>
     </message>
     <message>
         <source>The saved food “%1” has no usable servings or leucine, so it cannot be added. Check it in the food list.</source>
         <extracomment>%1 is the saved food&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das gespeicherte Lebensmittel „%1“ hat keine verwendbaren Portionen oder keinen verwendbaren Leucinwert und kann daher nicht hinzugefügt werden. Prüfen Sie es in der Lebensmittelliste.</translation>
     </message>
     <message>
         <source>That food is no longer in the food list. Nothing was added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Lebensmittel ist nicht mehr in der Lebensmittelliste. Es wurde nichts hinzugefügt.</translation>
     </message>
     <message>
         <source>Add the recipe&apos;s ingredients first: it has none yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügen Sie zuerst die Zutaten des Rezepts hinzu: Es hat noch keine.</translation>
     </message>
     <message>
         <source>Typed figures are those of the whole ingredient: change its figures instead of its amount.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingegebene Werte gelten für die ganze Zutat: Ändern Sie ihre Werte statt ihrer Menge.</translation>
     </message>
 </context>
 <context>
@@ -2697,35 +2711,35 @@ The drawings ship with the program under resources/icons/toolbar/.</source>
     <message>
         <source>as typed</source>
         <extracomment>The amount of an ingredient whose figures were typed for the whole of it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>wie eingegeben</translation>
     </message>
     <message>
         <source>Typed figures are those of the whole ingredient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingegebene Werte gelten für die ganze Zutat.</translation>
     </message>
     <message>
         <source>Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Zutat</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Menge</translation>
     </message>
     <message>
         <source>Leucine (mg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Leucin (mg)</translation>
     </message>
     <message>
         <source>Protein (g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eiweiß (g)</translation>
     </message>
     <message>
         <source>Isoleucine (mg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Isoleucin (mg)</translation>
     </message>
     <message>
         <source>Valine (mg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Valin (mg)</translation>
     </message>
 </context>
 <context>
@@ -2733,22 +2747,22 @@ The drawings ship with the program under resources/icons/toolbar/.</source>
     <message>
         <source>Page %1</source>
         <extracomment>The page number at the foot of a printed page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Seite %1</translation>
     </message>
     <message>
         <source>Leucine per day</source>
         <extracomment>A heading of the report, above the chart.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leucin pro Tag</translation>
     </message>
     <message>
         <source>Daily totals against the allowance</source>
         <extracomment>A heading of the report, above the table of daily totals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tagessummen im Vergleich zur Tagesmenge</translation>
     </message>
     <message>
         <source>Blood levels</source>
         <extracomment>A heading of the report, above the blood samples.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Blutwerte</translation>
     </message>
 </context>
 <context>
@@ -2756,52 +2770,52 @@ The drawings ship with the program under resources/icons/toolbar/.</source>
     <message>
         <source>Clinic Report</source>
         <extracomment>The title of the dialog that saves the clinic report as a PDF file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Klinikbericht</translation>
     </message>
     <message>
         <source>Print</source>
         <extracomment>The title of the dialog that prints the clinic report.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken…</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswählen…</translation>
     </message>
     <message>
         <source>F&amp;ile:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei:</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
         <extracomment>The file dialog&apos;s filter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dateien (*.pdf)</translation>
     </message>
 </context>
 <context>
     <name>save_food</name>
     <message>
         <source>You must provide a food name and calculation to save a record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie einen Namen ein und berechnen Sie das Lebensmittel, um es zu speichern.</translation>
     </message>
     <message>
         <source>The servings or protein changed after the last calculation. Press Calculate again before saving the food.</source>
         <extracomment>&quot;Calculate&quot; is the calculator&apos;s button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Portionen oder das Eiweiß wurden nach der letzten Berechnung geändert. Klicken Sie erneut auf „Berechnen“, bevor Sie das Lebensmittel speichern.</translation>
     </message>
 </context>
 <context>
     <name>save_options</name>
     <message>
         <source>Please enter a value 0 to 10000</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie einen Wert von 0 bis 10000 ein.</translation>
     </message>
 </context>
 </TS>
