@@ -1042,6 +1042,7 @@ hat, 2, wenn die Befehlszeile nicht verstanden wurde.
     <message>
         <source>%1 %2 mg</source>
         <extracomment>A day&apos;s total of an amino acid: %1 its name, %2 the figure.</extracomment>
+        <translatorcomment>Same as the English: a name, a figure and its unit.</translatorcomment>
         <translation>%1 %2 mg</translation>
     </message>
     <message>
