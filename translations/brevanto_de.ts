@@ -2442,8 +2442,8 @@ Die Zeichnungen werden mit dem Programm unter resources/icons/toolbar/ ausgelief
     <message>
         <source>Sel.</source>
         <extracomment>Heading of the tick column of the food list (&quot;Selected&quot;); 40 pixels: about 4 characters.</extracomment>
-        <translatorcomment>Short for &apos;Auswahl&apos; (selected).</translatorcomment>
-        <translation>Ausw.</translation>
+        <translatorcomment>&apos;Wahl&apos; (Auswahl, selected): the 40-pixel column has no room for &apos;Ausw.&apos;.</translatorcomment>
+        <translation>Wahl</translation>
     </message>
     <message>
         <source>Food</source>
