@@ -294,12 +294,13 @@ class TestLanguages : public QObject, protected MainWindowFixture {
         QVERIFY(languages::meal_name(read.entries[0].meal) != QStringLiteral("Lunch"));
         QCOMPARE(home_->fileBytes(), english);
 
-        // Typed as a German writes them.
+        // Typed as a German writes them; a calculation's leucine and exchanges are the program's
+        // own number text.
         QVERIFY(diary::log_entry(
                     {day, "18:00", "Dinner", "Kartoffeln", "1", "1,5", "48,38", "0,8", "", {}})
                     .outcome == diary::Outcome::Done);
         const SaveFoodResult saved =
-            save_food({"Kartoffeln", "Dinner", "1,5", "0,8", "48", "1,6", "1,5", "0,8", day});
+            save_food({"Kartoffeln", "Dinner", "1,5", "0,8", "48", "1.6", "1,5", "0,8", day});
         QCOMPARE(saved.outcome, SaveOutcome::Stored);
 
         // Back in English, on the first machine's kind: every figure exact, no comma stored.
