@@ -30,6 +30,10 @@ usr/share/brevanto/resources/toolbarCalc.png
 usr/share/brevanto/resources/toolbarCalc@2x.png
 usr/share/brevanto/resources/toolbarFood.png
 usr/share/brevanto/resources/toolbarFood@2x.png
+usr/share/brevanto/translations/brevanto_de.qm
+usr/share/brevanto/translations/brevanto_es.qm
+usr/share/brevanto/translations/brevanto_fr.qm
+usr/share/brevanto/translations/brevanto_pt_BR.qm
 usr/share/doc/brevanto/changelog.gz
 usr/share/doc/brevanto/copyright
 usr/share/icons/hicolor/128x128/apps/$id.png
@@ -54,6 +58,11 @@ $(diff <(LC_ALL=C sort <<<"$expected") <(echo "$actual"))"
     trap 'rm -f "$probe"' EXIT
     cp "$4" "$probe"
     QT_QPA_PLATFORM=offscreen "$probe" >/dev/null || fail "the installed layout hides the pictures from resource_dir()"
+    # The installed program finds its catalogues in share: German on a German desktop.
+    english=$(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 "$stage/usr/bin/brevanto" --help)
+    german=$(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=de_DE.UTF-8 "$stage/usr/bin/brevanto" --help)
+    [ -n "$german" ] && [ "$german" != "$english" ] ||
+        fail "the installed program does not find its German catalogue"
     ;;
 
 validate)
