@@ -33,8 +33,10 @@ TotalLabels apply_tick(bool ticked, QStringView leucine, QStringView protein, QS
     totals.leucine = add(totals.leucine, whole_number(leucine), ticked);
     totals.protein = add(totals.protein, whole_number(protein), ticked);
     totals.exchanges = add(totals.exchanges, whole_number(exchanges), ticked);
-    return {number::shown(double(totals.protein)), number::shown(double(totals.leucine)),
-            number::shown(double(totals.exchanges))};
+    // Whole numbers have no decimal separator to localise, and a number's shortest text would
+    // write a large total as "8e+06".
+    return {QString::number(totals.protein), QString::number(totals.leucine),
+            QString::number(totals.exchanges)};
 }
 
 }  // namespace meals

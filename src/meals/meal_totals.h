@@ -28,8 +28,7 @@ struct TotalLabels {
 // Adds (ticked) or takes away (unticked) a row's whole-number leucine, protein and exchanges.
 // A total that would leave the 32-bit range stops at its limit instead of wrapping round to the
 // other sign; short of that, unticking a row takes away exactly what ticking it added. Gives
-// the three totals as label texts (number::shown): plain digits with a leading minus when
-// negative.
+// the three totals as label texts: plain digits with a leading minus when negative.
 TotalLabels apply_tick(bool ticked, QStringView leucine, QStringView protein, QStringView exchanges,
                        MealTotals& totals);
 
