@@ -14,25 +14,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
-#include <QTranslator>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 Q_DECLARE_METATYPE(command_line::Mode)
-
-namespace {
-
-// Every text "[" + English + "]", so a text that escaped translation shows without brackets.
-class BracketTranslator : public QTranslator {
-  public:
-    bool isEmpty() const override { return false; }
-    QString translate(const char*, const char* source, const char*, int) const override {
-        return QLatin1Char('[') + QString::fromUtf8(source) + QLatin1Char(']');
-    }
-};
-
-}  // namespace
 
 // The command line: how it is read, and the built program run as a child without a display.
 class TestCommandLine : public QObject {
@@ -201,15 +187,15 @@ class TestCommandLine : public QObject {
         QCOMPARE(command.mode, command_line::Mode::Mistake);
         QCOMPARE(command.message, english);
 
-        BracketTranslator brackets;
-        QCoreApplication::installTranslator(&brackets);
-        QString out, err;
-        QTextStream outStream(&out), errStream(&err);
-        const int status = command_line::run(command, outStream, errStream);
-        QString help;
-        QTextStream helpStream(&help);
-        command_line::run(command_line::parse(QStringList{"--help"}), helpStream, errStream);
-        QCoreApplication::removeTranslator(&brackets);
+        QString out, err, help;
+        int status = -1;
+        {
+            const BracketedLanguage brackets(BracketedLanguage::Locale::Unchanged);
+            QTextStream outStream(&out), errStream(&err);
+            status = command_line::run(command, outStream, errStream);
+            QTextStream helpStream(&help);
+            command_line::run(command_line::parse(QStringList{"--help"}), helpStream, errStream);
+        }
 
         QCOMPARE(status, command_line::kMistake);
         QCOMPARE(out, QString());

@@ -5,12 +5,10 @@
 #include "recipes/recipes.h"
 #include "support/test_support.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
-#include <QTranslator>
 #include <QUuid>
 
 #include <QLocale>
@@ -54,18 +52,6 @@ struct OpenUmask {
     OpenUmask() : previous(::umask(0)) {}
     ~OpenUmask() { ::umask(previous); }
     mode_t previous;
-};
-
-// Puts every text that passes through translation in brackets while it is in force, so a test
-// sees which texts a translator reaches.
-class Bracketing : public QTranslator {
-  public:
-    Bracketing() { QCoreApplication::installTranslator(this); }
-    ~Bracketing() override { QCoreApplication::removeTranslator(this); }
-    bool isEmpty() const override { return false; }
-    QString translate(const char*, const char* source, const char*, int) const override {
-        return QLatin1Char('[') + QString::fromUtf8(source) + QLatin1Char(']');
-    }
 };
 
 }  // namespace
@@ -619,7 +605,7 @@ class TestBackup : public QObject {
     // files keep their names.
     void messagesSpeakTheLanguageInForce() {
         const QString chosen = makeBackup("2200");
-        const Bracketing translated;
+        const BracketedLanguage translated(BracketedLanguage::Locale::Unchanged);
         const QString target = elsewhere_.filePath("copy.sqlite");
         QCOMPARE(backup::backed_up_message(target),
                  QStringLiteral("[The data were backed up to %1.]").arg(target));

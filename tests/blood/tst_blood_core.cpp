@@ -4,9 +4,7 @@
 #include "diary/diary.h"
 #include "support/test_support.h"
 
-#include <QLocale>
 #include <QTest>
-#include <QTranslator>
 
 #include <cmath>
 
@@ -42,27 +40,6 @@ QString userVersion(const TempDataHome& home) {
 
 // Equal to 13 significant digits: the constants below are the exact decimal quotients, cut.
 bool near(double a, double b) { return std::fabs(a - b) <= 1e-13 * std::max(1.0, std::fabs(b)); }
-
-// A catalogue that writes every text it is asked for in brackets, and a German locale, for as
-// long as it lives.
-class Bracketed : public QTranslator {
-  public:
-    Bracketed() : before_(QLocale()) {
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        QCoreApplication::installTranslator(this);
-    }
-    ~Bracketed() override {
-        QCoreApplication::removeTranslator(this);
-        QLocale::setDefault(before_);
-    }
-    bool isEmpty() const override { return false; }
-    QString translate(const char*, const char* source, const char*, int) const override {
-        return QStringLiteral("[%1]").arg(QString::fromUtf8(source));
-    }
-
-  private:
-    QLocale before_;
-};
 
 }  // namespace
 
@@ -558,7 +535,7 @@ class TestBloodCore : public QObject {
     // amino acid named in a message as well; levels are read with the decimal comma, typed with
     // either, and stored as numbers. Units stay as they are.
     void translatedTextsAndFigures() {
-        const Bracketed bracketed;
+        const BracketedLanguage bracketed;
         QCOMPARE(acid_name(Acid::Valine), QStringLiteral("[Valine]"));
         QCOMPARE(standing_text(Standing::Above), QStringLiteral("[above the target range]"));
         QCOMPARE(standing_text(Standing::NoTarget), QString());

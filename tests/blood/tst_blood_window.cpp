@@ -11,39 +11,13 @@
 #include <QAbstractItemModelTester>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLocale>
 #include <QTest>
-#include <QTranslator>
 #include <QUndoStack>
 
 using blood::SampleModel;
 
 // The Blood Levels window over the real main window and data file: the add panel, the unit, the
 // target range and its marks, editing and removing with undo, the keyboard.
-namespace {
-// A catalogue that writes every text it is asked for in brackets, and a German locale, for as
-// long as it lives: a caption that is not handed to the translator, or a figure shown with a
-// point, shows.
-class Bracketed : public QTranslator {
-  public:
-    Bracketed() : before_(QLocale()) {
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        QCoreApplication::installTranslator(this);
-    }
-    ~Bracketed() override {
-        QCoreApplication::removeTranslator(this);
-        QLocale::setDefault(before_);
-    }
-    bool isEmpty() const override { return false; }
-    QString translate(const char*, const char* source, const char*, int) const override {
-        return QStringLiteral("[%1]").arg(QString::fromUtf8(source));
-    }
-
-  private:
-    QLocale before_;
-};
-}  // namespace
-
 // A day as the list shows it: the locale's short form.
 static QString day(const char* iso) {
     return dates::short_text(QDate::fromString(iso, Qt::ISODate));
@@ -367,7 +341,7 @@ class TestBloodWindow : public QObject, protected MainWindowFixture {
     // numbers.
     void speaksTheUsersLanguage() {
         blood::add_sample({"2024-05-01", "08:00", "420.5", {}, {}, {}, {}, {}});
-        const Bracketed bracketed;
+        const BracketedLanguage bracketed;
         auto* b = openBlood();
         QCOMPARE(b->windowTitle(), QStringLiteral("[Blood Levels]"));
         QCOMPARE(b->btnAdd()->text(), QStringLiteral("[Add Sample]"));

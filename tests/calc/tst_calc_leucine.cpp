@@ -1,22 +1,7 @@
 #include "calc/calc_leucine.h"
+#include "support/test_support.h"
 
-#include <QCoreApplication>
-#include <QLocale>
 #include <QTest>
-#include <QTranslator>
-
-namespace {
-
-// Every text "[" + English + "]", so a text that escaped translation shows without brackets.
-class BracketTranslator : public QTranslator {
-  public:
-    bool isEmpty() const override { return false; }
-    QString translate(const char*, const char* source, const char*, int) const override {
-        return QLatin1Char('[') + QString::fromUtf8(source) + QLatin1Char(']');
-    }
-};
-
-}  // namespace
 
 class TestCalcLeucine : public QObject {
     Q_OBJECT
@@ -113,14 +98,11 @@ class TestCalcLeucine : public QObject {
     // The line the calculator shows is in the user's language and decimal separator; the figure
     // texts that are kept and stored stay the number text.
     void resultLineInTheUsersLanguage() {
-        const QLocale before;
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        BracketTranslator brackets;
-        QCoreApplication::installTranslator(&brackets);
-        const LeucineResult r =
-            calc_leucine(QStringLiteral("1,25"), QStringLiteral("1"), QStringLiteral("1500.5"));
-        QCoreApplication::removeTranslator(&brackets);
-        QLocale::setDefault(before);
+        const LeucineResult r = [] {
+            const BracketedLanguage german;
+            return calc_leucine(QStringLiteral("1,25"), QStringLiteral("1"),
+                                QStringLiteral("1500.5"));
+        }();
         QVERIFY(r.has_result);
         QCOMPARE(r.output_text, QStringLiteral("[Leu. 75mg, Exchange 2,5]"));
         QCOMPARE(r.exchanges_text, QStringLiteral("2.5"));

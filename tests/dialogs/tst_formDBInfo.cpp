@@ -4,14 +4,11 @@
 #include "ui/mainWin.h"
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
-#include <QLocale>
 #include <QPointer>
 #include <QTest>
-#include <QTranslator>
 
 #include <memory>
 
@@ -20,32 +17,6 @@ namespace {
 const QString kFoodNameTip = QStringLiteral(
     "Name your food. You can have the same food with different serving amounts, just "
     "recalculated and save with a identifying name; “potatoes two servings” for example.");
-
-// Every text "[" + English + "]", so a text that escaped translation shows without brackets;
-// with it, the German locale's decimal comma. Both go when the test ends.
-class BracketsAndCommas {
-  public:
-    BracketsAndCommas() {
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        QCoreApplication::installTranslator(&brackets_);
-    }
-    ~BracketsAndCommas() {
-        QCoreApplication::removeTranslator(&brackets_);
-        QLocale::setDefault(before_);
-    }
-    BracketsAndCommas(const BracketsAndCommas&) = delete;
-    BracketsAndCommas& operator=(const BracketsAndCommas&) = delete;
-
-  private:
-    class Brackets : public QTranslator {
-      public:
-        bool isEmpty() const override { return false; }
-        QString translate(const char*, const char* source, const char*, int) const override {
-            return QLatin1Char('[') + QString::fromUtf8(source) + QLatin1Char(']');
-        }
-    } brackets_;
-    QLocale before_;
-};
 
 }  // namespace
 
@@ -76,7 +47,7 @@ class TestFormDBInfo : public QObject, protected MainWindowFixture {
     // The popup shows the categories in the user's language; the food is stored under the
     // English name, and servings typed with a decimal comma with a point.
     void categoryShownTranslatedStoredInEnglish() {
-        BracketsAndCommas german;
+        const BracketedLanguage german;
         auto* w = startMainWindow("1500");
         calculate(w, QStringLiteral("0,5"), QStringLiteral("2"));
         auto* d = openAdd(w);

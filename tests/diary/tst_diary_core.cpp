@@ -10,9 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 #include <QTest>
-#include <QTranslator>
 
 #include <optional>
 #include <thread>
@@ -61,28 +59,6 @@ LogInput withAminoAcids(const QString& food, const QString& leucine, const QStri
 }
 
 std::optional<double> mg(double value) { return value; }
-
-// A catalogue that writes every text it is asked for in brackets, and a German locale, for as
-// long as it lives: a text that is not handed to the translator, or a figure shown with a
-// point, shows.
-class Bracketed : public QTranslator {
-  public:
-    Bracketed() : before_(QLocale()) {
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        QCoreApplication::installTranslator(this);
-    }
-    ~Bracketed() override {
-        QCoreApplication::removeTranslator(this);
-        QLocale::setDefault(before_);
-    }
-    bool isEmpty() const override { return false; }
-    QString translate(const char*, const char* source, const char*, int) const override {
-        return QStringLiteral("[%1]").arg(QString::fromUtf8(source));
-    }
-
-  private:
-    QLocale before_;
-};
 
 }  // namespace
 
@@ -875,7 +851,7 @@ class TestDiaryCore : public QObject {
     void translatedTextsAndFigures() {
         QVERIFY(log_entry(withAminoAcids("Apple", "20.5", "1.5", "")));
         QVERIFY(log_entry(typed("Pear", "10")));
-        const Bracketed bracketed;
+        const BracketedLanguage bracketed;
         const std::vector<Entry> day = read_day(kDay, kToday).entries;
         const DayTotals t = day_totals(day, 1500.5);
         QCOMPARE(t.leucine_text, QStringLiteral("[30,5 of 1500,5 mg]"));
@@ -907,7 +883,7 @@ class TestDiaryCore : public QObject {
     // edit starts from that, and a meal typed as shown is stored under its English name.
     void modelSpeaksTheUsersLanguage() {
         QVERIFY(log_entry(typed("Apple", "20.25")));
-        const Bracketed bracketed;
+        const BracketedLanguage bracketed;
         DiaryModel model;
         std::vector<EntryTexts> edits;
         model.setEditor([&](int, const EntryTexts& texts) { edits.push_back(texts); });

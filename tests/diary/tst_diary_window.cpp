@@ -18,39 +18,16 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QLocale>
 #include <QProgressBar>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
-#include <QTranslator>
 #include <QUndoStack>
 
 namespace {
 // The reference the build made beside the brevanto executable.
 const QString kReference = QStringLiteral(BREVANTO_FOOD_REFERENCE);
 
-// A catalogue that writes every text it is asked for in brackets, and a German locale, for as
-// long as it lives: a caption that is not handed to the translator, or a figure shown with a
-// point, shows.
-class Bracketed : public QTranslator {
-  public:
-    Bracketed() : before_(QLocale()) {
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        QCoreApplication::installTranslator(this);
-    }
-    ~Bracketed() override {
-        QCoreApplication::removeTranslator(this);
-        QLocale::setDefault(before_);
-    }
-    bool isEmpty() const override { return false; }
-    QString translate(const char*, const char* source, const char*, int) const override {
-        return QStringLiteral("[%1]").arg(QString::fromUtf8(source));
-    }
-
-  private:
-    QLocale before_;
-};
 }  // namespace
 
 // The Diary window over the real main window and data file: the menu's three commands, the add
@@ -1028,7 +1005,7 @@ class TestDiaryWindow : public QObject, protected MainWindowFixture {
             "'');");
         QDateTime now(QDate::currentDate(), QTime(13, 0));
         diary_clock::set([&now] { return now; });
-        const Bracketed bracketed;
+        const BracketedLanguage bracketed;
         auto* d = openDiary();
         QCOMPARE(d->windowTitle(), QStringLiteral("[Diary]"));
         QCOMPARE(d->btnLog()->text(), QStringLiteral("[Log]"));

@@ -5,12 +5,9 @@
 #include "recipes/recipes.h"
 #include "support/test_support.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QLocale>
 #include <QTest>
-#include <QTranslator>
 
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -147,30 +144,6 @@ class Immutable {
     }
     QString path_;
     bool set_ = false;
-};
-
-// For as long as it lives, every text as a catalogue of another language might give it: in
-// brackets, with a comma of its own; and figures as a German desktop writes them.
-class Translated {
-  public:
-    Translated() {
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        QCoreApplication::installTranslator(&brackets_);
-    }
-    ~Translated() {
-        QCoreApplication::removeTranslator(&brackets_);
-        QLocale::setDefault(previous_);
-    }
-
-  private:
-    struct Brackets : QTranslator {
-        bool isEmpty() const override { return false; }
-        QString translate(const char*, const char* source, const char*, int) const override {
-            return QStringLiteral("[%1, de]").arg(QString::fromUtf8(source));
-        }
-    };
-    QLocale previous_;
-    Brackets brackets_;
 };
 
 }  // namespace
@@ -408,7 +381,9 @@ class TestExport : public QObject {
     // it is written; the values, dates, stored meal names and file names stay as every language
     // reads them, figures with a decimal point. The messages are the catalogue's.
     void inTheLanguageInForce() {
-        const Translated german;
+        // Each text as a catalogue might give it, with a comma of its own that the file quotes.
+        const BracketedLanguage german(BracketedLanguage::Locale::German, QStringLiteral("["),
+                                       QStringLiteral(", de]"));
         make_diary(*home_);
         home_->exec(
             "INSERT INTO diary_days VALUES ('2026-12-01', '300.5');"

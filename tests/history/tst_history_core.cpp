@@ -1,10 +1,8 @@
 #include "app/dates.h"
 #include "history/history.h"
+#include "support/test_support.h"
 
-#include <QCoreApplication>
-#include <QLocale>
 #include <QTest>
-#include <QTranslator>
 
 #include <optional>
 #include <vector>
@@ -45,30 +43,6 @@ std::vector<diary::DayTotal> totals(const std::vector<Logged>& logged) {
 }
 
 using Optional = std::optional<double>;
-
-// For as long as it lives, every text in brackets, as a catalogue would give it in another
-// language, and figures as a German desktop writes them.
-class Translated {
-  public:
-    Translated() {
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        QCoreApplication::installTranslator(&brackets_);
-    }
-    ~Translated() {
-        QCoreApplication::removeTranslator(&brackets_);
-        QLocale::setDefault(previous_);
-    }
-
-  private:
-    struct Brackets : QTranslator {
-        bool isEmpty() const override { return false; }
-        QString translate(const char*, const char* source, const char*, int) const override {
-            return QStringLiteral("[%1]").arg(QString::fromUtf8(source));
-        }
-    };
-    QLocale previous_;
-    Brackets brackets_;
-};
 
 }  // namespace
 
@@ -247,7 +221,7 @@ class TestHistoryCore : public QObject {
     // In another language every sentence is the catalogue's whole, with its words (over,
     // isoleucine, ...) translated too, and every figure has the user's decimal separator.
     void inTheLanguageInForce() {
-        const Translated german;
+        const BracketedLanguage german;
         std::vector<Logged> logged{{0, 512.5, 500, 2, 40.5}};
         const std::vector<history::Day> days =
             history::days_of(kFirst, kFirst.addDays(1), totals(logged));

@@ -8,14 +8,11 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QCoreApplication>
 #include <QDir>
 #include <QHeaderView>
-#include <QLocale>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTranslator>
 
 #include <memory>
 
@@ -33,32 +30,6 @@ const char* const kFoods =
     "('Odd', 'Snack', '', 'abc', '1e400', '')";
 
 enum class Broken { Nothing, ChangedMeanwhile, TableGone, NotDatabase, FolderAtFile };
-
-// Every text "[" + English + "]", so a text that escaped translation shows without brackets;
-// with it, the German locale's decimal comma. Both go when the test ends.
-class BracketsAndCommas {
-  public:
-    BracketsAndCommas() {
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        QCoreApplication::installTranslator(&brackets_);
-    }
-    ~BracketsAndCommas() {
-        QCoreApplication::removeTranslator(&brackets_);
-        QLocale::setDefault(before_);
-    }
-    BracketsAndCommas(const BracketsAndCommas&) = delete;
-    BracketsAndCommas& operator=(const BracketsAndCommas&) = delete;
-
-  private:
-    class Brackets : public QTranslator {
-      public:
-        bool isEmpty() const override { return false; }
-        QString translate(const char*, const char* source, const char*, int) const override {
-            return QLatin1Char('[') + QString::fromUtf8(source) + QLatin1Char(']');
-        }
-    } brackets_;
-    QLocale before_;
-};
 
 }  // namespace
 
@@ -118,7 +89,7 @@ class TestMealsWindow : public QObject, protected MainWindowFixture {
     // In another language the list shows the category and the figures as the user reads them;
     // the totals, the order and a delete go by the stored texts.
     void shownTranslatedKeptAsStored() {
-        BracketsAndCommas german;
+        const BracketedLanguage german;
         auto* w = open();
         showMeals(w);
         const QAbstractItemModel* m = w->lstData()->model();

@@ -4,10 +4,8 @@
 #include "recipes/recipes.h"
 #include "support/test_support.h"
 
-#include <QCoreApplication>
 #include <QLocale>
 #include <QTest>
-#include <QTranslator>
 
 #include <cmath>
 #include <optional>
@@ -77,18 +75,6 @@ enum class Meanwhile {
     RecipeDeleted,
     RecipeIdTaken,
     IngredientIdTaken
-};
-
-// Puts every text that passes through translation in brackets while it is in force, so a test
-// sees which texts a translator reaches.
-class Bracketing : public QTranslator {
-  public:
-    Bracketing() { QCoreApplication::installTranslator(this); }
-    ~Bracketing() override { QCoreApplication::removeTranslator(this); }
-    bool isEmpty() const override { return false; }
-    QString translate(const char*, const char* source, const char*, int) const override {
-        return QLatin1Char('[') + QString::fromUtf8(source) + QLatin1Char(']');
-    }
 };
 
 // The user's locale for as long as it lives.
@@ -299,7 +285,7 @@ class TestRecipesCore : public QObject {
     // own from then on; messages and the words of an amount are translated, the measure a row
     // stores is not.
     void inTheLanguageInForce() {
-        const Bracketing translated;
+        const BracketedLanguage translated(BracketedLanguage::Locale::Unchanged);
         qint64 first = 0, second = 0, copy = 0;
         QVERIFY(new_recipe(&first));
         QVERIFY(new_recipe(&second));

@@ -24,7 +24,6 @@
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTranslator>
 #include <QUndoStack>
 
 using recipes::IngredientModel;
@@ -40,18 +39,6 @@ namespace {
 const QString kReference = QStringLiteral(BREVANTO_FOOD_REFERENCE);
 
 double value(const QString& text) { return number::parse(text).value_or(-1); }
-
-// Puts every text that passes through translation in brackets while it is in force, so a test
-// sees which texts a translator reaches.
-class Bracketing : public QTranslator {
-  public:
-    Bracketing() { QCoreApplication::installTranslator(this); }
-    ~Bracketing() override { QCoreApplication::removeTranslator(this); }
-    bool isEmpty() const override { return false; }
-    QString translate(const char*, const char* source, const char*, int) const override {
-        return QLatin1Char('[') + QString::fromUtf8(source) + QLatin1Char(']');
-    }
-};
 
 // The user's locale for as long as it lives.
 struct InLocale {
@@ -468,7 +455,7 @@ class TestRecipesWindow : public QObject, protected MainWindowFixture {
     // is translated, and so is the name a new recipe is given; meal categories are shown
     // translated and stored in English.
     void speaksTheLanguageInForce() {
-        const Bracketing translated;
+        const BracketedLanguage translated(BracketedLanguage::Locale::Unchanged);
         auto* r = openRecipes();
         r->btnNew()->click();
         QCOMPARE(r->txtName()->text(), QStringLiteral("[New recipe]"));

@@ -15,9 +15,7 @@
 #include <QAbstractItemModelTester>
 #include <QDir>
 #include <QFile>
-#include <QScopeGuard>
 #include <QTest>
-#include <QTranslator>
 
 // The Food Reference window over the reference built beside the program and the real main
 // window: searching and choosing by keyboard, a portion's figures, logging it to the diary,
@@ -34,15 +32,6 @@ QStringList figures(class formReference* r) {
 }
 
 double value(const QString& text) { return number::parse(text).value_or(-1); }
-
-// A catalogue that marks every text it is asked for, so a text that escapes translation shows.
-class Marking : public QTranslator {
-  public:
-    QString translate(const char*, const char* source, const char*, int) const override {
-        return QLatin1Char('[') + QString::fromUtf8(source) + QLatin1Char(']');
-    }
-    bool isEmpty() const override { return false; }
-};
 
 }  // namespace
 
@@ -428,14 +417,7 @@ class TestReferenceWindow : public QObject, protected MainWindowFixture {
     // In another language the window's texts are translated and its figures carry the
     // locale's decimal comma, while what is saved keeps the English category and the point.
     void translatedWithLocalFigures() {
-        Marking marking;
-        const QLocale before;
-        QCoreApplication::installTranslator(&marking);
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        const auto restore = qScopeGuard([&] {
-            QCoreApplication::removeTranslator(&marking);
-            QLocale::setDefault(before);
-        });
+        const BracketedLanguage german;
         auto* r = openReference();
         QCOMPARE(r->windowTitle(), QStringLiteral("[Food Reference]"));
         QCOMPARE(r->lblCount()->text(),

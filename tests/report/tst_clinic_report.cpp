@@ -2,10 +2,7 @@
 #include "report/clinic_report.h"
 #include "support/test_support.h"
 
-#include <QCoreApplication>
-#include <QLocale>
 #include <QTest>
-#include <QTranslator>
 
 // The clinic report's contents, made without painting: the period, the rows and the texts.
 namespace {
@@ -42,30 +39,6 @@ blood::SettingsRead settings(std::optional<double> low, std::optional<double> hi
 }
 
 const QDate kToday(2026, 12, 16);
-
-// For as long as it lives, every text in brackets, as a catalogue would give it in another
-// language, and figures as a German desktop writes them.
-class Translated {
-  public:
-    Translated() {
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        QCoreApplication::installTranslator(&brackets_);
-    }
-    ~Translated() {
-        QCoreApplication::removeTranslator(&brackets_);
-        QLocale::setDefault(previous_);
-    }
-
-  private:
-    struct Brackets : QTranslator {
-        bool isEmpty() const override { return false; }
-        QString translate(const char*, const char* source, const char*, int) const override {
-            return QStringLiteral("[%1]").arg(QString::fromUtf8(source));
-        }
-    };
-    QLocale previous_;
-    Brackets brackets_;
-};
 
 }  // namespace
 
@@ -201,7 +174,7 @@ class TestClinicReport : public QObject {
     // whole sentences rather than glued pieces, and every figure and level has the user's
     // decimal separator.
     void inTheLanguageInForce() {
-        const Translated german;
+        const BracketedLanguage german;
         std::vector<diary::DayTotal> totals{total("2026-12-01", 390.5, 300.5),
                                             total("2026-12-02", 0.1 + 0.2, std::nullopt)};
         totals[0].isoleucine_entries = 1;

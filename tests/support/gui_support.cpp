@@ -9,10 +9,10 @@
 #include <QEvent>
 #include <QLocale>
 #include <QToolButton>
-#include <QTranslator>
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 #include <utility>
 
 MessageRecorder::MessageRecorder() {
@@ -57,15 +57,7 @@ QString builtReference() { return QStringLiteral(BREVANTO_REFERENCE_FILE); }
 
 namespace {
 
-class PseudoTranslator : public QTranslator {
-  public:
-    QString translate(const char*, const char* source, const char*, int) const override {
-        return kPseudoOpen + QString::fromUtf8(source) + kPseudoClose;
-    }
-    bool isEmpty() const override { return false; }
-};
-
-std::unique_ptr<PseudoTranslator> g_pseudo;
+std::optional<BracketedLanguage> g_pseudo;
 
 QLocale localeOf(const QString& language) {
     if (language.isEmpty()) return QLocale::system();
@@ -79,10 +71,7 @@ QLocale localeOf(const QString& language) {
 }  // namespace
 
 void useLanguage(const QString& language) {
-    if (g_pseudo) {
-        QCoreApplication::removeTranslator(g_pseudo.get());
-        g_pseudo.reset();
-    }
+    g_pseudo.reset();
     QLocale::setDefault(localeOf(language));
     const QString inForce = languages::use(language, QStringLiteral(BREVANTO_TRANSLATIONS_DIR));
     if (inForce != language) qFatal("The catalogue for %s cannot be read", qPrintable(language));
@@ -90,9 +79,8 @@ void useLanguage(const QString& language) {
 
 void usePseudoLanguage() {
     useLanguage({});
-    QLocale::setDefault(localeOf(QStringLiteral("de")));
-    g_pseudo = std::make_unique<PseudoTranslator>();
-    QCoreApplication::installTranslator(g_pseudo.get());
+    g_pseudo.emplace(BracketedLanguage::Locale::German, QString(kPseudoOpen),
+                     QString(kPseudoClose));
 }
 
 void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }

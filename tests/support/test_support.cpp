@@ -3,16 +3,19 @@
 #include "db/db_routines.h"
 #include "db/private_files.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
+#include <QTranslator>
 
 #include <sqlite3.h>
 #include <sys/mount.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <utility>
 
 TempDataHome::TempDataHome() {
     if (qEnvironmentVariableIsSet("XDG_DATA_HOME")) previous_ = qgetenv("XDG_DATA_HOME");
@@ -167,4 +170,38 @@ void break_data_file(const TempDataHome& home, Breakage breakage, std::optional<
             QVERIFY(lock->held());
             return;
     }
+}
+
+namespace {
+
+class MarkingTranslator : public QTranslator {
+  public:
+    MarkingTranslator(QString open, QString close)
+        : open_(std::move(open)), close_(std::move(close)) {}
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* source, const char*, int) const override {
+        return open_ + QString::fromUtf8(source) + close_;
+    }
+
+  private:
+    const QString open_;
+    const QString close_;
+};
+
+}  // namespace
+
+BracketedLanguage::BracketedLanguage(Locale locale, const QString& open, const QString& close)
+    : translator_(std::make_unique<MarkingTranslator>(open, close)) {
+    if (locale == Locale::German) {
+        previous_ = QLocale();
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    }
+    if (!QCoreApplication::installTranslator(translator_.get())) {
+        qFatal("The bracketing translator cannot be installed (no application object?)");
+    }
+}
+
+BracketedLanguage::~BracketedLanguage() {
+    QCoreApplication::removeTranslator(translator_.get());
+    if (previous_) QLocale::setDefault(*previous_);
 }

@@ -3,11 +3,15 @@
 #include "db/sqlite.h"
 
 #include <QByteArray>
+#include <QLocale>
 #include <QMetaType>
 #include <QString>
 #include <QTemporaryDir>
 
+#include <memory>
 #include <optional>
+
+class QTranslator;
 
 // A data folder of the test's own: points XDG_DATA_HOME at a fresh temporary folder for the
 // lifetime of the object, so no test ever touches a real user's data.
@@ -88,3 +92,24 @@ Q_DECLARE_METATYPE(Breakage)
 // altered; a table is dropped from, or a lock taken on, the file with its tables (made first
 // when missing). A held lock stays in `lock` for the caller's scope.
 void break_data_file(const TempDataHome& home, Breakage breakage, std::optional<HeldLock>& lock);
+
+// For as long as it lives, every text a translation function gives back is the English text in
+// brackets, "[" + text + "]", and numbers and dates are German (Germany): a text shown without
+// its brackets never went through translation, a figure with a decimal point never through the
+// locale. Locale::Unchanged leaves the default locale alone; `open` and `close` are other marks
+// for a test that needs them. When it goes, the translator goes and the default locale it found
+// comes back.
+class BracketedLanguage {
+  public:
+    enum class Locale { German, Unchanged };
+    explicit BracketedLanguage(Locale locale = Locale::German,
+                               const QString& open = QStringLiteral("["),
+                               const QString& close = QStringLiteral("]"));
+    ~BracketedLanguage();
+    BracketedLanguage(const BracketedLanguage&) = delete;
+    BracketedLanguage& operator=(const BracketedLanguage&) = delete;
+
+  private:
+    std::unique_ptr<QTranslator> translator_;
+    std::optional<QLocale> previous_;
+};

@@ -6,12 +6,9 @@
 #include "ui/shapes.h"
 #include "ui/text_fit.h"
 
-#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QLocale>
 #include <QTest>
-#include <QTranslator>
 
 #include <memory>
 
@@ -20,32 +17,6 @@ namespace {
 QRect windowRect(QWidget* w) {
     return QRect(w->mapTo(mainWin()->centralWidget(), QPoint(0, 0)), w->size());
 }
-
-// Every text "[" + English + "]", so a text that escaped translation shows without brackets;
-// with it, the German locale's decimal comma. Both go when the test ends.
-class BracketsAndCommas {
-  public:
-    BracketsAndCommas() {
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        QCoreApplication::installTranslator(&brackets_);
-    }
-    ~BracketsAndCommas() {
-        QCoreApplication::removeTranslator(&brackets_);
-        QLocale::setDefault(before_);
-    }
-    BracketsAndCommas(const BracketsAndCommas&) = delete;
-    BracketsAndCommas& operator=(const BracketsAndCommas&) = delete;
-
-  private:
-    class Brackets : public QTranslator {
-      public:
-        bool isEmpty() const override { return false; }
-        QString translate(const char*, const char* source, const char*, int) const override {
-            return QLatin1Char('[') + QString::fromUtf8(source) + QLatin1Char(']');
-        }
-    } brackets_;
-    QLocale before_;
-};
 
 }  // namespace
 
@@ -59,7 +30,7 @@ class TestMainWin : public QObject, protected MainWindowFixture {
     // decimal separator, while the allowance and the calculation that are kept and stored stay
     // the number text.
     void translatedWithTheUsersDecimalSeparator() {
-        BracketsAndCommas german;
+        const BracketedLanguage german;
         auto* w = startMainWindow("1500.5");
         QCOMPARE(w->btnCalc()->text(), QStringLiteral("[Calculate]"));
         QCOMPARE(w->GroupBox2()->title(), QStringLiteral("[Recommended Mg Leucine Per Day]"));
