@@ -103,7 +103,13 @@ window)
         sleep 0.2
     done
     [ -n "$win" ] || fail "the installed program showed no window"
-    props=$(xprop -id "${win%%$'\n'*}" WM_CLASS _NET_WM_ICON)
+    # The icon is set just after the first paint (finding it must not delay the window), so a
+    # busy machine may show the window a moment before its icon.
+    for _ in $(seq 50); do
+        props=$(xprop -id "${win%%$'\n'*}" WM_CLASS _NET_WM_ICON)
+        grep -q '^_NET_WM_ICON(CARDINAL) = ' <<<"$props" && break
+        sleep 0.2
+    done
     head -n2 <<<"$props"
     class=$(sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\([^"]*\)"$/\1/p' <<<"$props")
     [ -n "$class" ] && [ "$class" = "$(entry StartupWMClass)" ] ||
