@@ -1319,10 +1319,6 @@ hat, 2, wenn die Befehlszeile nicht verstanden wurde.
         <translation>Blutwerte</translation>
     </message>
     <message>
-        <source>Undo</source>
-        <translation>Rückgängig</translation>
-    </message>
-    <message>
         <source>Delete Sample</source>
         <translation>Probe löschen</translation>
     </message>
@@ -1455,10 +1451,6 @@ hat, 2, wenn die Befehlszeile nicht verstanden wurde.
     <message>
         <source>Diary</source>
         <translation>Tagebuch</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Delete Entry</source>
@@ -1672,12 +1664,6 @@ hat, 2, wenn die Befehlszeile nicht verstanden wurde.
     <message>
         <source>Recipes</source>
         <translation>Rezepte</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <extracomment>The undo command, followed by what it undoes (&quot;Undo Delete Recipe&quot;).</extracomment>
-        <translatorcomment>The program appends the step without a colon (&quot;Rückgängig Rezept löschen&quot;); a colon here would also show alone when there is nothing to undo.</translatorcomment>
-        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Remove Ingredient</source>

@@ -1322,10 +1322,6 @@ la línea de comandos.
         <translation>Niveles en sangre</translation>
     </message>
     <message>
-        <source>Undo</source>
-        <translation>Deshacer</translation>
-    </message>
-    <message>
         <source>Delete Sample</source>
         <translation>Eliminar muestra</translation>
     </message>
@@ -1456,10 +1452,6 @@ la línea de comandos.
     <message>
         <source>Diary</source>
         <translation>Diario</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Deshacer</translation>
     </message>
     <message>
         <source>Delete Entry</source>
@@ -1672,11 +1664,6 @@ la línea de comandos.
     <message>
         <source>Recipes</source>
         <translation>Recetas</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <extracomment>The undo command, followed by what it undoes (&quot;Undo Delete Recipe&quot;).</extracomment>
-        <translation>Deshacer</translation>
     </message>
     <message>
         <source>Remove Ingredient</source>

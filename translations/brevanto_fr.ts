@@ -1359,11 +1359,6 @@ la ligne de commande n&apos;a pas été comprise.
         <translation>Taux sanguins</translation>
     </message>
     <message>
-        <source>Undo</source>
-        <translatorcomment>Followed by what it undoes, as in Qt&apos;s own French &apos;Annuler %1&apos;.</translatorcomment>
-        <translation>Annuler</translation>
-    </message>
-    <message>
         <source>Delete Sample</source>
         <translation>Supprimer le prélèvement</translation>
     </message>
@@ -1496,11 +1491,6 @@ la ligne de commande n&apos;a pas été comprise.
     <message>
         <source>Diary</source>
         <translation>Carnet</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translatorcomment>Followed by what it undoes, as in Qt&apos;s own French &apos;Annuler %1&apos;.</translatorcomment>
-        <translation>Annuler</translation>
     </message>
     <message>
         <source>Delete Entry</source>
@@ -1721,12 +1711,6 @@ la ligne de commande n&apos;a pas été comprise.
     <message>
         <source>Recipes</source>
         <translation>Recettes</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <extracomment>The undo command, followed by what it undoes (&quot;Undo Delete Recipe&quot;).</extracomment>
-        <translatorcomment>Followed by what it undoes, as in Qt&apos;s own French &apos;Annuler %1&apos;.</translatorcomment>
-        <translation>Annuler</translation>
     </message>
     <message>
         <source>Remove Ingredient</source>

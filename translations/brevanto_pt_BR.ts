@@ -1316,10 +1316,6 @@ linha de comando não foi entendida.
         <translation>Níveis sanguíneos</translation>
     </message>
     <message>
-        <source>Undo</source>
-        <translation>Desfazer</translation>
-    </message>
-    <message>
         <source>Delete Sample</source>
         <translation>Excluir amostra</translation>
     </message>
@@ -1450,10 +1446,6 @@ linha de comando não foi entendida.
     <message>
         <source>Diary</source>
         <translation>Diário</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Desfazer</translation>
     </message>
     <message>
         <source>Delete Entry</source>
@@ -1666,11 +1658,6 @@ linha de comando não foi entendida.
     <message>
         <source>Recipes</source>
         <translation>Receitas</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <extracomment>The undo command, followed by what it undoes (&quot;Undo Delete Recipe&quot;).</extracomment>
-        <translation>Desfazer</translation>
     </message>
     <message>
         <source>Remove Ingredient</source>

@@ -194,7 +194,8 @@ void formDiary::CreateControls() {
     connect(popMeasure_, &QComboBox::currentIndexChanged, this, &formDiary::fillMeasure);
 
     undo_ = new QUndoStack(this);
-    QAction* undo = undo_->createUndoAction(this, tr("Undo"));
+    // Qt's own "Undo %1", which its catalogues word as each language puts it.
+    QAction* undo = undo_->createUndoAction(this);
     undo->setObjectName(QStringLiteral("actUndo"));
     undo->setShortcut(QKeySequence::Undo);
     undo->setShortcutContext(Qt::WindowShortcut);

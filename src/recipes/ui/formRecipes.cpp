@@ -201,8 +201,8 @@ void formRecipes::CreateControls() {
     outer->addWidget(splitter);
 
     undo_ = new QUndoStack(this);
-    //: The undo command, followed by what it undoes ("Undo Delete Recipe").
-    QAction* undo = undo_->createUndoAction(this, tr("Undo"));
+    // Qt's own "Undo %1", which its catalogues word as each language puts it.
+    QAction* undo = undo_->createUndoAction(this);
     undo->setObjectName(QStringLiteral("actUndo"));
     undo->setShortcut(QKeySequence::Undo);
     undo->setShortcutContext(Qt::WindowShortcut);
