@@ -8,7 +8,6 @@
 // has, so the pictures show what a new user sees.
 
 #include "app/languages.h"
-#include "app/languages.h"
 #include "app/ui/App.h"
 #include "blood/blood.h"
 #include "blood/ui/formBlood.h"

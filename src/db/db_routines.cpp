@@ -112,7 +112,8 @@ QString create_db() {
     const QString temp = private_files::temp_path_for(path);
     // SQLite would create the file with the umask's mode; an empty file of mode 0600 made first
     // opens as a new database, and its journal takes the same mode.
-    if (!private_files::create_file(temp)) return languages::translated("db_routines", kCreateFailed);
+    if (!private_files::create_file(temp))
+        return languages::translated("db_routines", kCreateFailed);
     bool built = false;
     {
         int rc = SQLITE_OK;

@@ -77,7 +77,8 @@ Result write(const schema::Feature& feature, const brevanto::WritePlan& make, qi
         });
     if (!written) return {Outcome::Failed, written.message};
     if (replaced)
-        return {Outcome::Replaced, languages::translated("data_identity", data_identity::kReplaced)};
+        return {Outcome::Replaced,
+                languages::translated("data_identity", data_identity::kReplaced)};
     if (last_id) *last_id = sqlite3_last_insert_rowid(conn->handle());
     return {};
 }

@@ -6,11 +6,12 @@
 
 SaveFoodResult save_food(const FoodEntry& entry) {
     if (entry.name.isEmpty() || entry.leucine.isEmpty()) {
-        return {SaveOutcome::Rejected, languages::translated("save_food", kFoodRejected), std::nullopt};
+        return {SaveOutcome::Rejected, languages::translated("save_food", kFoodRejected),
+                std::nullopt};
     }
     if (entry.servings != entry.calc_servings || entry.protein != entry.calc_protein) {
-        return {SaveOutcome::ChangedSinceCalculation, languages::translated("save_food", kFoodChanged),
-                std::nullopt};
+        return {SaveOutcome::ChangedSinceCalculation,
+                languages::translated("save_food", kFoodChanged), std::nullopt};
     }
 
     QString message;

@@ -46,7 +46,8 @@ DeleteResult delete_food(const QString& id, const QString& category,
         });
     if (!outcome) return {DeleteOutcome::Failed, outcome.message};
     if (replaced)
-        return {DeleteOutcome::Replaced, languages::translated("data_identity", data_identity::kReplaced)};
+        return {DeleteOutcome::Replaced,
+                languages::translated("data_identity", data_identity::kReplaced)};
     return {changes > 0 ? DeleteOutcome::Deleted : DeleteOutcome::NothingMatched, {}};
 }
 

@@ -104,7 +104,9 @@ inline const QString kToolbarCredit = QString::fromUtf8(
 
 // Paragraphs are separated by empty lines; a heading's text starts on the line below it.
 inline QString full() {
-    const auto t = [](const QString& english) { return languages::translated("legal_text", english); };
+    const auto t = [](const QString& english) {
+        return languages::translated("legal_text", english);
+    };
     const QString gap = QStringLiteral("\n\n");
     const QString nl = QStringLiteral("\n");
     return t(kAuthorship) + gap + t(kPurpose) + gap + t(kCaution) + gap + t(kAgreementHeading) +
