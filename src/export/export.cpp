@@ -31,10 +31,8 @@ using brevanto::Statement;
 
 using store::column_number;
 
-// One of the messages of export.h in the language in force. The context is named once here:
-// written as a literal in the call, lupdate would take it for a text of its own.
-constexpr char kContext[] = "data_export";
-QString in_force(const QString& english) { return languages::translated(kContext, english); }
+// One of the messages of export.h in the language in force.
+QString in_force(const QString& english) { return languages::translated("data_export", english); }
 
 bool has_table(Connection& conn, const char* table) {
     Statement stmt(conn, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1");

@@ -368,12 +368,7 @@ QString write(const QString& target, const QByteArray& pdf) {
                         : in_force(kReportFailed).arg(QFileInfo(target).absoluteFilePath(), why);
 }
 
-QString in_force(const QString& english) {
-    // The context is named once here: written as a literal in the call, lupdate would take it
-    // for a text of its own.
-    static constexpr char kContext[] = "clinic_report";
-    return languages::translated(kContext, english);
-}
+QString in_force(const QString& english) { return languages::translated("clinic_report", english); }
 
 QString written_message(const QString& target) {
     //: %1 the report's file, as a full path.
