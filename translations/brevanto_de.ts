@@ -1903,13 +1903,6 @@ hat, 2, wenn die Befehlszeile nicht verstanden wurde.
         <translation>Gefundene Lebensmittel</translation>
     </message>
     <message>
-        <source>These are average measurements from the USDA&apos;s National Nutrient Database for Standard Reference,
-Release 24 (SR24), which is in the public domain. A product&apos;s own label or your clinic&apos;s list comes first.</source>
-        <extracomment>Keep the line break near the middle: the note is two lines of its own. The database&apos;s name is its own English title.</extracomment>
-        <translation>Dies sind Durchschnittswerte aus der National Nutrient Database for Standard Reference des USDA,
-Release 24 (SR24), die gemeinfrei ist. Das Etikett eines Produkts oder die Liste Ihrer Klinik geht vor.</translation>
-    </message>
-    <message>
         <source>Portion</source>
         <extracomment>The box holding the chosen food&apos;s amount, measure and figures.</extracomment>
         <translatorcomment>Same word in German.</translatorcomment>
@@ -2017,6 +2010,17 @@ Release 24 (SR24), die gemeinfrei ist. Das Etikett eines Produkts oder die Liste
         <source>Saved to your foods under %1.</source>
         <extracomment>%1 is a meal category: Breakfast, Snack, ...</extracomment>
         <translation>Unter %1 in Ihren Lebensmitteln gespeichert.</translation>
+    </message>
+    <message>
+        <source>USDA National Nutrient Database for Standard Reference, Release 24 (SR24), which is in the public domain.</source>
+        <extracomment>The database&apos;s name is its own English title.</extracomment>
+        <translatorcomment>The database&apos;s English title is kept.</translatorcomment>
+        <translation>National Nutrient Database for Standard Reference des USDA, Release 24 (SR24), gemeinfrei.</translation>
+    </message>
+    <message>
+        <source>Average measurements (USDA SR24, public domain): a product&apos;s label or your clinic&apos;s list comes first.</source>
+        <extracomment>One line under the list, about as long as the English. SR24 is the database&apos;s short name; it stays as it is.</extracomment>
+        <translation>Durchschnittliche Messwerte (USDA SR24, gemeinfrei): Produktetikett oder Klinikliste gehen vor.</translation>
     </message>
 </context>
 <context>

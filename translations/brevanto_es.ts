@@ -1902,13 +1902,6 @@ la línea de comandos.
         <translation>Alimentos encontrados</translation>
     </message>
     <message>
-        <source>These are average measurements from the USDA&apos;s National Nutrient Database for Standard Reference,
-Release 24 (SR24), which is in the public domain. A product&apos;s own label or your clinic&apos;s list comes first.</source>
-        <extracomment>Keep the line break near the middle: the note is two lines of its own. The database&apos;s name is its own English title.</extracomment>
-        <translation>Son valores medios medidos de la National Nutrient Database for Standard Reference del USDA,
-Release 24 (SR24), de dominio público. La etiqueta del producto o la lista de su clínica tienen prioridad.</translation>
-    </message>
-    <message>
         <source>Portion</source>
         <extracomment>The box holding the chosen food&apos;s amount, measure and figures.</extracomment>
         <translation>Porción</translation>
@@ -2015,6 +2008,17 @@ Release 24 (SR24), de dominio público. La etiqueta del producto o la lista de s
         <source>Saved to your foods under %1.</source>
         <extracomment>%1 is a meal category: Breakfast, Snack, ...</extracomment>
         <translation>Guardado en sus alimentos, en la categoría %1.</translation>
+    </message>
+    <message>
+        <source>USDA National Nutrient Database for Standard Reference, Release 24 (SR24), which is in the public domain.</source>
+        <extracomment>The database&apos;s name is its own English title.</extracomment>
+        <translatorcomment>The database&apos;s English title is kept.</translatorcomment>
+        <translation>National Nutrient Database for Standard Reference del USDA, Release 24 (SR24), de dominio público.</translation>
+    </message>
+    <message>
+        <source>Average measurements (USDA SR24, public domain): a product&apos;s label or your clinic&apos;s list comes first.</source>
+        <extracomment>One line under the list, about as long as the English. SR24 is the database&apos;s short name; it stays as it is.</extracomment>
+        <translation>Valores medios (USDA SR24, dominio público): priman la etiqueta del producto o la lista de su clínica.</translation>
     </message>
 </context>
 <context>

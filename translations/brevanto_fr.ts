@@ -1954,14 +1954,6 @@ la ligne de commande n&apos;a pas été comprise.
         <translation>Aliments trouvés</translation>
     </message>
     <message>
-        <source>These are average measurements from the USDA&apos;s National Nutrient Database for Standard Reference,
-Release 24 (SR24), which is in the public domain. A product&apos;s own label or your clinic&apos;s list comes first.</source>
-        <extracomment>Keep the line break near the middle: the note is two lines of its own. The database&apos;s name is its own English title.</extracomment>
-        <translatorcomment>The database&apos;s English title is kept.</translatorcomment>
-        <translation>Mesures moyennes de la USDA National Nutrient Database for Standard Reference,
-Release 24 (SR24), du domaine public. L&apos;étiquette du produit ou la liste de votre clinique prime.</translation>
-    </message>
-    <message>
         <source>Portion</source>
         <extracomment>The box holding the chosen food&apos;s amount, measure and figures.</extracomment>
         <translatorcomment>Same word in French.</translatorcomment>
@@ -2072,6 +2064,17 @@ Release 24 (SR24), du domaine public. L&apos;étiquette du produit ou la liste d
         <source>Saved to your foods under %1.</source>
         <extracomment>%1 is a meal category: Breakfast, Snack, ...</extracomment>
         <translation>Enregistré dans vos aliments, catégorie %1.</translation>
+    </message>
+    <message>
+        <source>USDA National Nutrient Database for Standard Reference, Release 24 (SR24), which is in the public domain.</source>
+        <extracomment>The database&apos;s name is its own English title.</extracomment>
+        <translatorcomment>The database&apos;s English title is kept.</translatorcomment>
+        <translation>USDA National Nutrient Database for Standard Reference, Release 24 (SR24), du domaine public.</translation>
+    </message>
+    <message>
+        <source>Average measurements (USDA SR24, public domain): a product&apos;s label or your clinic&apos;s list comes first.</source>
+        <extracomment>One line under the list, about as long as the English. SR24 is the database&apos;s short name; it stays as it is.</extracomment>
+        <translation>Mesures moyennes (USDA SR24, domaine public)&#xa0;: l&apos;étiquette du produit ou la liste de votre clinique prime.</translation>
     </message>
 </context>
 <context>

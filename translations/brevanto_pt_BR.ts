@@ -1894,13 +1894,6 @@ linha de comando não foi entendida.
         <translation>Alimentos encontrados</translation>
     </message>
     <message>
-        <source>These are average measurements from the USDA&apos;s National Nutrient Database for Standard Reference,
-Release 24 (SR24), which is in the public domain. A product&apos;s own label or your clinic&apos;s list comes first.</source>
-        <extracomment>Keep the line break near the middle: the note is two lines of its own. The database&apos;s name is its own English title.</extracomment>
-        <translation>Estes são valores médios da National Nutrient Database for Standard Reference do USDA,
-Release 24 (SR24), de domínio público. O rótulo do produto ou a lista da sua clínica têm prioridade.</translation>
-    </message>
-    <message>
         <source>Portion</source>
         <extracomment>The box holding the chosen food&apos;s amount, measure and figures.</extracomment>
         <translation>Porção</translation>
@@ -2007,6 +2000,17 @@ Release 24 (SR24), de domínio público. O rótulo do produto ou a lista da sua 
         <source>Saved to your foods under %1.</source>
         <extracomment>%1 is a meal category: Breakfast, Snack, ...</extracomment>
         <translation>Salvo nos seus alimentos na categoria %1.</translation>
+    </message>
+    <message>
+        <source>USDA National Nutrient Database for Standard Reference, Release 24 (SR24), which is in the public domain.</source>
+        <extracomment>The database&apos;s name is its own English title.</extracomment>
+        <translatorcomment>The database&apos;s English title is kept.</translatorcomment>
+        <translation>National Nutrient Database for Standard Reference do USDA, Release 24 (SR24), de domínio público.</translation>
+    </message>
+    <message>
+        <source>Average measurements (USDA SR24, public domain): a product&apos;s label or your clinic&apos;s list comes first.</source>
+        <extracomment>One line under the list, about as long as the English. SR24 is the database&apos;s short name; it stays as it is.</extracomment>
+        <translation>Valores médios (USDA SR24, domínio público): o rótulo do produto ou a lista da sua clínica têm prioridade.</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 #include "reference/ui/found_model.h"
 #include "ui/announce.h"
 #include "ui/message.h"
+#include "ui/plain_label.h"
 #include "ui/shared_window.h"
 #include "ui/text_fit.h"
 
@@ -21,9 +22,11 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QThreadPool>
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <future>
 #include <limits>
 
 namespace {
@@ -53,9 +56,8 @@ QLineEdit* field(QWidget* parent, const char* name) {
 }
 
 QLabel* plain(QWidget* parent, const char* name) {
-    auto* l = new QLabel(parent);
+    auto* l = new PlainLabel(parent);
     l->setObjectName(QString::fromLatin1(name));
-    l->setTextFormat(Qt::PlainText);
     return l;
 }
 
@@ -65,6 +67,31 @@ QString shown(double value) { return number::shown(diary::shown(value)); }
 // A figure of the portion: `text` with the figure for %1, or `missing` where there is none.
 QString figure(const std::optional<double>& value, const QString& text, const QString& missing) {
     return value ? text.arg(shown(*value)) : missing;
+}
+
+// The reference read and checked, or what is wrong with it in words.
+struct Opened {
+    std::unique_ptr<food_reference::Reference> reference;
+    QString problem;
+};
+
+// Opens the reference at `path` on one of the pool's threads, or here when none is free; the
+// connection is used on the window's thread once the future is ready.
+std::future<Opened> open_in_background(std::optional<QString> path) {
+    auto promise = std::make_shared<std::promise<Opened>>();
+    std::future<Opened> opened = promise->get_future();
+    const auto open = [promise, path = std::move(path)] {
+        try {
+            Opened o;
+            o.problem = languages::translated("food_reference", food_reference::kMissing);
+            if (path) o.reference = food_reference::Reference::open(*path, &o.problem);
+            promise->set_value(std::move(o));
+        } catch (...) {
+            promise->set_exception(std::current_exception());
+        }
+    };
+    if (!QThreadPool::globalInstance()->tryStart(open)) open();
+    return opened;
 }
 
 }  // namespace
@@ -152,28 +179,32 @@ formReference::formReference(std::optional<QString> path) : QWidget(nullptr) {
     setWindowTitle(tr("Food Reference"));
     setWindowFlags(Qt::Window);
     setFont(dialog_controls::system_font());
-    QString problem = languages::translated("food_reference", food_reference::kMissing);
-    if (path) reference_ = food_reference::Reference::open(*path, &problem);
+    // Reading and checking the reference takes about as long as making the controls: the two
+    // go on side by side, the reading on another core where there is one.
+    std::future<Opened> opening = open_in_background(std::move(path));
     CreateControls();
     resize(kDefaultSize);
     if (!g_geometry.isEmpty()) restoreGeometry(g_geometry);
+    // Laid out for searching, the usual case, while the reading goes on.
+    layout()->activate();
+    Opened opened = opening.get();
+    reference_ = std::move(opened.reference);
     if (reference_) {
-        lblProblem_->hide();
         search({});
         txtSearch_->setFocus(Qt::OtherFocusReason);
     } else {
         // The list and everything it leads to give way to the trouble, in words.
-        lblProblem_->setText(problem);
+        lblProblem_->setText(opened.problem);
+        lblProblem_->show();
         // Reachable from the keyboard, so a screen reader lands on the words.
         lblProblem_->setFocusPolicy(Qt::StrongFocus);
-        for (QWidget* w :
-             std::initializer_list<QWidget*>{txtSearch_, lstFoods_, lblCount_, panel_}) {
+        for (QWidget* w : std::initializer_list<QWidget*>{txtSearch_, lstFoods_, lblCount_}) {
             w->hide();
         }
         lblProblem_->setFocus(Qt::OtherFocusReason);
     }
-    showFood();
-    text_fit::keep_fitting_all(this);
+    // Unlike the windows drawn to fixed sizes, every caption here sits in a layout, which gives
+    // it the room it measures: nothing needs text_fit to shrink it, nor to measure it again.
 }
 
 formReference::~formReference() = default;
@@ -223,22 +254,24 @@ void formReference::CreateControls() {
     lblProblem_->setAlignment(Qt::AlignCenter);
     lblProblem_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     lblProblem_->setFocusPolicy(Qt::NoFocus);
+    lblProblem_->hide();
     outer->addWidget(lblProblem_, 1);
 
     lblCount_ = plain(this, "lblCount");
     outer->addWidget(lblCount_);
 
-    outer->addWidget(CreatePortionPanel());
-
     lblNote_ = plain(this, "lblNote");
-    // Two lines of their own rather than a wrapped paragraph, which the layout would measure
-    // again and again as the window opens.
-    //: Keep the line break near the middle: the note is two lines of its own. The database's
-    //: name is its own English title.
+    // One line of its own rather than a wrapped paragraph, which the layout would measure again
+    // and again as the window opens; the database's full name is a pointer away.
+    //: One line under the list, about as long as the English. SR24 is the database's short
+    //: name; it stays as it is.
     lblNote_->setText(
-        tr("These are average measurements from the USDA's National Nutrient Database for "
-           "Standard Reference,\nRelease 24 (SR24), which is in the public domain. A product's "
-           "own label or your clinic's list comes first."));
+        tr("Average measurements (USDA SR24, public domain): a product's label or "
+           "your clinic's list comes first."));
+    //: The database's name is its own English title.
+    lblNote_->setToolTip(
+        tr("USDA National Nutrient Database for Standard Reference, Release 24 "
+           "(SR24), which is in the public domain."));
     outer->addWidget(lblNote_);
     outer->addLayout(CreateButtons());
 
@@ -253,9 +286,19 @@ void formReference::CreateControls() {
     connect(lstFoods_, &QAbstractItemView::activated, this, [this] { chooseAndGoOn(); });
 }
 
-// The chosen food, its portion and what its figures mean. Until a food is chosen it holds only
-// the line that says how to choose one.
-QWidget* formReference::CreatePortionPanel() {
+// The status line; the buttons join it with the portion's controls.
+QLayout* formReference::CreateButtons() {
+    buttonRow_ = new QHBoxLayout;
+    lblStatus_ = plain(this, "lblStatus");
+    buttonRow_->addWidget(lblStatus_, 1);
+    return buttonRow_;
+}
+
+// The chosen food, its portion and what its figures mean, below the count line. Made when the
+// first food is chosen: until then the count line says what to do, and a window opened to
+// search makes, lays out and paints only what searching needs.
+void formReference::makePortion() {
+    if (panel_) return;
     //: The box holding the chosen food's amount, measure and figures.
     auto* panel = new QGroupBox(tr("Portion"), this);
     panel->setObjectName(QStringLiteral("grpPortion"));
@@ -265,23 +308,9 @@ QWidget* formReference::CreatePortionPanel() {
     QFont bold = lblFood_->font();
     bold.setBold(true);
     lblFood_->setFont(bold);
-    grid->addWidget(lblFood_, 0, 0, 1, 6);
-    return panel;
-}
-
-// The status line; the buttons join it with the portion's controls.
-QLayout* formReference::CreateButtons() {
-    buttonRow_ = new QHBoxLayout;
-    lblStatus_ = plain(this, "lblStatus");
-    buttonRow_->addWidget(lblStatus_, 1);
-    return buttonRow_;
-}
-
-void formReference::makePortion() {
-    if (txtAmount_) return;
-    auto* grid = static_cast<QGridLayout*>(panel_->layout());
     // A food's name may be longer than the window is wide.
     lblFood_->setWordWrap(true);
+    grid->addWidget(lblFood_, 0, 0, 1, 6);
     lblGroup_ = plain(panel_, "lblGroup");
     txtAmount_ = field(panel_, "txtAmount");
     txtAmount_->setMaximumWidth(
@@ -297,8 +326,6 @@ void formReference::makePortion() {
     measureLabel->setBuddy(popMeasure_);
     popMeasure_->view()->setAccessibleName(measureLabel->text());
     lblLeucine_ = plain(panel_, "lblLeucine");
-    QFont bold = lblLeucine_->font();
-    bold.setBold(true);
     lblLeucine_->setFont(bold);
     lblIsoleucine_ = plain(panel_, "lblIsoleucine");
     lblValine_ = plain(panel_, "lblValine");
@@ -330,11 +357,12 @@ void formReference::makePortion() {
     buttonRow_->addWidget(btnLog_);
     buttonRow_->addWidget(btnSave_);
 
+    auto* outer = static_cast<QVBoxLayout*>(layout());
+    outer->insertWidget(outer->indexOf(lblCount_) + 1, panel_);
     // Shown at once, as the window shows them (a layout would show them only on its next
     // round), and hidden with the rest where the reference cannot be read.
-    for (QWidget* w : panel_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) w->show();
-    btnLog_->setVisible(readable());
-    btnSave_->setVisible(readable());
+    for (QWidget* w : {panel_, static_cast<QWidget*>(btnLog_), static_cast<QWidget*>(btnSave_)})
+        w->setVisible(readable());
 
     setTabOrder(lstFoods_, txtAmount_);
     setTabOrder(txtAmount_, popMeasure_);
@@ -346,7 +374,6 @@ void formReference::makePortion() {
             &formReference::measureChosen);
     connect(btnLog_, &QPushButton::clicked, this, &formReference::btnLog_Action);
     connect(btnSave_, &QPushButton::clicked, this, &formReference::btnSave_Action);
-    text_fit::keep_fitting_all(this);
     showFood();
 }
 
@@ -386,7 +413,7 @@ void formReference::chooseRow(int row) {
     food_ = reference_->food(number);
     measures_ = food_ ? reference_->measures(number) : std::vector<food_reference::Measure>{};
     lblStatus_->clear();
-    if (!food_ || txtAmount_) return showFood();
+    if (!food_ || panel_) return showFood();
     // The first food: the panel's controls are made (showing it) and grow into the list, so the
     // window is laid out at once and the chosen row kept in sight.
     makePortion();
@@ -406,12 +433,11 @@ void formReference::chooseAndGoOn() {
 }
 
 void formReference::showFood() {
+    if (!panel_) return;
     const bool chosen = food_.has_value();
     if (!chosen) {
         lblFood_->setText(tr("No food chosen yet: search above, then Return on one."));
     }
-    // Until the first food, the line above is all the panel holds.
-    if (!txtAmount_) return;
     for (QWidget* w : std::initializer_list<QWidget*>{txtAmount_, popMeasure_, btnLog_, btnSave_}) {
         w->setEnabled(chosen);
     }

@@ -67,11 +67,11 @@ class formReference : public QWidget {
     QLabel* lblCount() const { return lblCount_; }
     // The reference's trouble in words, shown in place of the list; hidden while it is readable.
     QLabel* lblProblem() const { return lblProblem_; }
-    QLabel* lblFood() const { return lblFood_; }
     QLabel* lblStatus() const { return lblStatus_; }
-    // The portion's controls are made when a food is first chosen: a window opened to search
-    // makes, lays out and paints only what searching needs. Asking for one of them makes them
-    // (disabled while no food is chosen).
+    // The "Portion" box and its controls are made when a food is first chosen: a window opened
+    // to search makes, lays out and paints only what searching needs. Asking for one of them
+    // makes them (disabled while no food is chosen).
+    QLabel* lblFood() { return (makePortion(), lblFood_); }
     QLabel* lblGroup() { return (makePortion(), lblGroup_); }
     QLineEdit* txtAmount() { return (makePortion(), txtAmount_); }
     QComboBox* popMeasure() { return (makePortion(), popMeasure_); }
@@ -119,9 +119,8 @@ class formReference : public QWidget {
 
   private:
     void CreateControls();
-    QWidget* CreatePortionPanel();
     QLayout* CreateButtons();
-    // Makes the portion's controls, once.
+    // Makes the portion's box and controls, once.
     void makePortion();
     void showFood();
     void showPortion();
