@@ -846,7 +846,10 @@ int reference_times(int argc, char** argv) {
     bare.close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
+    // The first opening is kept apart: it warms what any first window does, and it is the one
+    // that counts the reference's rows (later ones find the same file already counted).
     std::vector<double> open, floor_open;
+    double first_open = 0, floor_first_open = 0;
     for (int i = 0; i < 10; ++i) {
         auto start = Clock::now();
         {
@@ -854,7 +857,12 @@ int reference_times(int argc, char** argv) {
             PaintWatch shown(opened->lstFoods()->viewport());
             opened->show();
             shown.wait();
-            if (i > 0) open.push_back(ms_since(start));
+            const double ms = ms_since(start);
+            if (i > 0) {
+                open.push_back(ms);
+            } else {
+                first_open = ms;
+            }
             opened->close();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
@@ -874,10 +882,16 @@ int reference_times(int argc, char** argv) {
             PaintWatch shown_floor(table->viewport());
             window.show();
             shown_floor.wait();
-            if (i > 0) floor_open.push_back(ms_since(start));
+            const double ms = ms_since(start);
+            if (i > 0) {
+                floor_open.push_back(ms);
+            } else {
+                floor_first_open = ms;
+            }
         }
     }
-    std::printf("open_ms %.3f\nfloor_open_ms %.3f\n", median(open), median(floor_open));
+    std::printf("open_ms %.3f\nfloor_open_ms %.3f\nfirst_open_ms %.3f\nfloor_first_open_ms %.3f\n",
+                median(open), median(floor_open), first_open, floor_first_open);
     delete w;
     return 0;
 }
@@ -1134,7 +1148,7 @@ int orchestrate(int argc, char** argv) {
         floor_fortnight_runs.push_back(times.value("floor14_ms"));
     }
     std::vector<double> letter_runs, floor_letter_runs, words_runs, floor_words_runs, ref_open_runs,
-        floor_ref_open_runs;
+        floor_ref_open_runs, ref_first_runs, floor_ref_first_runs;
     for (int i = 0; i < kRepeats; ++i) {
         const Child times = run_child(QStringLiteral("reference-times"));
         if (!times.ok) return 1;
@@ -1144,6 +1158,8 @@ int orchestrate(int argc, char** argv) {
         floor_words_runs.push_back(times.value("floor_words_ms"));
         ref_open_runs.push_back(times.value("open_ms"));
         floor_ref_open_runs.push_back(times.value("floor_open_ms"));
+        ref_first_runs.push_back(times.value("first_open_ms"));
+        floor_ref_first_runs.push_back(times.value("floor_first_open_ms"));
     }
     const Child ref_memory = run_child(QStringLiteral("reference-memory"));
     if (!ref_memory.ok) return 1;
@@ -1236,6 +1252,11 @@ int orchestrate(int argc, char** argv) {
         "(m) Food Reference opened and painted: %.2f ms vs a bare window holding such a view "
         "%.2f ms = %.2fx (target <= 1.5x)\n",
         ref_open, floor_ref_open, ref_open / floor_ref_open);
+    std::printf(
+        "    the first opening in each process, which also counts the reference's rows: %.2f ms vs "
+        "the floor's first %.2f ms = %.2fx\n",
+        median(ref_first_runs), median(floor_ref_first_runs),
+        median(ref_first_runs) / median(floor_ref_first_runs));
     std::printf("(n) memory the open Food Reference adds, its widest search listed: %.1f MB\n",
                 added_kb / 1024);
     const double recipe_open = median(recipe_open_runs),

@@ -18,6 +18,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <mutex>
 
 namespace food_reference {
 
@@ -229,6 +230,62 @@ QString portion_name(const QString& food, double amount, const QString& measure_
 
 // ---- The file -------------------------------------------------------------------------------
 
+// Whether two stats of a path show the same file with the same contents: the same inode, size,
+// and modification and change times (the change time moves with any write and cannot be set
+// back).
+bool same_contents(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+           a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec &&
+           a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+}
+
+// The files found whole by counting in this run. References open on any thread.
+class Counted {
+  public:
+    bool holds(const struct stat& file) const {
+        const std::lock_guard lock(mutex_);
+        return std::any_of(files_.begin(), files_.end(),
+                           [&](const struct stat& f) { return same_contents(f, file); });
+    }
+    void add(const struct stat& file) {
+        const std::lock_guard lock(mutex_);
+        // A program reads one reference; a few more are kept for the tests' copies.
+        if (files_.size() >= 8) files_.erase(files_.begin());
+        files_.push_back(file);
+    }
+
+  private:
+    mutable std::mutex mutex_;
+    std::vector<struct stat> files_;
+};
+
+Counted& counted() {
+    static Counted files;
+    return files;
+}
+
+// Whether the tables hold as many rows as the meta table says: what a copy cut short or
+// tampered with does not. Null when they do, else what is wrong in words.
+QString counts_problem(brevanto::Connection& conn, qint64 foods, qint64 measures,
+                       qint64 word_rows) {
+    brevanto::Statement counts(conn,
+                               "SELECT (SELECT count(*) FROM foods), "
+                               "(SELECT count(*) FROM measures), (SELECT count(*) FROM words)");
+    if (counts.step() != brevanto::Statement::Step::Row) return reason(conn);
+    const auto held_foods = qint64(counts.column_double(0));
+    if (held_foods != foods || foods <= 0) {
+        return QCoreApplication::translate("food_reference",
+                                           "it holds %1 foods of the %2 it should")
+            .arg(held_foods)
+            .arg(std::max<qint64>(foods, 0));
+    }
+    if (qint64(counts.column_double(1)) != measures ||
+        qint64(counts.column_double(2)) != word_rows) {
+        return QCoreApplication::translate("food_reference", "it is incomplete");
+    }
+    return {};
+}
+
 std::unique_ptr<Reference> Reference::open(const QString& path, QString* message) {
     const auto fail = [message](const QString& text) -> std::unique_ptr<Reference> {
         if (message) *message = text;
@@ -305,21 +362,20 @@ std::unique_ptr<Reference> Reference::open(const QString& path, QString* message
                                 .arg(format)
                                 .arg(format::kNumber)));
     }
-    // Counting is cheap here (a few milliseconds), where checking every page would not be.
-    brevanto::Statement counts(conn,
-                               "SELECT (SELECT count(*) FROM foods), "
-                               "(SELECT count(*) FROM measures), (SELECT count(*) FROM words)");
-    if (counts.step() != brevanto::Statement::Step::Row) return fail(damaged(reason(conn)));
-    const auto held_foods = qint64(counts.column_double(0));
-    if (held_foods != foods || foods <= 0) {
-        return fail(damaged(
-            QCoreApplication::translate("food_reference", "it holds %1 foods of the %2 it should")
-                .arg(held_foods)
-                .arg(std::max<qint64>(foods, 0))));
-    }
-    if (qint64(counts.column_double(1)) != measures ||
-        qint64(counts.column_double(2)) != word_rows || most_words <= 0) {
+    if (most_words <= 0)
         return fail(damaged(QCoreApplication::translate("food_reference", "it is incomplete")));
+
+    // Counting reads every page of the file. The same file, unchanged since it was counted in
+    // this run (its inode, size and times, before SQLite opened it and after), is not counted
+    // again: reopening the window costs only the checks above.
+    struct stat now {};
+    const bool same = ::stat(encoded.constData(), &now) == 0 && same_contents(st, now);
+    if (!same || !counted().holds(st)) {
+        if (const QString problem = counts_problem(conn, foods, measures, word_rows);
+            !problem.isNull()) {
+            return fail(damaged(problem));
+        }
+        if (same) counted().add(st);
     }
 
     std::unique_ptr<Reference> reference(new Reference(std::move(conn)));

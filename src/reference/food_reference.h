@@ -125,8 +125,9 @@ inline const QString kDamaged = QString::fromUtf8(QT_TRANSLATE_NOOP(
 class Reference {
   public:
     // Opens the file read-only and checks that it is a whole reference of this program (its
-    // format, its tables, its count of foods). Nothing, with kMissing or kDamaged in `message`,
-    // otherwise.
+    // format, its tables, its count of foods). The counting reads the whole file, so it is done
+    // once a run for a file that stays the same, unchanged. Nothing, with kMissing or kDamaged
+    // in `message`, otherwise.
     static std::unique_ptr<Reference> open(const QString& path, QString* message);
 
     // The foods whose names hold every typed word, best first: names whose first word is the

@@ -436,6 +436,38 @@ class TestFoodReference : public QObject {
         }
     }
 
+    // A file found whole is not counted again while it stays the same file, unchanged; one
+    // changed since, in place or by another file put in its place, is counted again and
+    // refused.
+    void changedSinceCountedIsCountedAgain_data() {
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("changed in place") << false;
+        QTest::newRow("another file put in its place") << true;
+    }
+    void changedSinceCountedIsCountedAgain() {
+        QFETCH(bool, replaced);
+        QTemporaryDir dir;
+        const QString file = dir.filePath("food-reference.sqlite");
+        altered_copy(file, "SELECT 1");
+        QString message;
+        QVERIFY2(Reference::open(file, &message), qPrintable(message));
+        QVERIFY2(Reference::open(file, &message), qPrintable(message));
+        if (replaced) {
+            const QString other = dir.filePath("other.sqlite");
+            altered_copy(other, "DELETE FROM foods WHERE number = 9040");
+            QVERIFY(::rename(QFile::encodeName(other).constData(),
+                             QFile::encodeName(file).constData()) == 0);
+        } else {
+            sqlite3* raw = nullptr;
+            sqlite3_open_v2(QFile::encodeName(file).constData(), &raw, SQLITE_OPEN_READWRITE,
+                            nullptr);
+            brevanto::Connection conn(raw);
+            QVERIFY(conn.exec("DELETE FROM foods WHERE number = 9040"));
+        }
+        QVERIFY(!Reference::open(file, &message));
+        QCOMPARE(message, kDamaged.arg("it holds 5215 foods of the 5216 it should"));
+    }
+
     // A reference cut short while open (a disk error, a careless copy over it): searches say
     // so in words and find nothing, rather than failing silently or crashing.
     void damagedWhileOpen() {
