@@ -194,8 +194,9 @@ class TestReferenceWindow : public QObject, protected MainWindowFixture {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("count");
         QTest::addColumn<int>("rows");
+        // The empty field's hint says what to type.
         QTest::newRow("nothing typed") << ""
-                                       << "Type part of a food's name to search 5,216 foods." << 0;
+                                       << "" << 0;
         QTest::newRow("one food") << "bananas raw"
                                   << "1 food matches." << 1;
         QTest::newRow("none") << "zzqx"
@@ -420,6 +421,9 @@ class TestReferenceWindow : public QObject, protected MainWindowFixture {
         const BracketedLanguage german;
         auto* r = openReference();
         QCOMPARE(r->windowTitle(), QStringLiteral("[Food Reference]"));
+        QCOMPARE(r->txtSearch()->placeholderText(),
+                 QStringLiteral("[Type part of a food's name, e.g. banana raw]"));
+        r->search(QStringLiteral("-"));
         QCOMPARE(r->lblCount()->text(),
                  QStringLiteral("[Type part of a food's name to search 5.216 foods.]"));
         choose(r, QStringLiteral("banana"), QStringLiteral("Bananas, raw"),

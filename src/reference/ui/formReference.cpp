@@ -218,6 +218,9 @@ void formReference::CreateControls() {
     //: Shown in the empty search field. The food names searched stay in English.
     txtSearch_->setPlaceholderText(tr("Type part of a food's name, e.g. banana raw"));
     txtSearch_->setAccessibleName(searchLabel->text());
+    // The hint is the only word on what to type until something is typed: a screen reader
+    // hears it too.
+    txtSearch_->setAccessibleDescription(txtSearch_->placeholderText());
     searchLabel->setBuddy(txtSearch_);
     searchRow->addWidget(searchLabel);
     searchRow->addWidget(txtSearch_, 1);
@@ -258,6 +261,8 @@ void formReference::CreateControls() {
     outer->addWidget(lblProblem_, 1);
 
     lblCount_ = plain(this, "lblCount");
+    // Empty until something is typed, but holding its line, so the list keeps its height.
+    lblCount_->setMinimumHeight(lblCount_->fontMetrics().height());
     outer->addWidget(lblCount_);
 
     lblNote_ = plain(this, "lblNote");
@@ -392,6 +397,8 @@ void formReference::search(const QString& typed) {
     QString count;
     if (!found.message.isNull()) {
         count = found.message;
+    } else if (typed.isEmpty()) {
+        // The empty field's own hint says what to type.
     } else if (food_reference::words(typed).isEmpty()) {
         count = tr("Type part of a food's name to search %L1 foods.").arg(reference_->food_count());
     } else if (total == 0) {
