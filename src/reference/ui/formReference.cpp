@@ -7,6 +7,7 @@
 #include "dialogs/ui/dialog_controls.h"
 #include "reference/ui/found_model.h"
 #include "ui/announce.h"
+#include "ui/line_delegate.h"
 #include "ui/message.h"
 #include "ui/plain_label.h"
 #include "ui/shared_window.h"
@@ -231,6 +232,8 @@ void formReference::CreateControls() {
     lstFoods_->setObjectName(QStringLiteral("lstFoods"));
     lstFoods_->setAccessibleName(tr("Foods found"));
     lstFoods_->setModel(model_);
+    // Every key repaints the list: its cells are drawn as plain lines.
+    lstFoods_->setItemDelegate(new LineDelegate(lstFoods_));
     lstFoods_->setSelectionBehavior(QAbstractItemView::SelectRows);
     lstFoods_->setSelectionMode(QAbstractItemView::SingleSelection);
     lstFoods_->setEditTriggers(QAbstractItemView::NoEditTriggers);
