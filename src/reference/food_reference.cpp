@@ -230,6 +230,8 @@ QString portion_name(const QString& food, double amount, const QString& measure_
 
 // ---- The file -------------------------------------------------------------------------------
 
+namespace {
+
 // Whether two stats of a path show the same file with the same contents: the same inode, size,
 // and modification and change times (the change time moves with any write and cannot be set
 // back).
@@ -285,6 +287,8 @@ QString counts_problem(brevanto::Connection& conn, qint64 foods, qint64 measures
     }
     return {};
 }
+
+}  // namespace
 
 std::unique_ptr<Reference> Reference::open(const QString& path, QString* message) {
     const auto fail = [message](const QString& text) -> std::unique_ptr<Reference> {
