@@ -186,12 +186,10 @@ formReference::formReference(std::optional<QString> path) : QWidget(nullptr) {
     CreateControls();
     resize(kDefaultSize);
     if (!g_geometry.isEmpty()) restoreGeometry(g_geometry);
-    // Laid out for searching, the usual case, while the reading goes on.
-    layout()->activate();
     Opened opened = opening.get();
     reference_ = std::move(opened.reference);
+    // The list starts empty and the count line with it, as a search for nothing leaves them.
     if (reference_) {
-        search({});
         txtSearch_->setFocus(Qt::OtherFocusReason);
     } else {
         // The list and everything it leads to give way to the trouble, in words.
@@ -400,10 +398,12 @@ void formReference::search(const QString& typed) {
     QString count;
     if (!found.message.isNull()) {
         count = found.message;
-    } else if (typed.isEmpty()) {
-        // The empty field's own hint says what to type.
     } else if (food_reference::words(typed).isEmpty()) {
-        count = tr("Type part of a food's name to search %L1 foods.").arg(reference_->food_count());
+        // The empty field's own hint says what to type; text with no word in it gets the line.
+        if (!typed.isEmpty()) {
+            count =
+                tr("Type part of a food's name to search %L1 foods.").arg(reference_->food_count());
+        }
     } else if (total == 0) {
         count = tr("No food matches: try fewer or shorter words.");
     } else if (total == 1) {
